@@ -1,0 +1,34 @@
+// One engine frame in its fixed order. Backends call Frame::run once per frame; subsystems
+// that live outside the scene (physics, tweens, rendering, the debug overlay) hook into a stage.
+#pragma once
+
+#include <functional>
+
+namespace eng {
+
+enum class FrameStage {
+    kInput,       // input already polled by the backend; scripted events applied here
+    kPhysics,     // fixed 0.02 s steps, trigger and collision reactions right after each
+    kUpdate,      // update of every enabled component
+    kRoutines,    // resumed step routines
+    kTweens,      // tweens and sequences
+    kLateUpdate,  // late_update of every enabled component
+    kRender,      // drawing (window backend only)
+    kGui,         // immediate-mode GUI, on_gui
+    kDestroy,     // deferred destroys
+    kCount
+};
+
+class Frame {
+public:
+    using Hook = std::function<void()>;
+
+    // Adds a hook to a stage; hooks of one stage run in the order they were added.
+    static int add_hook(FrameStage stage, Hook hook);
+    static void remove_hook(int id);
+
+    // Runs one frame that took real_dt seconds of wall time (headless: always 0.02).
+    static void run(double real_dt);
+};
+
+}  // namespace eng

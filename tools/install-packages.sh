@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs every Debian package the build, the tests and a windowed run need.
+# Idempotent: quiet when everything is already there.
+set -euo pipefail
+
+PACKAGES=(
+  # toolchain
+  build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev clang-format
+  # platform, drawing, audio, text
+  libsdl2-dev libepoxy-dev libglm-dev libsdl2-mixer-dev libsdl2-ttf-dev
+  libfontconfig-dev fonts-dejavu-core libstb-dev
+  # simulation, data, network, easing, logging, debug overlay
+  libbullet-dev nlohmann-json3-dev libcurl4-openssl-dev libtweeny-dev
+  libfmt-dev libspdlog-dev libimgui-dev
+  # tests, benchmarks and their peers
+  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
+  xvfb xauth libgl1-mesa-dri python3
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO="sudo"
+echo "installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
