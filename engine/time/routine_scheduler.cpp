@@ -69,8 +69,24 @@ void RoutineScheduler::step(Record& r) {
     r.handle.promise().nested_child = 0;
     r.handle.resume();
     r.running = false;
-    if (r.handle.done()) r.stopped = true;
+    const bool finished = r.handle.done();
+    if (finished) r.stopped = true;
     if (r.stopped) release(r);
+    if (finished) resume_waiters(r.id);
+}
+
+// A routine awaiting one that just finished goes on in the same frame.
+void RoutineScheduler::resume_waiters(uint64_t finished_id) {
+    auto& records = state().records;
+    for (size_t i = 0; i < records.size(); ++i) {
+        Record& w = *records[i];
+        if (w.stopped || w.running) continue;
+        const RoutineWait& wait = w.handle.promise().wait;
+        if (wait.kind == RoutineWait::Kind::kRoutine && wait.routine_id == finished_id &&
+            Time::frame_count() > wait.after_frame) {
+            step(w);
+        }
+    }
 }
 
 bool RoutineScheduler::wait_over(const RoutineWait& w) {

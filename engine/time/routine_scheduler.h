@@ -30,6 +30,7 @@ private:
     static void release(Record& r);
     static void stop_record(Record& r);
     static void step(Record& r);
+    static void resume_waiters(uint64_t finished_id);
     static bool wait_over(const RoutineWait& w);
     static void sweep();
 };
