@@ -74,6 +74,11 @@ std::optional<double> AudioBackend::position(int voice) const {
     return std::nullopt;
 }
 
+std::optional<float> AudioBackend::volume(int voice) const {
+    if (const Voice* v = find(voice)) return v->settings.volume;
+    return std::nullopt;
+}
+
 void AudioBackend::advance(double dt) {
     if (!(dt > 0.0)) dt = 0.0;
     std::vector<int> ended;

@@ -38,6 +38,8 @@ public:
     bool is_paused(int voice) const;
     // Seconds into the clip; nothing for a voice that has ended.
     std::optional<double> position(int voice) const;
+    // The volume the device was last given (0..1); nothing for a voice that has ended.
+    std::optional<float> volume(int voice) const;
     // Moves every unpaused voice on by dt seconds of real time and drops ended voices.
     void advance(double dt);
     void stop_all();

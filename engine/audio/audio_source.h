@@ -49,6 +49,8 @@ public:
     bool is_paused() const;
     // Seconds into the clip (0 when not playing).
     double time() const;
+    // The backend voice playing now (0 = none), for looking at what the device was told.
+    int voice() const { return voice_; }
 
     void on_enable() override;
     void on_disable() override;
