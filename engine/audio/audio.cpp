@@ -15,6 +15,9 @@ namespace {
 struct State {
     std::unique_ptr<AudioBackend> backend;
     int hook = 0;
+    // Real time at the previous hook, in seconds: differences of this double stay exact where
+    // sums of the float frame delta drift. Negative until the first hook after install.
+    double last_real_time = -1.0;
 };
 
 // Never destroyed: audio sources freed during static destruction still ask for it.
@@ -26,8 +29,14 @@ State& state() {
 void install(std::unique_ptr<AudioBackend> backend) {
     State& s = state();
     s.backend = std::move(backend);
+    s.last_real_time = -1.0;
     s.hook = Frame::add_hook(FrameStage::kLateUpdate, [] {
-        if (AudioBackend* b = Audio::current()) b->advance(Time::unscaled_delta_time());
+        State& st = state();
+        const double now = Time::real_time_since_startup();
+        const double dt =
+            st.last_real_time < 0.0 ? Time::unscaled_delta_time() : now - st.last_real_time;
+        st.last_real_time = now;
+        if (st.backend) st.backend->advance(dt);
     });
 }
 
