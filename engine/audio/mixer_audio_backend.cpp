@@ -88,6 +88,8 @@ void MixerAudioBackend::device_stop(Voice& voice) {
 void MixerAudioBackend::device_pause(Voice& voice, bool paused) {
     if (voice.channel < 0 || owners_[static_cast<size_t>(voice.channel)] != voice.id) return;
     if (paused) {
+        // The mixer stamps a pause with SDL_GetTicks(); a stamp of 0 reads as "not paused".
+        if (SDL_GetTicks() == 0) SDL_Delay(1);
         Mix_Pause(voice.channel);
     } else {
         Mix_Resume(voice.channel);

@@ -115,10 +115,11 @@ TEST_F(AudioMixerTest, ChannelsGrowWhenAllAreBusyAndAreReusedAfterwards) {
 
 TEST_F(AudioMixerTest, PausedChannelHoldsAndResumes) {
     AudioSource* source = make_source(clip_of(0.1));
+    source->set_music_channel(true);  // a channel the test knows
     source->play();
     frames(2);
     source->pause();
-    EXPECT_EQ(Mix_Paused(-1), 1);
+    EXPECT_TRUE(Mix_Paused(eng::MixerAudioBackend::MUSIC_CHANNEL));
     frames(20);
     source->unpause();
     frames(2);
