@@ -10,7 +10,7 @@ namespace {
 
 constexpr int SIGNIFICANT_DIGITS = 7;
 constexpr int EXPONENT_FORM_FROM = 7;    // decimal exponent at which the exponent form starts
-constexpr int EXPONENT_FORM_BELOW = -5;  // ... and below which it starts again
+constexpr int EXPONENT_FORM_BELOW = -4;  // ... and below which it starts again (1e-4)
 
 std::string_view trim_blanks(std::string_view text) {
     const auto is_blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
