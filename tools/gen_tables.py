@@ -66,17 +66,22 @@ def level_reward(lv):
     return skin if skin <= len(SKIN_NAMES) else 0
 
 
+def level_distance(lv):
+    # Quadratic: a first good run clears a level or two, later levels need the upgrades.
+    return float(int(round((300 + 120 * lv + 6 * lv * lv) / 10.0)) * 10)
+
+
 def level_object():
     rows = []
     for lv in range(LEVEL_ROWS):
         currency = 2.5 * lv
         rows.append({
             "index": lv, "level": lv,
-            "distance": float(int(round(250 * 1.06 ** lv / 10.0)) * 10),
+            "distance": level_distance(lv),
             "currency": currency, "off_gold_ratio": 0.0,
             "reward_boat_id": level_reward(lv),
             "lv_desc": "Gold bonus +%g%%" % currency,
-            "max_gear": min(3 + lv // 5, 10),
+            "max_gear": min(3 + lv // 6, 10),
         })
     return rows
 
