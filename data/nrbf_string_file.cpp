@@ -1,7 +1,5 @@
 #include "data/nrbf_string_file.h"
 
-#include <cstring>
-
 namespace {
 
 constexpr uint8_t RECORD_SERIALIZED_STREAM_HEADER = 0x00;

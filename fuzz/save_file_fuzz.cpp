@@ -27,7 +27,9 @@ bool same_fields(const SaveData& a, const SaveData& b) {
     return std::fabs(a.best_dist_ - b.best_dist_) <= 1e-6f * std::fabs(a.best_dist_) + 1e-30f;
 }
 
-bool same_fields(const GameSaveData& a, const GameSaveData& b) { return a == b; }
+bool same_fields(const GameSaveData& a, const GameSaveData& b) {
+    return a == b;
+}
 
 template <class Record>
 void check_record(std::string_view text) {
