@@ -27,24 +27,14 @@ void Log::write(LogLevel level, std::string_view line) {
     }
     if (level < s.min_level) return;
     switch (level) {
-        case LogLevel::kInfo:
-            s.logger->info("{}", line);
-            break;
-        case LogLevel::kWarning:
-            s.logger->warn("{}", line);
-            break;
-        case LogLevel::kError:
-            s.logger->error("{}", line);
-            break;
+        case LogLevel::kInfo: s.logger->info("{}", line); break;
+        case LogLevel::kWarning: s.logger->warn("{}", line); break;
+        case LogLevel::kError: s.logger->error("{}", line); break;
     }
 }
 
-void Log::set_sink(Sink sink) {
-    state().sink = std::move(sink);
-}
+void Log::set_sink(Sink sink) { state().sink = std::move(sink); }
 
-void Log::set_min_level(LogLevel level) {
-    state().min_level = level;
-}
+void Log::set_min_level(LogLevel level) { state().min_level = level; }
 
 }  // namespace eng
