@@ -107,6 +107,8 @@ int App::run() {
     }
     if (game_start_) game_start_();
     loop(*backend);
+    Log::info("Run ended after {0} frames{1}", frames_run_,
+              Application::quit_requested() ? " (quit)" : "");
     finish();
     backend->close();
     return EXIT_CODE_OK;
