@@ -81,6 +81,10 @@ struct BadCase {
     const char* error_mentions;
 };
 
+void PrintTo(const BadCase& c, std::ostream* os) {
+    for (const char* a : c.args) *os << a << ' ';
+}
+
 class CommandLineRejects : public testing::TestWithParam<BadCase> {};
 
 TEST_P(CommandLineRejects, WithAReasonNamingTheProblem) {

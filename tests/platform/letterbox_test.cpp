@@ -13,6 +13,10 @@ struct Screen {
     eng::Letterbox::Viewport gl;
 };
 
+void PrintTo(const Screen& s, std::ostream* os) {
+    *os << s.width << 'x' << s.height;
+}
+
 class LetterboxTest : public testing::TestWithParam<Screen> {};
 
 TEST_P(LetterboxTest, FitsTheReferenceCentredWithUniformScale) {
