@@ -51,8 +51,10 @@ bool App::prepare_data_dir() {
                    ec ? ec.message() : "not a folder");
         return false;
     }
-    Application::set_persistent_data_path(std::filesystem::absolute(dir, ec));
-    PlayerPrefs::reset_for_tests();
+    std::filesystem::path absolute = std::filesystem::absolute(dir, ec);
+    if (ec) absolute = dir;
+    Application::set_persistent_data_path(absolute);
+    Log::info("Data folder {0}", absolute.string());
     return true;
 }
 
