@@ -5,7 +5,7 @@
 
 #include "data/nrbf_string_file.h"
 #include "data/save_file_events.h"
-#include "data/save_file_writer.h"
+#include "engine/platform/atomic_file.h"
 #include "engine/platform/application.h"
 #include "engine/platform/log.h"
 
@@ -44,7 +44,7 @@ bool BinaryFile::SaveBinaryFile(std::string_view text, std::string_view name) {
     std::error_code ec;
     std::filesystem::create_directories(path->parent_path(), ec);
     std::string error;
-    if (!SaveFileWriter::write_atomically(*path, NrbfStringFile::encode(text), &error)) {
+    if (!eng::write_file_atomically(*path, NrbfStringFile::encode(text), &error)) {
         eng::Log::error("Save failed - {0}: {1}", path->filename().string(), error);
         return false;
     }

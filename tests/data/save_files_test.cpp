@@ -9,7 +9,6 @@
 #include "data/json_data_mgr.h"
 #include "data/nrbf_string_file.h"
 #include "data/save_file_events.h"
-#include "data/save_file_writer.h"
 #include "data/user_info.h"
 #include "data_test_support.h"
 
@@ -143,21 +142,7 @@ TEST_F(SaveFilesTest, AnEarlierSetAsideFileIsNeverOverwritten) {
               "0,0,0,0,0,10,1,Skin|1|1,0,0");
 }
 
-TEST_F(SaveFilesTest, AtomicWriteReplacesWholeFileAndLeavesNoTemporaries) {
-    const auto path = dir_.path() / "f.bytes";
-    std::string error;
-    ASSERT_TRUE(SaveFileWriter::write_atomically(path, std::string(5000, 'a'), &error)) << error;
-    ASSERT_TRUE(SaveFileWriter::write_atomically(path, "short", &error)) << error;
-    EXPECT_EQ(dir_.read("f.bytes"), "short");
-    EXPECT_EQ(dir_.file_names(), std::vector<std::string>{"f.bytes"});
-}
-
 TEST_F(SaveFilesTest, FailedWritesReportAndKeepTheOldFile) {
-    std::string error;
-    EXPECT_FALSE(
-        SaveFileWriter::write_atomically(dir_.path() / "no_such_dir" / "f.bytes", "x", &error));
-    EXPECT_NE(error.find("no_such_dir"), std::string::npos) << error;
-
     // A folder standing where the file should be cannot be replaced by a file.
     std::filesystem::create_directory(dir_.path() / "usr_0.bytes");
     LogCapture log;
