@@ -4,19 +4,17 @@
 #include <utility>
 
 #include "engine/app/frame.h"
+#if __has_include("engine/time/time.h")
+#include "engine/time/time.h"
+#define SKIFFRUN_TWEEN_HAS_TIME 1
+#endif
+#include "engine/tween/euler_rotation.h"
 #include "engine/tween/shake_path.h"
 
 namespace eng {
 namespace {
 
 constexpr std::uint32_t DEFAULT_SEED = 5489u;  // std::mt19937's own default
-
-// Euler degrees to a rotation, z applied first, then x, then y.
-glm::quat euler_rotation(const glm::vec3& deg) {
-    const glm::vec3 r = glm::radians(deg);
-    return glm::angleAxis(r.y, glm::vec3{0, 1, 0}) * glm::angleAxis(r.x, glm::vec3{1, 0, 0}) *
-           glm::angleAxis(r.z, glm::vec3{0, 0, 1});
-}
 
 // A tween that walks a path of offsets around the value it finds at start; the path itself is
 // made at start too, so a delayed shake draws its randomness when it begins.
@@ -55,8 +53,21 @@ glm::quat turn_offset(const glm::quat& base, const glm::vec3& offset) {
 }  // namespace
 
 TweenManager& TweenManager::instance() {
-    static TweenManager manager;
+    static TweenManager& manager = [] -> TweenManager& {
+        static TweenManager m;
+        m.install_frame_hook();
+        return m;
+    }();
     return manager;
+}
+
+void TweenManager::install_frame_hook() {
+#ifdef SKIFFRUN_TWEEN_HAS_TIME
+    install([] {
+        return std::pair{static_cast<float>(Time::delta_time()),
+                         static_cast<float>(Time::unscaled_delta_time())};
+    });
+#endif
 }
 
 TweenManager::TweenManager() : rng_(DEFAULT_SEED) {}

@@ -21,7 +21,7 @@ namespace eng {
 
 class TweenManager {
 public:
-    // The manager the frame steps.
+    // The manager the frame steps; its hook is installed on first use.
     static TweenManager& instance();
 
     TweenManager();
@@ -94,6 +94,8 @@ public:
     // the given source; calling again replaces the hook.
     using DeltaSource = std::function<std::pair<float, float>()>;
     void install(DeltaSource deltas);
+    // install() reading the game and unscaled deltas of eng::Time.
+    void install_frame_hook();
     void uninstall();
 
     // Drops every tween without callbacks and restores the default seed (tests, run resets).
