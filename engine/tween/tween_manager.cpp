@@ -53,7 +53,7 @@ glm::quat turn_offset(const glm::quat& base, const glm::vec3& offset) {
 }  // namespace
 
 TweenManager& TweenManager::instance() {
-    static TweenManager& manager = [] -> TweenManager& {
+    static TweenManager& manager = []() -> TweenManager& {
         static TweenManager m;
         m.install_frame_hook();
         return m;
