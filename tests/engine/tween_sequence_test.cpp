@@ -120,6 +120,17 @@ TEST_F(SequenceTest, RestartLoopsRewindAndRepeatCallbacksPerPass) {
     EXPECT_EQ(log, (std::vector<std::string>{"peak", "peak", "done"}));
 }
 
+TEST_F(SequenceTest, RestartPutsValuesBackBeforeALeadingInterval) {
+    auto s = mgr.sequence();
+    s->append_interval(0.5f).append(move_z(4.0f, 0.5f)).set_loops(2, LoopType::kRestart);
+    run(0.875f);
+    EXPECT_FLOAT_EQ(z, 3.0f);
+    run(0.375f);
+    EXPECT_EQ(z, 0.0f);  // waiting again, from where the first pass began
+    run(0.5f);
+    EXPECT_FLOAT_EQ(z, 2.0f);
+}
+
 TEST_F(SequenceTest, YoyoSequencePlaysBackToTheStart) {
     auto s = mgr.sequence();
     s->append(move_z(4.0f, 0.5f)).append(move_x(2.0f, 0.5f));
