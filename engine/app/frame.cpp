@@ -1,5 +1,11 @@
 #include "engine/app/frame.h"
 
+#include "engine/scene/destroy_queue.h"
+#include "engine/scene/lifecycle.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/time/routine_scheduler.h"
+#include "engine/time/time.h"
+
 #include <array>
 #include <utility>
 #include <vector>
@@ -42,10 +48,34 @@ void Frame::remove_hook(int id) {
     }
 }
 
-void Frame::run(double /*real_dt*/) {
-    for (size_t s = 0; s < static_cast<size_t>(FrameStage::kCount); ++s) {
-        run_stage(static_cast<FrameStage>(s));
-    }
+void Frame::clear_hooks() {
+    for (auto& stage : hooks().by_stage) stage.clear();
+}
+
+void Frame::run(double real_dt) {
+    Time::begin_frame(real_dt);
+    run_stage(FrameStage::kInput);
+
+    const int steps = Time::take_fixed_steps();
+    Time::set_in_fixed_step(true);
+    for (int i = 0; i < steps; ++i) run_stage(FrameStage::kPhysics);
+    Time::set_in_fixed_step(false);
+
+    Lifecycle::run_update();
+    run_stage(FrameStage::kUpdate);
+    RoutineScheduler::resume_all();
+    run_stage(FrameStage::kRoutines);
+    run_stage(FrameStage::kTweens);
+    Lifecycle::run_late_update();
+    run_stage(FrameStage::kLateUpdate);
+    run_stage(FrameStage::kRender);
+    Lifecycle::run_gui();
+    run_stage(FrameStage::kGui);
+
+    DestroyQueue::flush();
+    SceneManager::process_unloads();
+    run_stage(FrameStage::kDestroy);
+    Lifecycle::compact();
 }
 
 }  // namespace eng

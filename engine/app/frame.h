@@ -27,8 +27,14 @@ public:
     static int add_hook(FrameStage stage, Hook hook);
     static void remove_hook(int id);
 
-    // Runs one frame that took real_dt seconds of wall time (headless: always 0.02).
+    // Runs one frame that took real_dt seconds of wall time (headless: always 0.02):
+    // time -> input hooks -> one physics stage per 0.02 s of game time -> component updates
+    // (start first where due) -> routines -> tweens -> late updates -> render -> on_gui ->
+    // deferred destroys and scene unloads. Each stage's hooks run after the components' part.
     static void run(double real_dt);
+
+    // Drops every hook (tests).
+    static void clear_hooks();
 };
 
 }  // namespace eng

@@ -1,0 +1,30 @@
+#include "core/formula.h"
+
+#include <algorithm>
+
+#include "core/float_to_int.h"
+#include "engine/platform/clock.h"
+#include "engine/platform/log.h"
+
+int32_t Formula::gold_by_dist(int32_t currency, float total_move) {
+    // Single precision on purpose: payouts must match the shipped game's rounding.
+    const float bonus = 1.0f + static_cast<float>(currency) / static_cast<float>(RATIO_100);
+    const float curve = 1.0f + (total_move - static_cast<float>(FORMULA_DIST_FACTOR)) *
+                                   static_cast<float>(GOLD_FORMULA_FACTOR);
+    const float gold = bonus * total_move * curve;
+    return truncate_to_int32(gold);
+}
+
+int32_t Formula::offline_gold(int64_t game_exit_time, int32_t max_gold) {
+    return offline_gold_at(eng::Clock::local_now_ticks(), game_exit_time, max_gold);
+}
+
+int32_t Formula::offline_gold_at(int64_t now_ticks, int64_t game_exit_time, int32_t max_gold) {
+    const int64_t whole = eng::Clock::seconds_between(game_exit_time, now_ticks);
+    const int32_t secs = truncate_to_int32(static_cast<double>(whole));
+    eng::Log::info("Offline Sec Passed - {0}, {1}", secs, max_gold);
+    if (secs < OFFLINE_GIVE_MIN_TIME) return 0;
+    const int64_t capped = std::min<int64_t>(secs, OFFLINE_GOLD_MAX_TIME);
+    const float share = static_cast<float>(capped) / static_cast<float>(OFFLINE_GOLD_MAX_TIME);
+    return truncate_to_int32(share * static_cast<float>(max_gold));
+}

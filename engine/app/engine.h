@@ -1,0 +1,12 @@
+// Engine-wide switches that span layers.
+#pragma once
+
+namespace eng {
+
+class Engine {
+public:
+    // Back to a fresh start: no scenes, objects, routines, hooks; time at zero.
+    static void reset_for_tests();
+};
+
+}  // namespace eng

@@ -1,0 +1,32 @@
+// CRTP base for concrete components: cloning through the copy constructor and a readable
+// type name, so a game component only writes `class Foo : public eng::ComponentOf<Foo>`.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <typeinfo>
+
+#include "engine/scene/component.h"
+#include "engine/scene/game_object.h"
+
+namespace eng {
+
+std::string demangle_type_name(const char* mangled);
+
+template <class T>
+class ComponentOf : public Component {
+public:
+    std::unique_ptr<Component> clone() const override {
+        return std::make_unique<T>(static_cast<const T&>(*this));
+    }
+    const char* type_name() const override {
+        static const std::string name = demangle_type_name(typeid(T).name());
+        return name.c_str();
+    }
+
+protected:
+    ComponentOf() = default;
+    ComponentOf(const ComponentOf&) = default;
+};
+
+}  // namespace eng
