@@ -1,14 +1,10 @@
 #include "engine/tween/transform_tweens.h"
 
-// Builds once the scene layer is in the tree.
-#if __has_include("engine/scene/transform.h")
-
 #include <utility>
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/transform.h"
-#include "engine/tween/euler_rotation.h"
 #include "engine/tween/tween_manager.h"
 
 namespace eng {
@@ -99,12 +95,12 @@ std::shared_ptr<Tween> do_rotate(Transform& t, const glm::vec3& euler, float dur
     Transform* tr = &t;
     return keyed(t, tweens().to<glm::quat>([tr] { return tr->rotation(); },
                                            [tr](const glm::quat& q) { tr->set_rotation(q); },
-                                           euler_rotation(euler), duration));
+                                           Transform::euler_to_quat(euler), duration));
 }
 
 std::shared_ptr<Tween> do_local_rotate(Transform& t, const glm::vec3& euler, float duration) {
     return keyed(t, tweens().to<glm::quat>(get_local_rotation(&t), set_local_rotation(&t),
-                                           euler_rotation(euler), duration));
+                                           Transform::euler_to_quat(euler), duration));
 }
 
 std::shared_ptr<Tween> do_punch_position(Transform& t, const glm::vec3& strength, float duration,
@@ -164,5 +160,3 @@ bool is_tweening(const GameObject& go) {
 }
 
 }  // namespace eng
-
-#endif

@@ -4,11 +4,8 @@
 #include <utility>
 
 #include "engine/app/frame.h"
-#if __has_include("engine/time/time.h")
+#include "engine/scene/transform.h"
 #include "engine/time/time.h"
-#define SKIFFRUN_TWEEN_HAS_TIME 1
-#endif
-#include "engine/tween/euler_rotation.h"
 #include "engine/tween/shake_path.h"
 
 namespace eng {
@@ -47,7 +44,7 @@ glm::vec3 add_offset(const glm::vec3& base, const glm::vec3& offset) {
     return base + offset;
 }
 glm::quat turn_offset(const glm::quat& base, const glm::vec3& offset) {
-    return base * euler_rotation(offset);
+    return base * Transform::euler_to_quat(offset);
 }
 
 }  // namespace
@@ -62,12 +59,7 @@ TweenManager& TweenManager::instance() {
 }
 
 void TweenManager::install_frame_hook() {
-#ifdef SKIFFRUN_TWEEN_HAS_TIME
-    install([] {
-        return std::pair{static_cast<float>(Time::delta_time()),
-                         static_cast<float>(Time::unscaled_delta_time())};
-    });
-#endif
+    install([] { return std::pair{Time::delta_time(), Time::unscaled_delta_time()}; });
 }
 
 TweenManager::TweenManager() : rng_(DEFAULT_SEED) {}

@@ -1,10 +1,8 @@
-// Builds once the scene layer is in the tree.
-#if __has_include("engine/scene/transform.h")
-
 #include "engine/tween/transform_tweens.h"
 
 #include <gtest/gtest.h>
 
+#include "engine/app/engine.h"
 #include "engine/app/frame.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -22,16 +20,14 @@ constexpr double FRAME = 1.0 / 50.0;
 class TransformTweenTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        eng::Time::reset();
+        eng::Engine::reset_for_tests();
         TweenManager::instance().reset();
         TweenManager::instance().install_frame_hook();
         go = eng::GameObject::create("cam");
     }
     void TearDown() override {
         TweenManager::instance().reset();
-        eng::Time::set_time_scale(1.0);
-        if (go) eng::destroy(go);
-        frames(1);
+        eng::Engine::reset_for_tests();
     }
     void frames(int n) {
         for (int i = 0; i < n; ++i) eng::Frame::run(FRAME);
@@ -67,7 +63,7 @@ TEST_F(TransformTweenTest, KillThroughTheObjectStopsTheTransformsTweens) {
 }
 
 TEST_F(TransformTweenTest, RealTimeTweenRunsUnderTimeScaleZero) {
-    eng::Time::set_time_scale(0.0);
+    eng::Time::set_time_scale(0.0f);
     tr().set_local_scale(glm::vec3{0.0f});
     eng::do_scale(tr(), 1.0f, 0.7f)->set_ease(Ease::kOutBounce).set_update(true);
     auto other = eng::GameObject::create("stalled");
@@ -99,5 +95,3 @@ TEST_F(TransformTweenTest, DestroyedObjectStopsItsTween) {
 }
 
 }  // namespace
-
-#endif
