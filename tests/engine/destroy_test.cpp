@@ -72,6 +72,21 @@ TEST_F(DestroyTest, ParentAndChildrenTearDownParentFirst) {
                             "kid:on_disable", "kid:on_destroy"));
 }
 
+TEST_F(DestroyTest, ChildMovedOutBeforeFrameEndSurvivesAndCanStillBeDestroyed) {
+    auto* parent = eng::GameObject::create("parent");
+    auto* child = eng::GameObject::create("child");
+    child->transform()->set_parent(parent->transform());
+    eng::destroy(parent);
+    child->transform()->set_parent(nullptr);
+    EXPECT_FALSE(child->is_destroy_pending());
+    frame();
+    eng::Ref<eng::GameObject> child_ref = child;
+    ASSERT_TRUE(child_ref);
+    eng::destroy(child);
+    frame();
+    EXPECT_FALSE(child_ref);
+}
+
 TEST_F(DestroyTest, OnDestroyOnlyForComponentsThatWoke) {
     auto* go = eng::GameObject::create("sleeper");
     go->set_active(false);

@@ -191,4 +191,10 @@ TEST_F(LifecycleTest, CloneCopiesSettingsButNotState) {
     ASSERT_NE(placed, nullptr);
     EXPECT_EQ(placed->game_object(), other);
     EXPECT_EQ(go->add_component(std::unique_ptr<eng::Component>()), nullptr);
+
+    // A cloned Transform only carries its pose over: the object keeps exactly one.
+    go->transform()->set_local_position({1, 2, 3});
+    EXPECT_EQ(other->add_component(go->transform()->clone()), other->transform());
+    EXPECT_EQ(other->transform()->local_position(), glm::vec3(1, 2, 3));
+    EXPECT_EQ(other->get_components<eng::Transform>().size(), 1u);
 }
