@@ -31,6 +31,7 @@ TEST_F(DestroyTest, RefsEmptyExactlyWhenTheFrameEnds) {
     EXPECT_EQ(parent_ref.get(), nullptr);
     EXPECT_FALSE(child_rec);
     EXPECT_FALSE(as_base);
+    EXPECT_TRUE(child_rec == nullptr);
     EXPECT_EQ(eng::SceneManager::active_scene()->root_count(), 0);
 }
 

@@ -115,6 +115,23 @@ TEST_F(SceneManagerTest, WithoutLoaderAnEmptySceneIsMadeWithAWarning) {
     EXPECT_NE(problems_[0].find("plain"), std::string::npos);
 }
 
+class DestroysOnTeardown : public eng::ComponentOf<DestroysOnTeardown> {
+public:
+    eng::GameObject* other = nullptr;
+    void on_destroy() override { eng::destroy(other); }
+};
+
+TEST_F(SceneManagerTest, DestroyAskedForWhileUnloadingHappensThatFrame) {
+    eng::SceneManager::load_scene("a");
+    eng::Scene* b = eng::SceneManager::load_scene_additive("b");
+    eng::Ref<eng::GameObject> victim = eng::GameObject::create("victim");
+    eng::GameObject::create("trigger", b)->add_component<DestroysOnTeardown>()->other =
+        victim.get();
+    eng::SceneManager::unload_scene_async("b");
+    frame();
+    EXPECT_FALSE(victim);
+}
+
 TEST_F(SceneManagerTest, ReparentingAcrossScenesMovesTheSubtree) {
     eng::Scene* a = eng::SceneManager::load_scene("a");
     eng::Scene* b = eng::SceneManager::load_scene_additive("b");
