@@ -20,7 +20,9 @@ void dont_destroy_on_load(GameObject* object);
 
 class GameObject : public Object {
 public:
-    // Creates an active root object in scene (default: the active scene).
+    // Creates an active root object in scene (default: the active scene). To build a whole
+    // tree before anything in it wakes (template copies), create the root inactive and
+    // activate it once the tree is complete.
     static GameObject* create(std::string name, Scene* scene = nullptr);
     ~GameObject() override;
     GameObject(const GameObject&) = delete;
