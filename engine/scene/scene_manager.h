@@ -35,6 +35,7 @@ public:
 
     // The scene new objects go to. Made ("Untitled") on demand so there always is one.
     static Scene* active_scene();
+    // Refused (false, logged) for an unloaded or unloading scene and for DontDestroyOnLoad.
     static bool set_active_scene(Scene* scene);
     // A loaded scene that is not about to unload; nullptr when none.
     static Scene* get_scene_by_name(std::string_view name);

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/platform/log.h"
 #include "engine/scene/ref.h"
 #include "engine_fixture.h"
@@ -20,6 +22,7 @@ protected:
         // Each scene gets one root named after it, carrying a recorder.
         eng::SceneManager::set_scene_loader([](eng::Scene& scene, std::string_view name) {
             if (name == "broken") return false;
+            if (name == "throws") throw std::runtime_error("bad document");
             eng::GameObject::create(std::string(name) + "_root", &scene)
                 ->add_component<Recorder>(std::string(name));
             return true;
@@ -90,6 +93,7 @@ TEST_F(SceneManagerTest, UnloadingTheActiveSceneFallsBackToAnotherLoadedOne) {
 TEST_F(SceneManagerTest, FailuresAreLoggedAndLoseNothing) {
     eng::Scene* boot = eng::SceneManager::load_scene("boot");
     EXPECT_EQ(eng::SceneManager::load_scene("broken"), nullptr);
+    EXPECT_EQ(eng::SceneManager::load_scene("throws"), nullptr);
     EXPECT_EQ(eng::SceneManager::active_scene(), boot);
     auto op = eng::SceneManager::unload_scene_async("nowhere");
     EXPECT_TRUE(op->is_done());
@@ -101,7 +105,8 @@ TEST_F(SceneManagerTest, FailuresAreLoggedAndLoseNothing) {
     EXPECT_TRUE(boot->is_loaded());
     EXPECT_NE(boot->find("boot_root"), nullptr);
     EXPECT_EQ(eng::SceneManager::scene_count(), 1);
-    EXPECT_THAT(problems_, ElementsAre(HasSubstr("broken"), HasSubstr("nowhere"), HasSubstr("boot"),
+    EXPECT_THAT(problems_, ElementsAre(HasSubstr("broken"), HasSubstr("bad document"),
+                                       HasSubstr("throws"), HasSubstr("nowhere"), HasSubstr("boot"),
                                        HasSubstr("DontDestroyOnLoad")));
 }
 
