@@ -15,6 +15,8 @@
 #include "engine/platform/player_prefs.h"
 #include "engine/platform/random.h"
 #include "engine/platform/settings.h"
+#include "engine/scene/lifecycle.h"
+#include "engine/tween/tween_manager.h"
 
 namespace eng {
 namespace {
@@ -69,6 +71,8 @@ void App::seed_random() {
                               ? *command_line_.seed
                               : (uint64_t{std::random_device{}()} << 32) ^ std::random_device{}();
     Random::game().reseed(seed);
+    // Shakes draw from their own generator; seed it too so a run replays exactly.
+    TweenManager::instance().set_seed(static_cast<std::uint32_t>(seed ^ (seed >> 32)));
     Log::info("Random seed {0}", seed);
 }
 
@@ -107,6 +111,7 @@ int App::run() {
     if (command_line_.headless && !command_line_.frames) {
         Log::info("Headless run without --frames: it runs until the app quits");
     }
+    connect_components_to_app_events();
     if (game_start_) game_start_();
     loop(*backend);
     Log::info("Run ended after {0} frames{1}", frames_run_,
@@ -130,6 +135,12 @@ void App::loop(Backend& backend) {
 }
 
 // What a phone does as the app goes away: tell the game, then keep its preferences.
+void App::connect_components_to_app_events() {
+    Application::add_focus_listener(
+        [](bool focused) { Lifecycle::broadcast_application_focus(focused); });
+    Application::add_quit_listener([] { Lifecycle::broadcast_application_quit(); });
+}
+
 void App::finish() {
     Application::notify_quit();
     if (PlayerPrefs::dirty()) PlayerPrefs::save();

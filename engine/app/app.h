@@ -36,6 +36,8 @@ private:
     bool load_input_track();
     std::unique_ptr<Backend> make_backend() const;
     void loop(Backend& backend);
+    // Focus changes and quit reach every live component.
+    void connect_components_to_app_events();
     void finish();
 
     CommandLine command_line_;
