@@ -46,7 +46,14 @@ Json DocumentWriter::write_node(const GameObject& object) const {
         Json entry = Json::object();
         entry["type"] = type->name;
         if (!c.enabled()) entry["enabled"] = false;
-        for (const Field& f : type->fields) entry[f.name] = f.write(c, ctx);
+        for (const Field& f : type->fields) {
+            FieldWriteContext field_ctx = ctx;
+            field_ctx.warn = [&](std::string_view what) {
+                Log::warning("DocumentWriter: {0}.{1} on {2} {3}", type->name, f.name,
+                             object.name(), what);
+            };
+            entry[f.name] = f.write(c, field_ctx);
+        }
         components.push_back(std::move(entry));
     }
     node["components"] = std::move(components);

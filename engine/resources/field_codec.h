@@ -37,6 +37,8 @@ struct FieldReadContext {
 struct FieldWriteContext {
     // The document path of an object, or nothing when it lies outside the document.
     std::function<std::optional<std::string>(const GameObject*)> path_of;
+    // Told when the written value will not read back as it stands.
+    std::function<void(std::string_view what)> warn;
 };
 
 template <class V, class Enable = void>
@@ -214,6 +216,11 @@ struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
     }
     static Json write(const Ref<T>& v, const FieldWriteContext& ctx) {
         const T* target = v.get();
+        if (target && target->game_object()->template get_component<T>() != target && ctx.warn) {
+            ctx.warn(
+                "names a later component of its type on its object; it reads back as the "
+                "first");
+        }
         return FieldCodec<Ref<GameObject>>::write(target ? target->game_object() : nullptr, ctx);
     }
     // The copy's component at the same slot of the copied object.
