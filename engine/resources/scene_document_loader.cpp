@@ -31,8 +31,8 @@ bool SceneDocumentLoader::load(Scene& scene, std::string_view name) {
     // roots follow and nothing wakes before the whole scene is wired.
     ObjectCopier copier;
     for (GameObject* top : *built) copier.copy(*top, &scene, nullptr, false);
-    for (GameObject* top : *built) TemplateStore::free(top);
     copier.finish();
+    for (GameObject* top : *built) TemplateStore::free(top);
     return true;
 }
 
