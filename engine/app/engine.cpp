@@ -2,7 +2,7 @@
 
 #include "engine/app/frame.h"
 #include "engine/audio/audio.h"
-#include "engine/audio/audio_clip_cache.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/time/routine_scheduler.h"
@@ -17,7 +17,7 @@ void Engine::reset_for_tests() {
     SceneManager::reset();
     // After the scenes: their audio sources stop their voices on the way out.
     Audio::shutdown();
-    AudioClipCache::clear();
+    Resources::clear();
     Frame::clear_hooks();
     Time::reset();
 }

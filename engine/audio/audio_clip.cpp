@@ -3,10 +3,10 @@
 #include <fstream>
 #include <iterator>
 
-#include "engine/audio/audio_clip_cache.h"
 #include "engine/audio/wav_reader.h"
 #include "engine/platform/log.h"
 #include "engine/resources/resource_files.h"
+#include "engine/resources/resources.h"
 
 namespace eng {
 namespace {
@@ -26,7 +26,13 @@ AudioClip::AudioClip(std::string name, int sample_rate, int channels, std::vecto
 }
 
 std::shared_ptr<AudioClip> AudioClip::load(std::string_view resource_path) {
-    return AudioClipCache::get(resource_path);
+    // Clips live in the shared resource cache, so "release unused" frees them with the rest.
+    static const bool loader_set = [] {
+        Resources::set_loader<AudioClip>(&AudioClip::read_file);
+        return true;
+    }();
+    (void)loader_set;
+    return Resources::load<AudioClip>(resource_path);
 }
 
 std::shared_ptr<AudioClip> AudioClip::from_wav(std::string name, std::span<const uint8_t> bytes) {

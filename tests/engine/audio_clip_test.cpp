@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "audio_fixture.h"
-#include "engine/audio/audio_clip_cache.h"
+#include "engine/resources/resources.h"
 
 namespace test {
 namespace {
@@ -57,11 +57,11 @@ TEST_F(AudioTest, LoadByResourcePathIsSharedUntilReleased) {
     EXPECT_DOUBLE_EQ(first->length(), 0.25);
     EXPECT_EQ(AudioClip::load(path), first);
 
-    eng::AudioClipCache::release_unused();
-    EXPECT_EQ(eng::AudioClipCache::size(), 1u) << "a clip still held must stay cached";
+    eng::Resources::release_unused();
+    EXPECT_TRUE(eng::Resources::is_cached<AudioClip>(path)) << "a clip still held must stay cached";
     first.reset();
-    eng::AudioClipCache::release_unused();
-    EXPECT_EQ(eng::AudioClipCache::size(), 0u);
+    eng::Resources::release_unused();
+    EXPECT_FALSE(eng::Resources::is_cached<AudioClip>(path));
 }
 
 TEST_F(AudioTest, MissingOrUnsafePathGivesEmptyClipAndOneErrorLine) {
@@ -105,7 +105,7 @@ TEST_F(AudioTest, DamagedFilesGiveEmptyClipAndOneErrorLine) {
     for (const auto& [label, bytes] : cases) {
         lines_.clear();
         const auto path = add_sound("Broken", bytes);
-        eng::AudioClipCache::clear();
+        eng::Resources::clear();
         EXPECT_FALSE(AudioClip::load(path)) << label;
         EXPECT_EQ(count(LogLevel::kError), 1) << label;
     }
