@@ -1,5 +1,6 @@
 #include "core/game_start.h"
 
+#include "core/game_components.h"
 #include "data/json_data_mgr.h"
 #include "engine/platform/application.h"
 #include "engine/platform/log.h"
@@ -10,6 +11,7 @@
 void GameStart::run() {
     eng::Time::set_target_frame_rate(FRAME_RATE);
     eng::Application::set_multi_touch_enabled(false);
+    register_game_components();
     JsonDataMgr::create_instance();
     const std::string scene_path = std::string("Scene/") + GAME_SCENE;
     if (eng::ResourceFiles::find(scene_path)) {
