@@ -1,6 +1,7 @@
 #include "engine/app/engine.h"
 
 #include "engine/app/frame.h"
+#include "engine/physics/physics_world.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/time/routine_scheduler.h"
@@ -13,6 +14,8 @@ void Engine::reset_for_tests() {
     RoutineScheduler::clear();
     Lifecycle::clear();
     SceneManager::reset();
+    // After the scenes: their colliders and bodies leave the world as they go.
+    PhysicsWorld::reset();
     Frame::clear_hooks();
     Time::reset();
 }
