@@ -73,6 +73,11 @@ TEST_F(PhysicsBodyTest, ForcesDoNothingToKinematicOrInactiveBodies) {
     frame();
     EXPECT_FLOAT_EQ(kinematic->transform()->position().y, 0.0f);
     EXPECT_LT(inactive->velocity().y, 0.0f) << "the impulse was dropped, gravity still acts";
+
+    // Back to dynamic: it falls from where its transform put it.
+    kinematic->set_is_kinematic(false);
+    frames(10);
+    EXPECT_NEAR(kinematic->velocity().y, -9.81f * 10 * DT, 1e-3f);
 }
 
 // v *= 1 / (1 + drag dt) per step, for the velocity and the spin.

@@ -257,3 +257,24 @@ TEST_F(PhysicsContactTest, ShapesHaveTheirDocumentedExtents) {
     EXPECT_EQ(poses[1].shape.kind, eng::ShapeKind::kCapsule);
     EXPECT_EQ(poses[1].shape.axis, eng::CapsuleCollider::AXIS_X);
 }
+
+// The boat runs on the water moved by its script every frame: one contact, no flicker, no hop.
+TEST_F(PhysicsContactTest, BodyMovedByCodeAlongTheWaterKeepsOneContact) {
+    make_box({0, -0.5f, 100}, {20, 1, 220}, "water");
+    auto* runner = make_runner(0.0f, 0.0f);
+    runner->set_use_gravity(true);
+    runner->set_constraints(eng::kFreezeRotation);
+    runner->transform()->set_position({0, 0.5f, 0});
+    auto* log = runner->game_object()->add_component<ContactLog>();
+    frames(25);
+    runner->game_object()->get_component<ZMover>()->speed = 40.0f;
+    float worst_vy = 0.0f;
+    for (int i = 0; i < 200; ++i) {
+        frame();
+        worst_vy = std::max(worst_vy, std::abs(runner->velocity().y));
+    }
+    EXPECT_THAT(log->lines, ElementsAre("collision_enter:water"));
+    EXPECT_NEAR(runner->transform()->position().z, 160.0f, 1.0f);
+    EXPECT_LT(worst_vy, 0.05f);
+    EXPECT_NEAR(runner->transform()->position().y, 0.5f, 0.05f);
+}
