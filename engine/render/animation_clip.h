@@ -1,0 +1,85 @@
+// A keyframed animation of an object tree: tracks drive the local pose or the active flag of
+// descendants named by path, and events at given times call a method on the object's receivers.
+// Clips are plain values, shared read-only between the animators that play them.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include <glm/vec3.hpp>
+#include <nlohmann/json.hpp>
+
+namespace eng {
+
+enum class TrackProperty { kLocalPosition, kLocalEulerAngles, kLocalScale, kActive };
+enum class TrackInterpolation { kLinear, kStep };
+
+struct Keyframe {
+    float time = 0.0f;      // seconds from the clip start
+    glm::vec3 value{0.0f};  // kActive uses x: non-zero is active
+};
+
+struct AnimationTrack {
+    std::string path;  // relative to the animated object; empty is the object itself
+    TrackProperty property = TrackProperty::kLocalPosition;
+    TrackInterpolation interpolation = TrackInterpolation::kLinear;  // kActive always steps
+    std::vector<Keyframe> keys;                                      // sorted by time
+
+    // The value at time t: held before the first key and after the last.
+    glm::vec3 sample(float t) const;
+};
+
+// The optional argument of an event: none, an int, a float or a string.
+class AnimationEventArg {
+public:
+    AnimationEventArg() = default;
+    AnimationEventArg(int v) : value_(v) {}
+    AnimationEventArg(float v) : value_(v) {}
+    AnimationEventArg(std::string v) : value_(std::move(v)) {}
+
+    bool empty() const { return std::holds_alternative<std::monostate>(value_); }
+    bool is_int() const { return std::holds_alternative<int>(value_); }
+    bool is_float() const { return std::holds_alternative<float>(value_); }
+    bool is_string() const { return std::holds_alternative<std::string>(value_); }
+    // Numbers convert to each other; anything else reads as 0 or "".
+    int int_value() const;
+    float float_value() const;
+    const std::string& string_value() const;
+
+    friend bool operator==(const AnimationEventArg&, const AnimationEventArg&) = default;
+
+private:
+    std::variant<std::monostate, int, float, std::string> value_;
+};
+
+struct AnimationEvent {
+    float time = 0.0f;  // seconds from the clip start
+    std::string method;
+    AnimationEventArg arg;
+};
+
+class AnimationClip {
+public:
+    std::string name;
+    float length = 0.0f;  // seconds
+    bool loop = false;
+    std::vector<AnimationTrack> tracks;
+    std::vector<AnimationEvent> events;  // sorted by time, equal times in authored order
+
+    // Sorts keys and events by time (stable), so authored order breaks ties.
+    void normalize();
+
+    // Reads the clip document (see docs/resource-format.md). A damaged track, key or event is
+    // logged under source and left out; the rest of the clip is kept. nullopt only when the
+    // document is not a clip at all.
+    static std::optional<AnimationClip> from_json(const nlohmann::ordered_json& doc,
+                                                  std::string_view source);
+    // Reads a clip resource by path ("Anim/goodjob_ok"); nullptr (logged) when missing or damaged.
+    static std::shared_ptr<const AnimationClip> load(std::string_view path);
+};
+
+}  // namespace eng
