@@ -73,9 +73,18 @@ public:
     // Sorts keys and events by time (stable), so authored order breaks ties.
     void normalize();
 
-    // Reads the clip document (see docs/resource-format.md). A damaged track, key or event is
-    // logged under source and left out; the rest of the clip is kept. nullopt only when the
-    // document is not a clip at all.
+    // Reads a clip document:
+    //   {"length": 1.0, "loop": false,
+    //    "tracks": [{"path": "ok", "property": "local_scale", "interpolation": "linear",
+    //                "keys": [{"time": 0, "value": [0, 0, 0]}, {"time": 0.5, "value": [1, 1, 1]}]},
+    //               {"path": "ok", "property": "active", "keys": [{"time": 0.8, "value": false}]}],
+    //    "events": [{"time": 1.0, "method": "on_ani_end"},
+    //               {"time": 0.3, "method": "on_level_up_box_bounce", "int": 1}]}
+    // Properties: local_position, local_euler_angles, local_scale (3 numbers), active (bool);
+    // interpolation linear or step; an event argument is one of "int", "float", "string".
+    // Without a length the clip ends at its last key or event. A damaged track, key or event is
+    // logged under source and left out; the rest is kept. nullopt only when the document is not
+    // an object.
     static std::optional<AnimationClip> from_json(const nlohmann::ordered_json& doc,
                                                   std::string_view source);
     // Reads a clip resource by path ("Anim/goodjob_ok"); nullptr (logged) when missing or damaged.
