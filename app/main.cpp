@@ -1,6 +1,7 @@
 // The skiffrun executable: all logic lives in the engine and game libraries.
 #include <cstdio>
 
+#include "core/game_start.h"
 #include "engine/app/app.h"
 #include "engine/app/command_line.h"
 
@@ -16,5 +17,8 @@ int main(int argc, char** argv) {
         return eng::App::EXIT_CODE_OK;
     }
     eng::App app(*command_line);
-    return app.run();
+    app.set_game_start(&GameStart::run);
+    const int exit_code = app.run();
+    GameStart::shutdown();
+    return exit_code;
 }

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "engine/resources/field_list.h"
 #include "engine/scene/component_of.h"
 
 class Setup : public eng::ComponentOf<Setup> {
@@ -49,6 +50,9 @@ public:
     int64_t FIRST_GAME_GOLD_GIVE = 1000;                    // gold for the very first run
 
     static Setup* inst_;
+
+    // Every tuning value may be set in the scene.
+    static void describe(eng::FieldList<Setup>& f);
 
     void awake() override;
     void on_destroy() override;

@@ -15,6 +15,8 @@
 #include "engine/platform/player_prefs.h"
 #include "engine/platform/random.h"
 #include "engine/platform/settings.h"
+#include "engine/resources/engine_components.h"
+#include "engine/resources/scene_document_loader.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/tween/tween_manager.h"
 
@@ -112,6 +114,8 @@ int App::run() {
         Log::info("Headless run without --frames: it runs until the app quits");
     }
     connect_components_to_app_events();
+    register_engine_components();
+    SceneDocumentLoader::install();
     if (game_start_) game_start_();
     loop(*backend);
     Log::info("Run ended after {0} frames{1}", frames_run_,

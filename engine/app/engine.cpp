@@ -1,6 +1,8 @@
 #include "engine/app/engine.h"
 
 #include "engine/app/frame.h"
+#include "engine/audio/audio.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/time/routine_scheduler.h"
@@ -13,6 +15,9 @@ void Engine::reset_for_tests() {
     RoutineScheduler::clear();
     Lifecycle::clear();
     SceneManager::reset();
+    // After the scenes: their audio sources stop their voices on the way out.
+    Audio::shutdown();
+    Resources::clear();
     Frame::clear_hooks();
     Time::reset();
 }

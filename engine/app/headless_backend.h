@@ -17,7 +17,7 @@ public:
     void begin_frame(int64_t) override {}
     void end_frame(int64_t) override {}
     double frame_seconds() override { return FRAME_SECONDS; }
-    void close() override {}
+    void close() override;
 
 private:
     int screen_width_;

@@ -1,5 +1,7 @@
 #include "engine/app/window_backend.h"
 
+#include "engine/audio/audio.h"
+
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
 #include <epoxy/gl.h>
@@ -111,6 +113,8 @@ bool WindowBackend::open(std::string* error) {
     hook_ids_.push_back(Frame::add_hook(FrameStage::kGui, [this] { overlay_.draw(frame_); }));
     update_screen();
     last_frame_ticks_ = SDL_GetPerformanceCounter();
+    // Sound is optional: without a device the game plays on the silent backend.
+    Audio::init(true);
     return true;
 }
 
@@ -204,6 +208,7 @@ void WindowBackend::close() {
     context_ = nullptr;
     if (window_) SDL_DestroyWindow(window_);
     window_ = nullptr;
+    Audio::shutdown();
     if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_Quit();
 }
 
