@@ -167,6 +167,18 @@ float ParticleSystem::world_size(const Particle& p) const {
     return p.size * uniform_scale();
 }
 
+float ParticleSystem::current_world_size(const Particle& p) const {
+    const float t = p.lifetime > 0.0f ? std::clamp(p.age / p.lifetime, 0.0f, 1.0f) : 0.0f;
+    const glm::vec2 curve = settings_.size_over_lifetime;
+    return world_size(p) * (curve.x + (curve.y - curve.x) * t);
+}
+
+glm::vec4 ParticleSystem::current_color(const Particle& p) const {
+    if (!settings_.color_over_lifetime) return p.color;
+    const float t = p.lifetime > 0.0f ? std::clamp(p.age / p.lifetime, 0.0f, 1.0f) : 0.0f;
+    return p.color * (glm::vec4(1.0f) + (settings_.end_color - glm::vec4(1.0f)) * t);
+}
+
 void ParticleSystem::on_enable() {
     if (settings_.play_on_awake) play(false);
 }
