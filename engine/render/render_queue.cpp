@@ -31,6 +31,7 @@ DrawItem RenderQueue::item_for(const MeshRenderer& renderer, const glm::vec3& ey
     const char* property =
         item.shader == ShaderKind::kTransparent && tinted ? Material::TINT_COLOR : Material::COLOR;
     item.color = material.has_color(property) ? material.color(property) : glm::vec4(1.0f);
+    item.object = renderer.game_object();
     item.depth = glm::dot(glm::vec3(item.model[3]) - eye, forward);
     return item;
 }

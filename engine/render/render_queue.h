@@ -12,6 +12,7 @@
 
 namespace eng {
 
+class GameObject;
 class MeshRenderer;
 
 enum class ShaderKind { kLit, kWater, kTransparent };
@@ -21,7 +22,8 @@ struct DrawItem {
     std::string mesh;
     glm::mat4 model{1.0f};
     glm::vec4 color{1.0f};
-    float depth = 0.0f;  // along the camera's forward, units
+    float depth = 0.0f;                  // along the camera's forward, units
+    const GameObject* object = nullptr;  // for warnings
 };
 
 // A run of items drawn with one call.
