@@ -1,7 +1,24 @@
 // The skiffrun executable: all logic lives in the engine and game libraries.
-#include "engine/platform/log.h"
+#include <cstdio>
 
-int main(int, char**) {
-    eng::Log::info("Skiffrun starting");
-    return 0;
+#include "core/game_start.h"
+#include "engine/app/app.h"
+#include "engine/app/command_line.h"
+
+int main(int argc, char** argv) {
+    std::string error;
+    const auto command_line = eng::CommandLine::parse(argc, argv, &error);
+    if (!command_line) {
+        std::fprintf(stderr, "skiffrun: %s\n%s", error.c_str(), eng::CommandLine::usage().c_str());
+        return eng::App::EXIT_CODE_USAGE;
+    }
+    if (command_line->help) {
+        std::fputs(eng::CommandLine::usage().c_str(), stdout);
+        return eng::App::EXIT_CODE_OK;
+    }
+    eng::App app(*command_line);
+    app.set_game_start(&GameStart::run);
+    const int exit_code = app.run();
+    GameStart::shutdown();
+    return exit_code;
 }

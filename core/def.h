@@ -3,6 +3,10 @@
 
 #include <string>
 
+namespace eng {
+class Transform;
+}
+
 class Def {
 public:
     static constexpr int NICK_LIMIT = 18;  // characters of a nickname sent to the game server
@@ -18,4 +22,13 @@ public:
     static constexpr const char* LANDING_EFFECT = "effect/effect_jump00";
     static constexpr const char* DIST_MARKER = "Prefab/dist_marker";
     static constexpr const char* APP_ID = "681";
+
+    // The game-server base URL, a deployment setting; empty turns game-server traffic off.
+    static std::string get_net_url();
+
+    // The opening animation of dialogs and panels: scale 0 to 1 in 0.7 s with a bounce, on real
+    // time so it also plays while a pause has stopped the game.
+    static void set_tween_out_bounce_scale(eng::Transform& target);
+    // True when no opening animation runs on the target; dialog buttons wait for it.
+    static bool is_tween_complete(const eng::Transform& target);
 };

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/float_to_int.h"
+#include "core/setup.h"
+#include "data/json_data_mgr.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/log.h"
 
@@ -27,4 +29,12 @@ int32_t Formula::offline_gold_at(int64_t now_ticks, int64_t game_exit_time, int3
     const int64_t capped = std::min<int64_t>(secs, OFFLINE_GOLD_MAX_TIME);
     const float share = static_cast<float>(capped) / static_cast<float>(OFFLINE_GOLD_MAX_TIME);
     return truncate_to_int32(share * static_cast<float>(max_gold));
+}
+
+int64_t Formula::balance_landing_bonus() {
+    // Without a scene the record's own default applies; without player data, level 0.
+    const int64_t reward =
+        Setup::inst_ ? Setup::inst_->BOUNCE_GOLD_REWARD : Setup().BOUNCE_GOLD_REWARD;
+    const int64_t level = JsonDataMgr::inst_ ? JsonDataMgr::inst_->user_.level() : 0;
+    return reward * (level + 1);
 }

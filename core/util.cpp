@@ -5,6 +5,8 @@
 #include <numbers>
 #include <vector>
 
+#include "engine/scene/game_object.h"
+
 namespace {
 
 std::vector<std::string> split_groups(const std::string& comma_text) {
@@ -144,6 +146,12 @@ float Util::get_y_rotate_from_move_direction(const glm::vec3& _move_dir) {
     float yaw = static_cast<float>(std::atan2(_move_dir.x, _move_dir.z) * 180.0 / std::numbers::pi);
     if (yaw < 0.0f) yaw += 360.0f;
     return make_rotate_360_to_180_degree(yaw);
+}
+
+eng::GameObject* Util::find_game_object(eng::GameObject* _target, std::string_view _node_name) {
+    if (!_target) return nullptr;
+    if (_target->name() == _node_name) return _target;
+    return _target->find_in_descendants(_node_name);
 }
 
 bool Util::is_number_string(std::string_view _num_str) {

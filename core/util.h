@@ -10,6 +10,11 @@
 #include <utility>
 
 #include "core/rps.h"
+#include "data/binary_file.h"
+
+namespace eng {
+class GameObject;
+}
 
 class Util {
 public:
@@ -28,6 +33,17 @@ public:
     static float make_rotate_360_to_180_degree(float _angle);
     // The folded yaw of a rotation that looks along _move_dir with world up.
     static float get_y_rotate_from_move_direction(const glm::vec3& _move_dir);
+
+    // The first object named _node_name in a depth-first, pre-order walk from _target itself.
+    static eng::GameObject* find_game_object(eng::GameObject* _target, std::string_view _node_name);
+
+    // The save-file helpers of the toolbox: "<persistent folder>/<name>.bytes".
+    static bool SaveBinaryFile(std::string_view _text, std::string_view _name) {
+        return BinaryFile::SaveBinaryFile(_text, _name);
+    }
+    static BinaryLoadResult LoadBinaryData(std::string_view _name) {
+        return BinaryFile::LoadBinaryData(_name);
+    }
 
     // Whether the text is a decimal floating-point number.
     static bool is_number_string(std::string_view _num_str);

@@ -1,6 +1,8 @@
 #include "engine/app/engine.h"
 
 #include "engine/app/frame.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_clip_cache.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scene_manager.h"
@@ -14,8 +16,11 @@ void Engine::reset_for_tests() {
     RoutineScheduler::clear();
     Lifecycle::clear();
     SceneManager::reset();
-    // After the scenes: their colliders and bodies leave the world as they go.
+    // After the scenes: their colliders and bodies leave the world, their audio sources stop
+    // their voices on the way out.
     PhysicsWorld::reset();
+    Audio::shutdown();
+    AudioClipCache::clear();
     Frame::clear_hooks();
     Time::reset();
 }

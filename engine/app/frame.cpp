@@ -74,6 +74,7 @@ void Frame::run(double real_dt) {
 
     DestroyQueue::flush();
     SceneManager::process_unloads();
+    DestroyQueue::flush();  // destroys asked for by on_destroy during unloading
     run_stage(FrameStage::kDestroy);
     Lifecycle::compact();
 }

@@ -30,7 +30,7 @@ public:
     // Runs one frame that took real_dt seconds of wall time (headless: always 0.02):
     // time -> input hooks -> one physics stage per 0.02 s of game time -> component updates
     // (start first where due) -> routines -> tweens -> late updates -> render -> on_gui ->
-    // deferred destroys and scene unloads. Each stage's hooks run after the components' part.
+    // deferred destroys and scene unloads. In each stage the components go first, then the hooks.
     static void run(double real_dt);
 
     // Drops every hook (tests).

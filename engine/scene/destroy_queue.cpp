@@ -34,8 +34,9 @@ void DestroyQueue::tear_down_tree(GameObject* object) {
 }
 
 void DestroyQueue::push(GameObject* object) {
+    // Only the object itself is marked: a child moved out before the frame ends survives.
     if (object->destroy_pending_) return;
-    object->mark_destroy_pending_recursive();
+    object->destroy_pending_ = true;
     pending().objects.emplace_back(object);
 }
 

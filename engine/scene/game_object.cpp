@@ -18,7 +18,11 @@ GameObject::GameObject(std::string name, Scene* scene) : name_(std::move(name)),
     components_.push_back(std::move(transform));
 }
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+    // Children first, then components newest first, so nothing outlives what it was added to.
+    children_.clear();
+    while (!components_.empty()) components_.pop_back();
+}
 
 GameObject* GameObject::create(std::string name, Scene* scene) {
     if (!scene) scene = SceneManager::active_scene();
@@ -31,6 +35,13 @@ GameObject* GameObject::create(std::string name, Scene* scene) {
     GameObject* raw = owned.get();
     scene->add_root(std::move(owned));
     return raw;
+}
+
+bool GameObject::is_destroy_pending() const {
+    for (const GameObject* o = this; o; o = o->parent_) {
+        if (o->destroy_pending_) return true;
+    }
+    return false;
 }
 
 void GameObject::set_active(bool active) {
@@ -78,6 +89,12 @@ Component* GameObject::add_component(std::unique_ptr<Component> component) {
     if (!component || component->game_object_) {
         Log::error("add_component on {0}: the component is missing or already attached", name_);
         return nullptr;
+    }
+    if (auto* pose = dynamic_cast<Transform*>(component.get())) {
+        transform_->set_local_position(pose->local_position());
+        transform_->set_local_rotation(pose->local_rotation());
+        transform_->set_local_scale(pose->local_scale());
+        return transform_;
     }
     Component* raw = component.get();
     attach(std::move(component));

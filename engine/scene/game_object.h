@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -19,7 +20,9 @@ void dont_destroy_on_load(GameObject* object);
 
 class GameObject : public Object {
 public:
-    // Creates an active root object in scene (default: the active scene).
+    // Creates an active root object in scene (default: the active scene). To build a whole
+    // tree before anything in it wakes (template copies), create the root inactive and
+    // activate it once the tree is complete.
     static GameObject* create(std::string name, Scene* scene = nullptr);
     ~GameObject() override;
     GameObject(const GameObject&) = delete;
@@ -38,8 +41,8 @@ public:
     Transform* transform() const { return transform_; }
     Scene* scene() const { return scene_; }
     GameObject* parent() const { return parent_; }
-    // True from destroy() until the object is freed at the end of the frame.
-    bool is_destroy_pending() const { return destroy_pending_; }
+    // True from destroy() of this object or an ancestor until the end of the frame frees it.
+    bool is_destroy_pending() const;
 
     // A descendant by name path relative to this object ("a/b/c").
     GameObject* find(std::string_view path) const;
@@ -48,13 +51,15 @@ public:
 
     template <class T, class... Args>
     T* add_component(Args&&... args) {
+        static_assert(!std::is_same_v<T, Transform>, "every object already has its Transform");
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = owned.get();
         attach(std::move(owned));
         return raw;
     }
     // Adds an already built component (a clone from a template); returns it, or nullptr when
-    // it already belongs to an object.
+    // it already belongs to an object. A Transform is not added: its local pose is copied onto
+    // this object's own Transform, which is returned.
     Component* add_component(std::unique_ptr<Component> component);
 
     template <class T>
@@ -139,7 +144,8 @@ private:
     std::vector<std::unique_ptr<GameObject>> children_;
 };
 
-// Destroyed at the end of the current frame, children with it. Refs read empty afterwards.
+// Destroyed at the end of the current frame, children with it; until then it keeps running.
+// Refs read empty afterwards.
 void destroy(GameObject* object);
 // A component other than the Transform, at the end of the current frame.
 void destroy(Component* component);

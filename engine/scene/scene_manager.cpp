@@ -1,6 +1,7 @@
 #include "engine/scene/scene_manager.h"
 
 #include <algorithm>
+#include <exception>
 #include <vector>
 
 #include "engine/platform/log.h"
@@ -41,7 +42,13 @@ Scene* SceneManager::fill_scene(std::string_view name, bool make_active) {
     if (make_active) state().active = scene;
     bool ok = true;
     if (state().loader) {
-        ok = state().loader(*scene, name);
+        // A damaged document must not take the running game down with it.
+        try {
+            ok = state().loader(*scene, name);
+        } catch (const std::exception& e) {
+            Log::error("load_scene {0}: {1}", name, e.what());
+            ok = false;
+        }
     } else {
         Log::warning("load_scene {0}: no scene loader set; the scene is empty", name);
     }
@@ -111,7 +118,8 @@ Scene* SceneManager::active_scene() {
 }
 
 bool SceneManager::set_active_scene(Scene* scene) {
-    if (!scene || !scene->is_loaded() || scene == state().keep.get()) {
+    // A scene still loading may be made active by its own objects as they wake.
+    if (!scene || scene->unloaded_ || scene->is_unload_pending() || scene == state().keep.get()) {
         Log::error("set_active_scene: {0} is not a loaded scene",
                    scene ? scene->name() : std::string("(null)"));
         return false;

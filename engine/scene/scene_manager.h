@@ -35,9 +35,12 @@ public:
 
     // The scene new objects go to. Made ("Untitled") on demand so there always is one.
     static Scene* active_scene();
+    // Refused (false, logged) for an unloaded or unloading scene and for DontDestroyOnLoad.
     static bool set_active_scene(Scene* scene);
     // A loaded scene that is not about to unload; nullptr when none.
     static Scene* get_scene_by_name(std::string_view name);
+    // Loaded scenes in load order (a scene about to unload still counts); the
+    // DontDestroyOnLoad scene is not among them.
     static int scene_count();
     static Scene* scene_at(int index);
     static Scene* dont_destroy_on_load_scene();

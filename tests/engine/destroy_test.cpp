@@ -31,6 +31,7 @@ TEST_F(DestroyTest, RefsEmptyExactlyWhenTheFrameEnds) {
     EXPECT_EQ(parent_ref.get(), nullptr);
     EXPECT_FALSE(child_rec);
     EXPECT_FALSE(as_base);
+    EXPECT_TRUE(child_rec == nullptr);
     EXPECT_EQ(eng::SceneManager::active_scene()->root_count(), 0);
 }
 
@@ -70,6 +71,21 @@ TEST_F(DestroyTest, ParentAndChildrenTearDownParentFirst) {
                 ElementsAre("root:update", "kid:update", "root:late_update", "kid:late_update",
                             "root:on_gui", "kid:on_gui", "root:on_disable", "root:on_destroy",
                             "kid:on_disable", "kid:on_destroy"));
+}
+
+TEST_F(DestroyTest, ChildMovedOutBeforeFrameEndSurvivesAndCanStillBeDestroyed) {
+    auto* parent = eng::GameObject::create("parent");
+    auto* child = eng::GameObject::create("child");
+    child->transform()->set_parent(parent->transform());
+    eng::destroy(parent);
+    child->transform()->set_parent(nullptr);
+    EXPECT_FALSE(child->is_destroy_pending());
+    frame();
+    eng::Ref<eng::GameObject> child_ref = child;
+    ASSERT_TRUE(child_ref);
+    eng::destroy(child);
+    frame();
+    EXPECT_FALSE(child_ref);
 }
 
 TEST_F(DestroyTest, OnDestroyOnlyForComponentsThatWoke) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/scene/lifecycle.h"
 #include "engine_fixture.h"
 
 using test::Recorder;
@@ -191,4 +192,32 @@ TEST_F(LifecycleTest, CloneCopiesSettingsButNotState) {
     ASSERT_NE(placed, nullptr);
     EXPECT_EQ(placed->game_object(), other);
     EXPECT_EQ(go->add_component(std::unique_ptr<eng::Component>()), nullptr);
+
+    // A cloned Transform only carries its pose over: the object keeps exactly one.
+    go->transform()->set_local_position({1, 2, 3});
+    EXPECT_EQ(other->add_component(go->transform()->clone()), other->transform());
+    EXPECT_EQ(other->transform()->local_position(), glm::vec3(1, 2, 3));
+    EXPECT_EQ(other->get_components<eng::Transform>().size(), 1u);
+}
+
+class AppEvents : public eng::ComponentOf<AppEvents> {
+public:
+    std::vector<std::string> seen;
+    void on_application_focus(bool focused) override { seen.push_back(focused ? "focus" : "blur"); }
+    void on_application_quit() override { seen.push_back("quit"); }
+};
+
+TEST_F(LifecycleTest, FocusReachesLiveComponentsAndQuitEveryWokenOne) {
+    auto* live = eng::GameObject::create("live")->add_component<AppEvents>();
+    auto* disabled = eng::GameObject::create("disabled")->add_component<AppEvents>();
+    disabled->set_enabled(false);
+    auto* sleeping_go = eng::GameObject::create("sleeping");
+    sleeping_go->set_active(false);
+    auto* sleeping = sleeping_go->add_component<AppEvents>();
+
+    eng::Lifecycle::broadcast_application_focus(false);
+    eng::Lifecycle::broadcast_application_quit();
+    EXPECT_THAT(live->seen, ElementsAre("blur", "quit"));
+    EXPECT_THAT(disabled->seen, ElementsAre("quit"));
+    EXPECT_THAT(sleeping->seen, IsEmpty());
 }

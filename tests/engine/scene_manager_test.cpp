@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/platform/log.h"
 #include "engine/scene/ref.h"
 #include "engine_fixture.h"
@@ -20,6 +22,7 @@ protected:
         // Each scene gets one root named after it, carrying a recorder.
         eng::SceneManager::set_scene_loader([](eng::Scene& scene, std::string_view name) {
             if (name == "broken") return false;
+            if (name == "throws") throw std::runtime_error("bad document");
             eng::GameObject::create(std::string(name) + "_root", &scene)
                 ->add_component<Recorder>(std::string(name));
             return true;
@@ -90,6 +93,7 @@ TEST_F(SceneManagerTest, UnloadingTheActiveSceneFallsBackToAnotherLoadedOne) {
 TEST_F(SceneManagerTest, FailuresAreLoggedAndLoseNothing) {
     eng::Scene* boot = eng::SceneManager::load_scene("boot");
     EXPECT_EQ(eng::SceneManager::load_scene("broken"), nullptr);
+    EXPECT_EQ(eng::SceneManager::load_scene("throws"), nullptr);
     EXPECT_EQ(eng::SceneManager::active_scene(), boot);
     auto op = eng::SceneManager::unload_scene_async("nowhere");
     EXPECT_TRUE(op->is_done());
@@ -101,7 +105,8 @@ TEST_F(SceneManagerTest, FailuresAreLoggedAndLoseNothing) {
     EXPECT_TRUE(boot->is_loaded());
     EXPECT_NE(boot->find("boot_root"), nullptr);
     EXPECT_EQ(eng::SceneManager::scene_count(), 1);
-    EXPECT_THAT(problems_, ElementsAre(HasSubstr("broken"), HasSubstr("nowhere"), HasSubstr("boot"),
+    EXPECT_THAT(problems_, ElementsAre(HasSubstr("broken"), HasSubstr("bad document"),
+                                       HasSubstr("throws"), HasSubstr("nowhere"), HasSubstr("boot"),
                                        HasSubstr("DontDestroyOnLoad")));
 }
 
@@ -113,6 +118,23 @@ TEST_F(SceneManagerTest, WithoutLoaderAnEmptySceneIsMadeWithAWarning) {
     EXPECT_EQ(s->root_count(), 0);
     ASSERT_EQ(problems_.size(), 1u);
     EXPECT_NE(problems_[0].find("plain"), std::string::npos);
+}
+
+class DestroysOnTeardown : public eng::ComponentOf<DestroysOnTeardown> {
+public:
+    eng::GameObject* other = nullptr;
+    void on_destroy() override { eng::destroy(other); }
+};
+
+TEST_F(SceneManagerTest, DestroyAskedForWhileUnloadingHappensThatFrame) {
+    eng::SceneManager::load_scene("a");
+    eng::Scene* b = eng::SceneManager::load_scene_additive("b");
+    eng::Ref<eng::GameObject> victim = eng::GameObject::create("victim");
+    eng::GameObject::create("trigger", b)->add_component<DestroysOnTeardown>()->other =
+        victim.get();
+    eng::SceneManager::unload_scene_async("b");
+    frame();
+    EXPECT_FALSE(victim);
 }
 
 TEST_F(SceneManagerTest, ReparentingAcrossScenesMovesTheSubtree) {

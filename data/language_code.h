@@ -1,0 +1,62 @@
+// The game's language codes (the platform's language enumeration, 0..42), the device's
+// language in those codes, and the name of each code's language table.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+enum eSystemLanguage {
+    kAfrikaans = 0,
+    kArabic,
+    kBasque,
+    kBelarusian,
+    kBulgarian,
+    kCatalan,
+    kChinese,
+    kCzech,
+    kDanish,
+    kDutch,
+    kEnglish,
+    kEstonian,
+    kFaroese,
+    kFinnish,
+    kFrench,
+    kGerman,
+    kGreek,
+    kHebrew,
+    kHungarian,
+    kIcelandic,
+    kIndonesian,
+    kItalian,
+    kJapanese,
+    kKorean,
+    kLatvian,
+    kLithuanian,
+    kNorwegian,
+    kPolish,
+    kPortuguese,
+    kRomanian,
+    kRussian,
+    kSerboCroatian,
+    kSlovak,
+    kSlovenian,
+    kSpanish,
+    kSwedish,
+    kThai,
+    kTurkish,
+    kUkrainian,
+    kVietnamese,
+    kChineseSimplified,
+    kChineseTraditional,
+    kUnknown
+};
+
+class LanguageCode {
+public:
+    // A locale ("pt", "BR") as a language code; English for a language the game has no code for.
+    static int from_locale(std::string_view language, std::string_view country);
+    // The first preferred device locale the game knows, else English.
+    static int device_language();
+    // "Korean" for 23, ..., "English" for every code without a table of its own.
+    static std::string table_name(int code);
+};

@@ -1,0 +1,149 @@
+#include "engine/app/app.h"
+
+#include <SDL.h>
+
+#include <random>
+#include <system_error>
+
+#include "engine/app/frame.h"
+#include "engine/app/headless_backend.h"
+#include "engine/app/window_backend.h"
+#include "engine/input/input.h"
+#include "engine/platform/application.h"
+#include "engine/platform/letterbox.h"
+#include "engine/platform/log.h"
+#include "engine/platform/player_prefs.h"
+#include "engine/platform/random.h"
+#include "engine/platform/settings.h"
+#include "engine/scene/lifecycle.h"
+#include "engine/tween/tween_manager.h"
+
+namespace eng {
+namespace {
+
+constexpr const char* PREF_ORG = "skiffrun studio";
+constexpr const char* PREF_APP = "Skiffrun";
+
+std::optional<std::filesystem::path> default_data_dir() {
+    char* raw = SDL_GetPrefPath(PREF_ORG, PREF_APP);
+    if (!raw) return std::nullopt;
+    std::filesystem::path path(raw);
+    SDL_free(raw);
+    return path;
+}
+
+}  // namespace
+
+App::App(CommandLine command_line) : command_line_(std::move(command_line)) {}
+
+bool App::prepare_data_dir() {
+    std::filesystem::path dir;
+    if (!command_line_.data_dir.empty()) {
+        dir = command_line_.data_dir;
+    } else if (auto pref = default_data_dir()) {
+        dir = *pref;
+    } else {
+        Log::error("No data folder: SDL has no pref path ({0}); pass --data-dir", SDL_GetError());
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec || !std::filesystem::is_directory(dir, ec)) {
+        Log::error("Data folder {0} cannot be created: {1}", dir.string(),
+                   ec ? ec.message() : "not a folder");
+        return false;
+    }
+    std::filesystem::path absolute = std::filesystem::absolute(dir, ec);
+    if (ec) absolute = dir;
+    Application::set_persistent_data_path(absolute);
+    Log::info("Data folder {0}", absolute.string());
+    return true;
+}
+
+void App::load_settings() {
+    Settings::clear();
+    if (!command_line_.settings_file.empty()) Settings::load(command_line_.settings_file);
+    for (const auto& [key, value] : command_line_.settings_overrides) Settings::set(key, value);
+}
+
+void App::seed_random() {
+    const uint64_t seed = command_line_.seed
+                              ? *command_line_.seed
+                              : (uint64_t{std::random_device{}()} << 32) ^ std::random_device{}();
+    Random::game().reseed(seed);
+    // Shakes draw from their own generator; seed it too so a run replays exactly.
+    TweenManager::instance().set_seed(static_cast<std::uint32_t>(seed ^ (seed >> 32)));
+    Log::info("Random seed {0}", seed);
+}
+
+bool App::load_input_track() {
+    if (command_line_.input_file.empty()) return true;
+    track_ = ScriptedInput::load(command_line_.input_file);
+    return track_.has_value();
+}
+
+std::unique_ptr<Backend> App::make_backend() const {
+    if (command_line_.headless) {
+        const auto size = command_line_.window.value_or(
+            CommandLine::WindowSize{static_cast<int>(Letterbox::REFERENCE_WIDTH),
+                                    static_cast<int>(Letterbox::REFERENCE_HEIGHT)});
+        if (!command_line_.screenshots.empty()) {
+            Log::warning("Screenshots need a window; --headless ignores them");
+        }
+        return std::make_unique<HeadlessBackend>(size.width, size.height);
+    }
+    return std::make_unique<WindowBackend>(command_line_.window, command_line_.screenshots);
+}
+
+int App::run() {
+    if (!prepare_data_dir()) return EXIT_CODE_FAILURE;
+    load_settings();
+    seed_random();
+    if (!load_input_track()) return EXIT_CODE_FAILURE;
+
+    std::unique_ptr<Backend> backend = make_backend();
+    std::string error;
+    if (!backend->open(&error)) {
+        Log::error("Cannot start: {0}", error);
+        backend->close();
+        return EXIT_CODE_FAILURE;
+    }
+    if (command_line_.headless && !command_line_.frames) {
+        Log::info("Headless run without --frames: it runs until the app quits");
+    }
+    connect_components_to_app_events();
+    if (game_start_) game_start_();
+    loop(*backend);
+    Log::info("Run ended after {0} frames{1}", frames_run_,
+              Application::quit_requested() ? " (quit)" : "");
+    finish();
+    backend->close();
+    return EXIT_CODE_OK;
+}
+
+void App::loop(Backend& backend) {
+    frames_run_ = 0;
+    for (int64_t frame = 0; !command_line_.frames || frame < *command_line_.frames; ++frame) {
+        backend.begin_frame(frame);
+        if (track_) track_->poll(frame);
+        Input::begin_frame();
+        Frame::run(backend.frame_seconds());
+        backend.end_frame(frame);
+        frames_run_ = frame + 1;
+        if (Application::quit_requested()) break;
+    }
+}
+
+// What a phone does as the app goes away: tell the game, then keep its preferences.
+void App::connect_components_to_app_events() {
+    Application::add_focus_listener(
+        [](bool focused) { Lifecycle::broadcast_application_focus(focused); });
+    Application::add_quit_listener([] { Lifecycle::broadcast_application_quit(); });
+}
+
+void App::finish() {
+    Application::notify_quit();
+    if (PlayerPrefs::dirty()) PlayerPrefs::save();
+}
+
+}  // namespace eng

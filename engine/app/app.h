@@ -1,0 +1,49 @@
+// One run of the game: data folder, settings, random seed, backend, the frame loop, exit code.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "engine/app/backend.h"
+#include "engine/app/command_line.h"
+#include "engine/input/scripted_input.h"
+
+namespace eng {
+
+class App {
+public:
+    static constexpr int EXIT_CODE_OK = 0;
+    static constexpr int EXIT_CODE_FAILURE =
+        1;                                     // could not start: data folder, display, input track
+    static constexpr int EXIT_CODE_USAGE = 2;  // bad command line (reported by main)
+
+    explicit App(CommandLine command_line);
+
+    // The game's entry point, called once the backend is up, before the first frame.
+    void set_game_start(std::function<void()> start) { game_start_ = std::move(start); }
+    const CommandLine& command_line() const { return command_line_; }
+
+    // Runs until --frames frames have run or the app quits; returns the exit code.
+    int run();
+    // Frames completed by the last run.
+    int64_t frames_run() const { return frames_run_; }
+
+private:
+    bool prepare_data_dir();
+    void load_settings();
+    void seed_random();
+    bool load_input_track();
+    std::unique_ptr<Backend> make_backend() const;
+    void loop(Backend& backend);
+    // Focus changes and quit reach every live component.
+    void connect_components_to_app_events();
+    void finish();
+
+    CommandLine command_line_;
+    std::function<void()> game_start_;
+    std::optional<ScriptedInput> track_;
+    int64_t frames_run_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,23 @@
+#include "engine/app/frame_rate_overlay.h"
+
+#include <imgui.h>
+
+namespace eng {
+
+void FrameRateOverlay::draw(int64_t frame) const {
+    if (!visible_) return;
+    constexpr float MARGIN = 8.0f;  // pixels from the corner
+    ImGui::SetNextWindowPos(ImVec2(MARGIN, MARGIN), ImGuiCond_Always);
+    ImGui::SetNextWindowBgAlpha(0.6f);
+    constexpr ImGuiWindowFlags FLAGS =
+        ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize |
+        ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing |
+        ImGuiWindowFlags_NoNav | ImGuiWindowFlags_NoInputs;
+    if (ImGui::Begin("frame rate", nullptr, FLAGS)) {
+        ImGui::Text("frame %lld", static_cast<long long>(frame));
+        ImGui::Text("%.1f fps", static_cast<double>(ImGui::GetIO().Framerate));
+    }
+    ImGui::End();
+}
+
+}  // namespace eng

@@ -1,0 +1,55 @@
+// A resizable portrait SDL2 window with an OpenGL 3.3 core context, paced to 50 frames per
+// second. Draws the letterbox bars and the game area's sky, the Dear ImGui overlay and any
+// requested screenshots.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/app/backend.h"
+#include "engine/app/command_line.h"
+#include "engine/app/frame_rate_overlay.h"
+#include "engine/input/sdl_input_source.h"
+
+namespace eng {
+
+class WindowBackend : public Backend {
+public:
+    static constexpr double TARGET_FRAME_SECONDS = 0.02;  // seconds per frame (50 fps)
+    static constexpr double MAX_FRAME_SECONDS = 0.25;     // longer stalls count as this much
+    static constexpr float DESKTOP_HEIGHT_SHARE = 0.85f;  // of the usable display height
+
+    WindowBackend(std::optional<CommandLine::WindowSize> size,
+                  std::vector<CommandLine::Screenshot> screenshots);
+    ~WindowBackend() override;
+
+    bool open(std::string* error) override;
+    void begin_frame(int64_t frame) override;
+    void end_frame(int64_t frame) override;
+    double frame_seconds() override { return frame_seconds_; }
+    void close() override;
+
+private:
+    CommandLine::WindowSize initial_size() const;
+    void update_screen();
+    void draw_background() const;
+    void take_screenshots(int64_t frame);
+    void pace();
+
+    std::optional<CommandLine::WindowSize> requested_size_;
+    std::vector<CommandLine::Screenshot> screenshots_;
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+    bool imgui_ready_ = false;
+    std::unique_ptr<SdlInputSource> input_;
+    FrameRateOverlay overlay_;
+    std::vector<int> hook_ids_;
+    int64_t frame_ = 0;
+    uint64_t last_frame_ticks_ = 0;
+    double frame_seconds_ = TARGET_FRAME_SECONDS;
+};
+
+}  // namespace eng

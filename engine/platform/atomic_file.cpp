@@ -1,0 +1,78 @@
+#include "engine/platform/atomic_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+namespace eng {
+namespace {
+
+bool fail(std::string* error, std::string what, int err) {
+    if (error) *error = what + ": " + std::strerror(err);
+    return false;
+}
+
+bool write_all(int fd, std::string_view bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+bool sync_folder(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+}  // namespace
+
+bool write_file_atomically(const std::filesystem::path& path, std::string_view bytes,
+                           std::string* error) {
+    std::filesystem::path folder = path.parent_path();
+    if (folder.empty()) folder = ".";
+    const std::string pattern =
+        (folder / ("." + path.filename().string() + ".tmp-XXXXXX")).string();
+    std::vector<char> temp_name(pattern.begin(), pattern.end());
+    temp_name.push_back('\0');
+
+    const int fd = ::mkostemp(temp_name.data(), O_CLOEXEC);
+    if (fd < 0) return fail(error, "cannot create a temporary file in " + folder.string(), errno);
+    const std::string temp(temp_name.data());
+
+    const auto abandon = [&](const std::string& what) {
+        const int err = errno;
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return fail(error, what, err);
+    };
+    if (!write_all(fd, bytes)) return abandon("cannot write " + temp);
+    if (::fchmod(fd, 0644) != 0) return abandon("cannot set permissions on " + temp);
+    if (::fsync(fd) != 0) return abandon("cannot flush " + temp);
+    if (::close(fd) != 0) {
+        const int err = errno;
+        ::unlink(temp.c_str());
+        return fail(error, "cannot close " + temp, err);
+    }
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        const int err = errno;
+        ::unlink(temp.c_str());
+        return fail(error, "cannot replace " + path.string(), err);
+    }
+    if (!sync_folder(folder)) return fail(error, "cannot flush folder " + folder.string(), errno);
+    return true;
+}
+
+}  // namespace eng

@@ -1,0 +1,17 @@
+// Whole-file writes that never leave a half-written file behind: a crash or a full disk keeps
+// the previous version intact.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace eng {
+
+// Writes bytes to a temporary file beside path, flushes it to disk, renames it over path and
+// flushes the folder. On failure returns false with the reason in *error (when given), removes
+// the temporary file and leaves any earlier file at path untouched. Logs nothing.
+bool write_file_atomically(const std::filesystem::path& path, std::string_view bytes,
+                           std::string* error);
+
+}  // namespace eng

@@ -1,0 +1,42 @@
+// The one place that fits the 720x1280 reference layout into a screen: uniform scale, centred,
+// bars on the two sides that do not fit. Drawing and input mapping both use it.
+#pragma once
+
+#include <glm/vec2.hpp>
+
+namespace eng {
+
+class Letterbox {
+public:
+    static constexpr float REFERENCE_WIDTH = 720.0f;    // reference pixels
+    static constexpr float REFERENCE_HEIGHT = 1280.0f;  // reference pixels
+
+    Letterbox(int screen_width, int screen_height);
+    static Letterbox for_current_screen();
+
+    // Screen pixels per reference pixel.
+    float scale() const { return scale_; }
+    // The game area in screen pixels (origin top-left, y down), fractional.
+    glm::vec2 origin() const { return origin_; }
+    glm::vec2 size() const { return size_; }
+
+    // Both spaces have their origin at the top-left corner and y pointing down.
+    glm::vec2 screen_to_reference(glm::vec2 screen) const;
+    glm::vec2 reference_to_screen(glm::vec2 reference) const;
+    bool contains_screen_point(glm::vec2 screen) const;
+
+    // The game area as a GL viewport (whole pixels, origin bottom-left).
+    struct Viewport {
+        int x, y, width, height;
+    };
+    Viewport gl_viewport() const;
+
+private:
+    int screen_width_;
+    int screen_height_;
+    float scale_;
+    glm::vec2 origin_;
+    glm::vec2 size_;
+};
+
+}  // namespace eng

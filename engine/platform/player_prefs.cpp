@@ -1,0 +1,175 @@
+#include "engine/platform/player_prefs.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <system_error>
+
+#include "engine/platform/application.h"
+#include "engine/platform/atomic_file.h"
+#include "engine/platform/log.h"
+
+namespace eng {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+struct PrefsState {
+    bool loaded = false;
+    bool dirty = false;
+    Json store = Json::object();
+};
+
+PrefsState& state() {
+    static PrefsState s;
+    return s;
+}
+
+std::filesystem::path prefs_path() {
+    return Application::persistent_data_path() / PlayerPrefs::FILE_NAME;
+}
+
+// Keeps a damaged file for inspection under the first free ".bad" name.
+void set_aside(const std::filesystem::path& path) {
+    std::error_code ec;
+    std::filesystem::path aside = path;
+    aside += ".bad";
+    for (int n = 1; std::filesystem::exists(aside, ec); ++n) {
+        aside = path;
+        aside += ".bad" + std::to_string(n);
+    }
+    std::filesystem::rename(path, aside, ec);
+    if (ec) {
+        Log::error("Preferences: could not move damaged {0} aside: {1}", path.string(),
+                   ec.message());
+    } else {
+        Log::error("Preferences: {0} is damaged; kept as {1}, starting empty", path.string(),
+                   aside.string());
+    }
+}
+
+Json read_store(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return Json::object();
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    Json parsed = Json::parse(text.str(), nullptr, false);
+    if (!in || parsed.is_discarded() || !parsed.is_object()) {
+        set_aside(path);
+        return Json::object();
+    }
+    Json store = Json::object();
+    for (auto it = parsed.begin(); it != parsed.end(); ++it) {
+        const Json& v = it.value();
+        if (v.is_number_integer() || v.is_number_float() || v.is_string()) {
+            store[it.key()] = v;
+        } else {
+            Log::warning(
+                "Preferences: key \"{0}\" in {1} has no int, float or string value; dropped",
+                it.key(), path.string());
+        }
+    }
+    return store;
+}
+
+Json& store() {
+    PrefsState& s = state();
+    if (!s.loaded) {
+        s.store = read_store(prefs_path());
+        s.loaded = true;
+        s.dirty = false;
+    }
+    return s.store;
+}
+
+const Json* find(std::string_view key) {
+    const Json& st = store();
+    const auto it = st.find(std::string(key));
+    return it == st.end() ? nullptr : &*it;
+}
+
+void put(std::string_view key, Json value) {
+    store()[std::string(key)] = std::move(value);
+    state().dirty = true;
+}
+
+}  // namespace
+
+int PlayerPrefs::get_int(std::string_view key, int default_value) {
+    const Json* v = find(key);
+    if (!v || !v->is_number_integer()) return default_value;
+    const auto n = v->get<int64_t>();
+    if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) {
+        return default_value;
+    }
+    return static_cast<int>(n);
+}
+
+float PlayerPrefs::get_float(std::string_view key, float default_value) {
+    const Json* v = find(key);
+    if (!v || !v->is_number_float()) return default_value;
+    return v->get<float>();
+}
+
+std::string PlayerPrefs::get_string(std::string_view key, std::string_view default_value) {
+    const Json* v = find(key);
+    if (!v || !v->is_string()) return std::string(default_value);
+    return v->get<std::string>();
+}
+
+void PlayerPrefs::set_int(std::string_view key, int value) {
+    put(key, value);
+}
+
+void PlayerPrefs::set_float(std::string_view key, float value) {
+    // JSON has no NaN or infinity; storing one would read back as a missing key.
+    if (!std::isfinite(value)) {
+        Log::error("Preferences: key \"{0}\" not set: {1} is not a finite number", key, value);
+        return;
+    }
+    // Stored as a double so the file keeps a decimal point and reads back as a float.
+    put(key, Json(static_cast<double>(value)));
+}
+
+void PlayerPrefs::set_string(std::string_view key, std::string_view value) {
+    put(key, std::string(value));
+}
+
+bool PlayerPrefs::has_key(std::string_view key) {
+    return find(key) != nullptr;
+}
+
+void PlayerPrefs::delete_key(std::string_view key) {
+    if (store().erase(std::string(key)) > 0) state().dirty = true;
+}
+
+void PlayerPrefs::delete_all() {
+    store() = Json::object();
+    state().dirty = true;
+}
+
+bool PlayerPrefs::save() {
+    const std::string text = store().dump(2) + "\n";
+    std::string error;
+    if (!write_file_atomically(prefs_path(), text, &error)) {
+        Log::error("Preferences not saved: {0}", error);
+        return false;
+    }
+    state().dirty = false;
+    return true;
+}
+
+bool PlayerPrefs::dirty() {
+    return state().dirty;
+}
+
+void PlayerPrefs::reset_for_tests() {
+    state() = PrefsState{};
+}
+
+}  // namespace eng

@@ -1,0 +1,36 @@
+// Persistent key-value preferences (ints, floats, strings) in "prefs.json" of the persistent
+// data folder. Loaded on first use; save() writes the whole store atomically.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace eng {
+
+class PlayerPrefs {
+public:
+    static constexpr const char* FILE_NAME = "prefs.json";
+
+    // A key stored with another type reads as the default.
+    static int get_int(std::string_view key, int default_value = 0);
+    static float get_float(std::string_view key, float default_value = 0.0f);
+    static std::string get_string(std::string_view key, std::string_view default_value = "");
+
+    static void set_int(std::string_view key, int value);
+    static void set_float(std::string_view key, float value);
+    static void set_string(std::string_view key, std::string_view value);
+
+    static bool has_key(std::string_view key);
+    static void delete_key(std::string_view key);
+    static void delete_all();
+
+    // Writes the store to disk; false (with an error line) when it could not be written.
+    static bool save();
+    // True when there are changes not yet saved.
+    static bool dirty();
+
+    // Forgets the loaded store; the next use loads again from the current data folder.
+    static void reset_for_tests();
+};
+
+}  // namespace eng

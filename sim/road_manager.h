@@ -1,0 +1,45 @@
+// The endless course: three 200-unit road pieces recycled at each origin shift, and the
+// distance markers of finished runs with the best one flagged.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/component_of.h"
+#include "engine/scene/ref.h"
+#include "sim/marker_data.h"
+
+namespace eng {
+class Transform;
+}
+
+class RoadManager : public eng::ComponentOf<RoadManager> {
+public:
+    static constexpr float ROAD_DIST = 200.0f;  // units: one road piece and one origin shift
+    static constexpr int ROAD_CACHE_COUNT = 3;  // road pieces kept alive
+    static constexpr int DIST_MARKER_MAX = 30;  // markers kept, oldest dropped first
+    static constexpr const char* DIST_MARKER_FONT = "font";
+    static constexpr const char* DIST_MARKER_BEST = "best";
+    static constexpr const char* STR_DIST_FORMAT = "{0:0}M";  // whole metres, rounded
+
+    std::vector<MarkerData> dist_marker_list_;         // oldest first
+    std::optional<MarkerData> best_score_;             // the marker flagged as best
+    std::vector<std::string> cached_roads_;            // road template paths, table order
+    std::vector<eng::Ref<eng::Transform>> road_list_;  // live pieces, nearest first
+
+    void add_road_prefab_name(const std::string& name);
+    void on_load_game();
+    void on_reset_game();
+    void on_boat_pos_reset();
+    void add_result_dist_marker(float result_dist, bool is_best);
+    // -1 for no entries, 0 for one, else uniform in [0, count).
+    static int get_random_index(int count);
+
+    void prepare_road_obj(std::vector<eng::Ref<eng::Transform>>& objs,
+                          const std::vector<std::string>& names);
+    void move_road_obj(std::vector<eng::Ref<eng::Transform>>& objs);
+    void update_result_dist_marker_view();
+
+    void awake() override;
+};

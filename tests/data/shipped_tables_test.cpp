@@ -1,0 +1,108 @@
+// The authored tables in resources/Json: complete, consistent and readable without an error.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "data/json_data_mgr.h"
+#include "data_test_support.h"
+
+namespace {
+
+class ShippedTablesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        set_device_locale("en_US.UTF-8");
+        JsonDataMgr::create_instance();
+        mgr_ = JsonDataMgr::inst_.get();
+    }
+    void TearDown() override { JsonDataMgr::release_instance(); }
+
+    TempDataDir dir_;
+    LogCapture log_;
+    JsonDataMgr* mgr_ = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ShippedTablesTest, EveryCellOfEveryTableReads) {
+    const JsonDataMgr& m = *mgr_;
+    for (int i = 0; i < m.road_.row_count(); ++i) EXPECT_FALSE(m.road_.Getprefab(i).empty());
+    for (int i = 0; i < m.boat_.row_count(); ++i) {
+        EXPECT_GT(m.boat_.Getcol_radius(i), 0.0f);
+        EXPECT_GT(m.boat_.Getcol_height(i), 2.0f * m.boat_.Getcol_radius(i));  // a capsule
+        EXPECT_FALSE(m.boat_.Getname(i).empty());
+        EXPECT_FALSE(m.boat_.Geticon(i).empty());
+        EXPECT_FALSE(m.boat_.Getunlock_icon(i).empty());
+        EXPECT_GE(m.boat_.Getcol_pos_y(i) + m.boat_.Getcol_pos_z(i), 0.0f);
+        EXPECT_GE(m.boat_.Getheight_offset(i), 0.0f);
+    }
+    for (int i = 0; i < m.lv_obj_.row_count(); ++i) {
+        EXPECT_EQ(m.lv_obj_.Getlevel(i), i);
+        EXPECT_GE(m.lv_obj_.Getmax_gear(i), 1);
+        EXPECT_FALSE(m.lv_obj_.Getlv_desc(i).empty());
+        EXPECT_GE(m.lv_obj_.Getcurrency(i), 0.0f);
+        EXPECT_GE(m.lv_obj_.Getoff_gold_ratio(i), 0.0f);
+    }
+    for (int i = 0; i < m.lv_boost_.row_count(); ++i) {
+        EXPECT_GT(m.lv_boost_.Getboost_time(i), 0.0f);
+        EXPECT_FALSE(m.lv_boost_.Getdescription(i).empty());
+        EXPECT_GE(m.lv_boost_.Getgold_cost(i), 0);
+    }
+    for (int i = 0; i < m.lv_offline_.row_count(); ++i) {
+        EXPECT_GT(m.lv_offline_.Getoffline_gold(i), 0.0f);
+        EXPECT_FALSE(m.lv_offline_.Getdescription(i).empty());
+    }
+    for (int i = 0; i < m.lv_speed_.row_count(); ++i) {
+        EXPECT_GT(m.lv_speed_.Getadd_accel(i), 0.0f);
+        EXPECT_GE(m.lv_speed_.Getrotate_speed_range(i), 0.0f);
+        EXPECT_GT(m.lv_bounce_.Getbounce_value(i), 0.0f);
+        EXPECT_GT(m.lv_bounce_.Getlanding_speed(i), 0.0f);
+        EXPECT_FALSE(m.lv_speed_.Getdescription(i).empty());
+    }
+    EXPECT_TRUE(log_.errors().empty()) << log_.all();
+}
+
+TEST_F(ShippedTablesTest, SizesAndTheStarterSkin) {
+    EXPECT_GE(mgr_->road_.row_count(), 4);
+    EXPECT_GE(mgr_->boat_.row_count(), 30);
+    EXPECT_GE(mgr_->lv_obj_.row_count(), 30);
+    for (const JsonTableLoader* t : {static_cast<const JsonTableLoader*>(&mgr_->lv_boost_),
+                                     static_cast<const JsonTableLoader*>(&mgr_->lv_bounce_),
+                                     static_cast<const JsonTableLoader*>(&mgr_->lv_speed_),
+                                     static_cast<const JsonTableLoader*>(&mgr_->lv_offline_)}) {
+        EXPECT_GE(t->row_count(), 30) << t->table_name();
+    }
+    std::string prefab;
+    glm::vec3 pos{};
+    glm::vec2 size{};
+    float offset = 0.0f;
+    EXPECT_TRUE(mgr_->get_boat_skin_data(1, prefab, pos, size, offset));
+    EXPECT_EQ(prefab.rfind("Prefab/boat/", 0), 0u) << prefab;
+}
+
+TEST_F(ShippedTablesTest, LevelsHandOutEverySkinButTheStarterOnce) {
+    std::set<int> skins;
+    for (int i = 0; i < mgr_->boat_.row_count(); ++i) {
+        EXPECT_TRUE(skins.insert(mgr_->boat_.Getid(i)).second) << "duplicate id";
+    }
+    std::multiset<int> rewards;
+    // The last row's reward would never be handed out: nobody leaves the top level.
+    for (int lv = 0; lv + 1 < mgr_->lv_obj_.row_count(); ++lv) {
+        const int skin = mgr_->get_reward_skin_id_by_level(lv);
+        if (skin > 0) rewards.insert(skin);
+    }
+    skins.erase(1);
+    EXPECT_EQ(std::set<int>(rewards.begin(), rewards.end()), skins);
+    EXPECT_EQ(rewards.size(), skins.size());
+}
+
+TEST_F(ShippedTablesTest, ThresholdsRiseAndPricesRise) {
+    for (int lv = 1; lv < mgr_->lv_obj_.row_count(); ++lv) {
+        EXPECT_GT(mgr_->lv_obj_.Getdistance(lv), mgr_->lv_obj_.Getdistance(lv - 1)) << lv;
+        EXPECT_GE(mgr_->lv_obj_.Getcurrency(lv), mgr_->lv_obj_.Getcurrency(lv - 1)) << lv;
+    }
+    for (int lv = 1; lv < mgr_->lv_speed_.row_count(); ++lv) {
+        EXPECT_GT(mgr_->lv_speed_.Getgold_cost(lv), mgr_->lv_speed_.Getgold_cost(lv - 1)) << lv;
+        EXPECT_GT(mgr_->lv_speed_.Getadd_accel(lv), mgr_->lv_speed_.Getadd_accel(lv - 1)) << lv;
+    }
+}

@@ -1,0 +1,141 @@
+#include "engine/input/scripted_input.h"
+
+#include <gtest/gtest.h>
+
+#include "input_fixture.h"
+#include "log_capture.h"
+
+namespace {
+
+using eng::Input;
+using eng::ScriptedInput;
+using eng::TouchPhase;
+
+class ScriptedInputTest : public InputFixture {
+protected:
+    void play(ScriptedInput& track, int64_t frame) {
+        track.poll(frame);
+        Input::begin_frame();
+    }
+};
+
+TEST_F(ScriptedInputTest, TapBeginsOnItsFrameEndsOnTheNextThenDisappears) {
+    auto track = ScriptedInput::parse(R"({"frame":2,"tap":[360,900]})", "t");
+    play(track, 0);
+    play(track, 1);
+    EXPECT_EQ(Input::touch_count(), 0);
+    play(track, 2);
+    ASSERT_EQ(Input::touch_count(), 1);
+    EXPECT_EQ(Input::get_touch(0).phase, TouchPhase::kBegan);
+    EXPECT_EQ(Input::get_touch(0).position, glm::vec2(540.0f, 1350.0f));  // screen pixels
+    EXPECT_EQ(Input::screen_to_reference(Input::get_touch(0).position), glm::vec2(360.0f, 900.0f));
+    play(track, 3);
+    ASSERT_EQ(Input::touch_count(), 1);
+    EXPECT_EQ(Input::get_touch(0).phase, TouchPhase::kEnded);
+    EXPECT_EQ(Input::get_touch(0).delta_position, glm::vec2(0.0f));
+    play(track, 4);
+    EXPECT_EQ(Input::touch_count(), 0);
+}
+
+TEST_F(ScriptedInputTest, DragMovesInEqualStepsThenEnds) {
+    auto track =
+        ScriptedInput::parse(R"({"frame":10,"drag":[[360,900],[420,700]],"frames":4})", "t");
+    const std::vector<TouchPhase> phases = {TouchPhase::kBegan, TouchPhase::kMoved,
+                                            TouchPhase::kMoved, TouchPhase::kMoved,
+                                            TouchPhase::kMoved, TouchPhase::kEnded};
+    const glm::vec2 step = glm::vec2(60.0f, -200.0f) / 4.0f * 1.5f;  // screen pixels per frame
+    for (size_t i = 0; i < phases.size(); ++i) {
+        play(track, 10 + static_cast<int64_t>(i));
+        ASSERT_EQ(Input::touch_count(), 1) << "frame " << 10 + i;
+        const eng::Touch t = Input::get_touch(0);
+        EXPECT_EQ(t.phase, phases[i]) << "frame " << 10 + i;
+        const bool moving = t.phase == TouchPhase::kMoved;
+        EXPECT_NEAR(t.delta_position.x, moving ? step.x : 0.0f, 1e-3) << "frame " << 10 + i;
+        EXPECT_NEAR(t.delta_position.y, moving ? step.y : 0.0f, 1e-3) << "frame " << 10 + i;
+    }
+    EXPECT_EQ(Input::screen_to_reference(Input::get_touch(0).position), glm::vec2(420.0f, 700.0f));
+    play(track, 16);
+    EXPECT_EQ(Input::touch_count(), 0);
+}
+
+TEST_F(ScriptedInputTest, ActionsReachInputAndApplicationOnTheirFrame) {
+    std::vector<bool> focus_changes;
+    eng::Application::add_focus_listener([&](bool f) { focus_changes.push_back(f); });
+    auto track = ScriptedInput::parse(
+        "{\"frame\":1,\"click\":\"Canvas/Lobby/btn_start\"}\n"
+        "{\"frame\":1,\"back\":true}\n"
+        "{\"frame\":2,\"focus\":false}\n"
+        "{\"frame\":3,\"focus\":true}\n"
+        "{\"frame\":4,\"quit\":true}\n",
+        "t");
+    play(track, 0);
+    EXPECT_TRUE(Input::take_clicks_for_frame().empty());
+    EXPECT_FALSE(Input::back_pressed());
+    play(track, 1);
+    EXPECT_EQ(Input::take_clicks_for_frame(), std::vector<std::string>{"Canvas/Lobby/btn_start"});
+    EXPECT_TRUE(Input::take_clicks_for_frame().empty());  // handed out once
+    EXPECT_TRUE(Input::back_pressed());
+    play(track, 2);
+    EXPECT_FALSE(Input::back_pressed());  // one frame only
+    EXPECT_EQ(focus_changes, std::vector<bool>{false});
+    play(track, 3);
+    EXPECT_EQ(focus_changes, (std::vector<bool>{false, true}));
+    EXPECT_FALSE(eng::Application::quit_requested());
+    play(track, 4);
+    EXPECT_TRUE(eng::Application::quit_requested());
+}
+
+TEST_F(ScriptedInputTest, MalformedLinesAreReportedByNumberAndTheRestPlays) {
+    LogCapture log;
+    auto track = ScriptedInput::parse(
+        "{\"frame\":5,\"tap\":[100,100]}\n"
+        "not json\n"
+        "\n"
+        "{\"tap\":[1,2]}\n"
+        "{\"frame\":-1,\"back\":true}\n"
+        "{\"frame\":1,\"tap\":[1]}\n"
+        "{\"frame\":1,\"drag\":[[1,2]]}\n"
+        "{\"frame\":1,\"drag\":[[1,2],[3,4]],\"frames\":0}\n"
+        "{\"frame\":1,\"back\":true,\"quit\":true}\n"
+        "{\"frame\":1,\"focus\":\"yes\"}\n"
+        "[1,2]\n"
+        "{\"frame\":1,\"click\":\"\"}\n"
+        "{\"frame\":0,\"back\":true}\n",
+        "track.jsonl");
+    EXPECT_EQ(track.error_count(), 10);
+    ASSERT_EQ(log.errors.size(), 10u);
+    const int bad_lines[] = {2, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    for (size_t i = 0; i < log.errors.size(); ++i) {
+        const std::string where = "track.jsonl:" + std::to_string(bad_lines[i]) + ":";
+        EXPECT_NE(log.errors[i].find(where), std::string::npos) << log.errors[i];
+    }
+    // The good lines play, in frame order.
+    ASSERT_EQ(track.events().size(), 2u);
+    EXPECT_EQ(track.events()[0].frame, 0);
+    EXPECT_EQ(track.events()[1].frame, 5);
+    play(track, 0);
+    EXPECT_TRUE(Input::back_pressed());
+    play(track, 5);
+    EXPECT_EQ(Input::touch_count(), 1);
+}
+
+TEST_F(ScriptedInputTest, OverlappingTapsAreSeparateFingers) {
+    auto track = ScriptedInput::parse(
+        "{\"frame\":0,\"drag\":[[100,100],[100,300]],\"frames\":3}\n"
+        "{\"frame\":1,\"tap\":[500,500]}\n",
+        "t");
+    play(track, 0);
+    play(track, 1);
+    ASSERT_EQ(Input::touch_count(), 2);
+    EXPECT_EQ(Input::get_touch(0).finger_id, 0);
+    EXPECT_EQ(Input::get_touch(1).finger_id, 1);
+    EXPECT_EQ(Input::get_touch(1).phase, TouchPhase::kBegan);
+}
+
+TEST(ScriptedInputFile, UnreadableTrackIsAnErrorNotACrash) {
+    LogCapture log;
+    EXPECT_FALSE(ScriptedInput::load("/nonexistent/track.jsonl"));
+    EXPECT_EQ(log.errors.size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,139 @@
+#!/usr/bin/env python3
+"""Writes the seven data tables in resources/Json/ from the balance rules in docs/balance.md.
+
+Run from the repository root: python3 tools/gen_tables.py. The output is committed; edit the
+rules here and regenerate rather than editing the JSON by hand.
+"""
+import json
+import os
+
+OUT = os.path.join(os.path.dirname(__file__), "..", "resources", "Json")
+
+SKIN_NAMES = [
+    "Skiff", "Dinghy", "Punt", "Canoe", "Kayak", "Coracle", "Jolly", "Sloop", "Cutter",
+    "Ketch", "Yawl", "Dory", "Gig", "Whaler", "Launch", "Tender", "Runabout", "Bowrider",
+    "Trawler", "Hydrofoil", "Catamaran", "Trimaran", "Airboat", "Speedster", "Racer",
+    "Corsair", "Interceptor", "Thunder", "Typhoon", "Comet", "Golden Skiff",
+]
+# Hull classes: (col_pos_y, col_pos_z, col_radius, col_height, height_offset), metres.
+HULLS = {
+    "small": (0.45, 0.0, 0.45, 2.0, 0.00),
+    "medium": (0.50, 0.1, 0.55, 2.6, 0.05),
+    "large": (0.60, 0.2, 0.70, 3.2, 0.10),
+}
+
+LEVEL_ROWS = 50
+LADDER_ROWS = 40
+
+
+def r2(x):
+    return round(x, 2)
+
+
+def cost(base, growth, lv):
+    # Rounded to tens so that prices read cleanly in the shop.
+    return int(round(base * growth ** lv / 10.0)) * 10
+
+
+def road_list():
+    return [{"Index": i, "prefab": "Prefab/road/road_%02d" % (i + 1)} for i in range(6)]
+
+
+def boat_list():
+    rows = []
+    for i, name in enumerate(SKIN_NAMES):
+        skin_id = i + 1
+        hull = HULLS["small"] if i < 10 else HULLS["medium"] if i < 22 else HULLS["large"]
+        rows.append({
+            "index": i, "id": skin_id, "name": name,
+            "col_pos_y": hull[0], "col_pos_z": hull[1],
+            "col_radius": hull[2], "col_height": hull[3], "height_offset": hull[4],
+            "prefab": "Prefab/boat/skin_%02d" % skin_id,
+            "icon": "icon_boat_%02d" % skin_id,
+            "unlock_icon": "icon_boat_%02d_lock" % skin_id,
+        })
+    return rows
+
+
+def level_reward(lv):
+    # Every level of the first ten hands out a skin, then every other level, until all are out.
+    if lv < 10:
+        skin = lv + 2
+    elif lv % 2 == 0:
+        skin = 12 + (lv - 10) // 2
+    else:
+        return 0
+    return skin if skin <= len(SKIN_NAMES) else 0
+
+
+def level_distance(lv):
+    # Quadratic: a first good run clears a level or two, later levels need the upgrades.
+    return float(int(round((300 + 120 * lv + 6 * lv * lv) / 10.0)) * 10)
+
+
+def level_object():
+    rows = []
+    for lv in range(LEVEL_ROWS):
+        currency = 2.5 * lv
+        rows.append({
+            "index": lv, "level": lv,
+            "distance": level_distance(lv),
+            "currency": currency, "off_gold_ratio": 0.0,
+            "reward_boat_id": level_reward(lv),
+            "lv_desc": "Gold bonus +%g%%" % currency,
+            "max_gear": min(3 + lv // 6, 10),
+        })
+    return rows
+
+
+def ladder(value_columns, describe, base_cost, growth):
+    rows = []
+    for lv in range(LADDER_ROWS):
+        row = {"index": lv, "lv": lv, "gold_cost": cost(base_cost, growth, lv)}
+        for name, fn in value_columns:
+            row[name] = r2(fn(lv))
+        row["description"] = describe(row)
+        rows.append(row)
+    return rows
+
+
+def lv_speed():
+    return ladder([("add_accel", lambda lv: 4.0 + 0.25 * lv),
+                   ("rotate_speed_range", lambda lv: 30.0 + 1.5 * lv)],
+                  lambda r: "Acceleration %g m/s\u00b2" % r["add_accel"], 100, 1.16)
+
+
+def lv_boost():
+    return ladder([("boost_time", lambda lv: 1.0 + 0.05 * lv)],
+                  lambda r: "Boost lasts %g s" % r["boost_time"], 120, 1.16)
+
+
+def lv_bounce():
+    return ladder([("bounce_value", lambda lv: 50.0 + 5.0 * lv),
+                   ("landing_speed", lambda lv: 5.0 + 0.5 * lv)],
+                  lambda r: "Jump lift %g, landing push %g" % (r["bounce_value"], r["landing_speed"]),
+                  150, 1.16)
+
+
+def lv_offline():
+    return ladder([("offline_gold", lambda lv: 100.0 + 50.0 * lv)],
+                  lambda r: "Up to %g gold per hour away" % r["offline_gold"], 200, 1.17)
+
+
+TABLES = {
+    "JSONroad_list": road_list, "JSONboat_list": boat_list, "JSONlevel_object": level_object,
+    "JSONlv_boost": lv_boost, "JSONlv_bounce": lv_bounce, "JSONlv_speed": lv_speed,
+    "JSONlv_offline": lv_offline,
+}
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    for name, build in TABLES.items():
+        with open(os.path.join(OUT, name + ".json"), "w", encoding="utf-8") as f:
+            json.dump(build(), f, ensure_ascii=False, indent=1)
+            f.write("\n")
+
+
+if __name__ == "__main__":
+    main()
