@@ -1,6 +1,11 @@
 #include "engine/resources/engine_components.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/capsule_collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
+#include "engine/physics/wedge_collider.h"
 #include "engine/render/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -14,8 +19,12 @@ namespace eng {
 
 void register_engine_components() {
     // The Transform is the node's own pose ("position", "rotation", "scale"), never a list
-    // entry. Each engine layer adds its component types here as it gains them, for instance
-    // ComponentRegistry::register_type<Rigidbody>("Rigidbody").
+    // entry. Each engine layer adds its component types here as it gains them.
+    ComponentRegistry::register_type<Rigidbody>("Rigidbody");
+    ComponentRegistry::register_type<BoxCollider>("BoxCollider");
+    ComponentRegistry::register_type<SphereCollider>("SphereCollider");
+    ComponentRegistry::register_type<CapsuleCollider>("CapsuleCollider");
+    ComponentRegistry::register_type<WedgeCollider>("WedgeCollider");
     ComponentRegistry::register_type<AudioSource>("AudioSource");
     ComponentRegistry::register_type<Animator>("Animator");
     ComponentRegistry::register_type<Camera>("Camera");
