@@ -12,6 +12,11 @@
 #include "audio_wav_writer.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/capsule_collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
+#include "engine/physics/wedge_collider.h"
 #include "engine/render/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -57,7 +62,15 @@ constexpr const char* EVERYTHING = R"({"name": "everything", "components": [
     {"name": "label", "components": [
       {"type": "Text", "text": "<color=#FF0000>GOOD</color>", "font": "round", "font_size": 36,
        "alignment": 4, "color": [1, 1, 1, 0.5], "rich_text": false, "raycast_target": true},
-      {"type": "MeshRenderer", "mesh": "quad"}]}]})";
+      {"type": "MeshRenderer", "mesh": "quad"}]},
+    {"name": "hull", "components": [
+      {"type": "Rigidbody", "mass": 2.5, "drag": 0.5, "angular_drag": 0.1, "use_gravity": false,
+       "is_kinematic": true, "constraints": 56},
+      {"type": "BoxCollider", "center": [0, 1, 0], "size": [2, 1, 4], "is_trigger": true},
+      {"type": "SphereCollider", "center": [0, 0, 1], "radius": 0.75},
+      {"type": "CapsuleCollider", "center": [0, 0.5, 0], "radius": 0.4, "height": 3,
+       "direction": 2},
+      {"type": "WedgeCollider", "center": [1, 0, 0], "size": [6, 2, 8], "is_trigger": true}]}]})";
 
 template <class T>
 const T& part(const GameObject& root, const char* child = nullptr) {
@@ -69,6 +82,9 @@ const T& part(const GameObject& root, const char* child = nullptr) {
 
 Json vec(const glm::vec2& v) {
     return {v.x, v.y};
+}
+Json vec(const glm::vec3& v) {
+    return {v.x, v.y, v.z};
 }
 Json vec(const glm::vec4& v) {
     return {v.x, v.y, v.z, v.w};
@@ -195,6 +211,40 @@ const std::vector<FieldCheck>& field_checks() {
         {"Text.color", [](auto& o) { return vec(part<Text>(o, "label").color()); },
          Json{1, 1, 1, 0.5}},
         {"Text.rich_text", [](auto& o) { return Json(part<Text>(o, "label").rich_text()); }, false},
+        {"Rigidbody.mass", [](auto& o) { return Json(part<Rigidbody>(o, "hull").mass()); }, 2.5},
+        {"Rigidbody.drag", [](auto& o) { return Json(part<Rigidbody>(o, "hull").drag()); }, 0.5},
+        {"Rigidbody.angular_drag",
+         [](auto& o) { return Json(part<Rigidbody>(o, "hull").angular_drag()); }, 0.1},
+        {"Rigidbody.use_gravity",
+         [](auto& o) { return Json(part<Rigidbody>(o, "hull").use_gravity()); }, false},
+        {"Rigidbody.is_kinematic",
+         [](auto& o) { return Json(part<Rigidbody>(o, "hull").is_kinematic()); }, true},
+        {"Rigidbody.constraints",
+         [](auto& o) { return Json(part<Rigidbody>(o, "hull").constraints()); }, 56},
+        {"BoxCollider",
+         [](auto& o) {
+             const auto& c = part<BoxCollider>(o, "hull");
+             return Json{vec(c.center()), vec(c.size()), c.is_trigger()};
+         },
+         Json{{0, 1, 0}, {2, 1, 4}, true}},
+        {"SphereCollider",
+         [](auto& o) {
+             const auto& c = part<SphereCollider>(o, "hull");
+             return Json{vec(c.center()), c.radius(), c.is_trigger()};
+         },
+         Json{{0, 0, 1}, 0.75, false}},
+        {"CapsuleCollider",
+         [](auto& o) {
+             const auto& c = part<CapsuleCollider>(o, "hull");
+             return Json{vec(c.center()), c.radius(), c.height(), c.direction(), c.is_trigger()};
+         },
+         Json{{0, 0.5, 0}, 0.4, 3, 2, false}},
+        {"WedgeCollider",
+         [](auto& o) {
+             const auto& c = part<WedgeCollider>(o, "hull");
+             return Json{vec(c.center()), vec(c.size()), c.is_trigger()};
+         },
+         Json{{1, 0, 0}, {6, 2, 8}, true}},
         {"Text.raycast_target",
          [](auto& o) { return Json(part<Text>(o, "label").raycast_target()); }, true},
     };
