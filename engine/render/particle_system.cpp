@@ -8,6 +8,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/platform/log.h"
+#include "engine/resources/field_list.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/time/time.h"
@@ -177,6 +178,35 @@ glm::vec4 ParticleSystem::current_color(const Particle& p) const {
     if (!settings_.color_over_lifetime) return p.color;
     const float t = p.lifetime > 0.0f ? std::clamp(p.age / p.lifetime, 0.0f, 1.0f) : 0.0f;
     return p.color * (glm::vec4(1.0f) + (settings_.end_color - glm::vec4(1.0f)) * t);
+}
+
+void ParticleSystem::describe(FieldList<ParticleSystem>& f) {
+    using S = Settings;
+    constexpr auto settings = &ParticleSystem::settings_;
+    f.add("duration", settings, &S::duration)
+        .add("loop", settings, &S::loop)
+        .add("play_on_awake", settings, &S::play_on_awake)
+        .add("start_lifetime", settings, &S::start_lifetime)
+        .add("start_speed", settings, &S::start_speed)
+        .add("start_size", settings, &S::start_size)
+        .add("start_color", settings, &S::start_color)
+        .add("gravity_modifier", settings, &S::gravity_modifier)
+        .add("emission_rate", settings, &S::emission_rate)
+        .add("max_particles", settings, &S::max_particles)
+        .add("simulation_space", settings, &S::simulation_space)
+        .add("shape", settings, &S::shape)
+        .add("cone_angle", settings, &S::cone_angle)
+        .add("use_unscaled_time", settings, &S::use_unscaled_time)
+        .add("auto_random_seed", settings, &S::auto_random_seed)
+        .add("random_seed", settings, &S::random_seed)
+        .add("blend_mode", settings, &S::blend_mode)
+        .add("size_over_lifetime", settings, &S::size_over_lifetime)
+        .add("color_over_lifetime", settings, &S::color_over_lifetime)
+        .add("end_color", settings, &S::end_color);
+}
+
+void ParticleSystem::awake() {
+    set_settings(settings_);
 }
 
 void ParticleSystem::on_enable() {

@@ -6,6 +6,7 @@
 
 #include <glm/vec4.hpp>
 
+#include "engine/resources/field_list.h"
 #include "engine/scene/component_of.h"
 #include "engine/ui/text.h"
 
@@ -13,6 +14,8 @@ namespace eng {
 
 class TextMesh : public ComponentOf<TextMesh> {
 public:
+    static void describe(FieldList<TextMesh>& f);
+
     const std::string& text() const { return text_; }
     void set_text(std::string text) { text_ = std::move(text); }
     // Height of an em, world units before the object's scale; not below 0.
