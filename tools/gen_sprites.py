@@ -318,6 +318,8 @@ class Canvas:
         n = w * h
         self.r, self.g, self.b, self.a = [0.0] * n, [0.0] * n, [0.0] * n, [0.0] * n
 
+    BLOCK = 8  # pixels per side of the blocks that are tested whole
+
     def fill(self, shape, paint, opacity=1.0, blur=0.0):
         """Draws shape over the canvas. paint: colour or callable(x, y) -> colour. blur widens
         the edge ramp to that many pixels (soft shadows and glows)."""
@@ -325,23 +327,43 @@ class Canvas:
         pad = 1.0 + blur
         ix0, iy0 = max(0, int(math.floor(x0 - pad))), max(0, int(math.floor(y0 - pad)))
         ix1, iy1 = min(self.w, int(math.ceil(x1 + pad))), min(self.h, int(math.ceil(y1 + pad)))
-        solid = not callable(paint)
         ramp = max(1.0, 2.0 * blur)
-        sdf = shape.sdf
+        # The distances are never more than the true distance, so a block whose centre is
+        # further from the edge than its half diagonal plus half the ramp is all in or all out.
+        n = self.BLOCK
+        reach = n * 0.7072 + ramp * 0.5
+        for by in range(iy0, iy1, n):
+            for bx in range(ix0, ix1, n):
+                bw, bh = min(n, ix1 - bx), min(n, iy1 - by)
+                d = shape.sdf(bx + bw * 0.5, by + bh * 0.5)
+                if d >= reach:
+                    continue
+                self._fill_block(shape, paint, opacity, ramp, bx, by, bw, bh, d <= -reach)
+
+    def _fill_block(self, shape, paint, opacity, ramp, bx, by, bw, bh, inside):
+        solid = not callable(paint)
         R, G, B, A, w = self.r, self.g, self.b, self.a, self.w
         if solid:
             pr, pg, pb, pa = paint
-        for y in range(iy0, iy1):
+            if inside and pa * opacity >= 1.0:
+                for y in range(by, by + bh):
+                    i = y * w + bx
+                    R[i:i + bw], G[i:i + bw] = [pr] * bw, [pg] * bw
+                    B[i:i + bw], A[i:i + bw] = [pb] * bw, [1.0] * bw
+                return
+        sdf = shape.sdf
+        cov = 1.0
+        for y in range(by, by + bh):
             fy = y + 0.5
             row = y * w
-            for x in range(ix0, ix1):
+            for x in range(bx, bx + bw):
                 fx = x + 0.5
-                d = sdf(fx, fy)
-                cov = 0.5 - d / ramp
-                if cov <= 0.0:
-                    continue
-                if cov > 1.0:
-                    cov = 1.0
+                if not inside:
+                    cov = 0.5 - sdf(fx, fy) / ramp
+                    if cov <= 0.0:
+                        continue
+                    if cov > 1.0:
+                        cov = 1.0
                 if not solid:
                     pr, pg, pb, pa = paint(fx, fy)
                 sa = pa * cov * opacity
@@ -375,16 +397,13 @@ class Canvas:
 
     def rgba8(self):
         """Straight (not premultiplied) 8-bit RGBA, as PNG stores it."""
+        inv = [1.0 / a if a > 0.0 else 0.0 for a in self.a]
         out = bytearray(self.w * self.h * 4)
-        for i in range(self.w * self.h):
-            a = self.a[i]
-            if a <= 0.0:
-                continue
-            o = i * 4
-            out[o] = int(clamp01(self.r[i] / a) * 255.0 + 0.5)
-            out[o + 1] = int(clamp01(self.g[i] / a) * 255.0 + 0.5)
-            out[o + 2] = int(clamp01(self.b[i] / a) * 255.0 + 0.5)
-            out[o + 3] = int(clamp01(a) * 255.0 + 0.5)
+        for k, ch in enumerate((self.r, self.g, self.b)):
+            out[k::4] = bytes([int((v * i if v * i < 1.0 else 1.0) * 255.0 + 0.5) if i else 0
+                               for v, i in zip(ch, inv)])
+        out[3::4] = bytes([int((a if a < 1.0 else 1.0) * 255.0 + 0.5) if a > 0.0 else 0
+                           for a in self.a])
         return out
 
 
@@ -401,17 +420,20 @@ class Sprite:
         self.x = self.y = 0
 
 
-def shelf_pack(sprites, size):
-    """Places sprites on rows, tallest first; False when they do not fit in size x size."""
+POW2 = [64 << i for i in range(8)]  # 64 .. 8192
+
+
+def shelf_pack(sprites, width, height):
+    """Places sprites on rows, tallest first; False when they do not fit."""
     order = sorted(sprites, key=lambda s: (-s.canvas.h, -s.canvas.w, s.name))
     x = y = PADDING
     shelf = 0
     for s in order:
         w, h = s.canvas.w, s.canvas.h
-        if x + w + PADDING > size:
+        if x + w + PADDING > width:
             x, y = PADDING, y + shelf + 2 * PADDING
             shelf = 0
-        if x + w + PADDING > size or y + h + PADDING > size:
+        if x + w + PADDING > width or y + h + PADDING > height:
             return False
         s.x, s.y = x, y
         x += w + 2 * PADDING
@@ -420,16 +442,19 @@ def shelf_pack(sprites, size):
 
 
 def pack_atlas(image_name, sprites):
-    """Smallest power-of-two square that holds every sprite; (png bytes, json dict)."""
+    """Smallest power-of-two image (no more than twice as wide as high) that holds every
+    sprite; (png bytes, json dict)."""
     names = [s.name for s in sprites]
     if len(set(names)) != len(names):
         raise ValueError("duplicate sprite names in " + image_name)
-    size = 64
-    while not shelf_pack(sprites, size):
-        size *= 2
-        if size > 8192:
-            raise ValueError(image_name + ": sprites do not fit in 8192 x 8192")
-    pixels = bytearray(size * size * 4)
+    sizes = sorted(((w, h) for w in POW2 for h in POW2 if h <= w <= 2 * h),
+                   key=lambda s: (s[0] * s[1], s[0]))
+    for width, height in sizes:
+        if shelf_pack(sprites, width, height):
+            break
+    else:
+        raise ValueError(image_name + ": sprites do not fit in 8192 x 8192")
+    pixels = bytearray(width * height * 4)
     for s in sprites:
         src = s.canvas.rgba8()
         w, h = s.canvas.w, s.canvas.h
@@ -439,15 +464,15 @@ def pack_atlas(image_name, sprites):
             row = src[sy * w * 4:(sy + 1) * w * 4]
             left, right = row[0:4] * PADDING, row[-4:] * PADDING
             line = left + row + right
-            o = ((s.y + yy) * size + s.x - PADDING) * 4
+            o = ((s.y + yy) * width + s.x - PADDING) * 4
             pixels[o:o + len(line)] = line
-    doc = {"image": image_name, "width": size, "height": size, "sprites": []}
+    doc = {"image": image_name, "width": width, "height": height, "sprites": []}
     for s in sorted(sprites, key=lambda q: q.name):
         entry = {"name": s.name, "rect": [s.x, s.y, s.canvas.w, s.canvas.h]}
         if s.border:
             entry["border"] = list(s.border)
         doc["sprites"].append(entry)
-    return png_bytes(size, size, pixels), doc
+    return png_bytes(width, height, pixels), doc
 
 
 # ---------------------------------------------------------------------------------------------
@@ -803,7 +828,7 @@ def panel(face, edge, w=128, h=128, r=36, outline=NAVY, header=None):
     c.fill(Moved(Grow(shape, -2), 0, 4), edge)
     c.fill(Clip(shape, Moved(shape, 0, -6)), face)
     if header:
-        c.fill(Clip(Moved(shape, 0, -6), RoundRect(0, 0, w, 40, 0)), header)
+        c.fill(Clip(Clip(shape, Moved(shape, 0, -6)), RoundRect(0, 0, w, 44, 0)), header)
     return c, (48, 52, 48, 48)
 
 
@@ -1028,37 +1053,11 @@ def hud_sprites():
 
 
 def icon_sprite(draw, size=72):
-    c = canvas_for(size, size)
     m = size / 2.0
-    # A soft navy rim keeps white icons readable on light panels.
-    tmp = canvas_for(size, size)
-    draw(tmp, m, m, m * 0.7)
-    halo = canvas_for(size, size)
-    draw_halo(halo, tmp, 3)
-    c.blit(halo, 0, 0)
-    c.blit(tmp, 0, 0)
-    return c
-
-
-def draw_halo(dst, src, radius):
-    """dst gets a navy silhouette of src grown by radius pixels."""
-    w, h = src.w, src.h
-    offsets = [(dx, dy) for dy in range(-radius, radius + 1) for dx in range(-radius, radius + 1)
-               if dx * dx + dy * dy <= radius * radius]
-    for y in range(h):
-        for x in range(w):
-            best = 0.0
-            for dx, dy in offsets:
-                sx, sy = x + dx, y + dy
-                if 0 <= sx < w and 0 <= sy < h:
-                    a = src.a[sy * w + sx]
-                    if a > best:
-                        best = a
-                        if best >= 1.0:
-                            break
-            if best > 0.0:
-                i = y * w + x
-                dst.r[i], dst.g[i], dst.b[i], dst.a[i] = NAVY[0] * best, NAVY[1] * best, NAVY[2] * best, best
+    c = canvas_for(size, size)
+    draw(c, m, m, m * 0.7)
+    # A navy rim keeps white icons readable on light panels.
+    return outlined(c, NAVY, 3)
 
 
 def lock_sprite(size=72):
@@ -1283,6 +1282,7 @@ def part(mesh, colour, position, scale, rotation=(0, 0, 0)):
 
 
 def hull_parts(length, width, depth, main, stripe, y=0.0, x=0.0):
+    depth *= 1.4
     bow = length * 0.3
     body = length - bow
     zc = -length / 2 + body / 2
@@ -1369,7 +1369,7 @@ def builtin_model(row):
 ICON_W, ICON_H = 128, 96
 SS = 4             # samples per pixel along each axis
 YAW = -22.0        # degrees: the bow turns a little towards the viewer
-PITCH = 14.0       # degrees: the deck shows from slightly above
+PITCH = 10.0       # degrees: the deck shows from slightly above
 LIGHT = (-0.55, 0.75, -0.35)
 AMBIENT = 0.5
 
