@@ -16,17 +16,7 @@
 #include "engine/resources/resource_files.h"
 #include "resources/atlas_doc.h"
 
-// Private copy of the decoder: static functions, so it cannot clash with the engine's.
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#pragma GCC diagnostic ignored "-Wdouble-promotion"
-#include <stb_image.h>
-#pragma GCC diagnostic pop
+#include <stb_image.h>  // the decoder comes from Debian's libstb, linked by the engine
 
 extern char** environ;
 
