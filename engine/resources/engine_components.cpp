@@ -1,6 +1,16 @@
 #include "engine/resources/engine_components.h"
 
 #include "engine/resources/component_registry.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/event_trigger.h"
+#include "engine/ui/grid_layout_group.h"
+#include "engine/ui/layout_element.h"
+#include "engine/ui/rect_mask_2d.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/vertical_layout_group.h"
 
 namespace eng {
 
@@ -8,6 +18,19 @@ void register_engine_components() {
     // The Transform is the node's own pose ("position", "rotation", "scale"), never a list
     // entry. Each engine layer adds its component types here as it gains them, for instance
     // ComponentRegistry::register_type<Rigidbody>("Rigidbody").
+
+    // UI widgets and the pointer routing.
+    ComponentRegistry::register_type<Canvas>("Canvas");
+    ComponentRegistry::register_type<Button>("Button");
+    ComponentRegistry::register_type<Toggle>("Toggle");
+    ComponentRegistry::register_type<ToggleGroup>("ToggleGroup");
+    ComponentRegistry::register_type<ScrollRect>("ScrollRect");
+    ComponentRegistry::register_type<RectMask2D>("RectMask2D");
+    ComponentRegistry::register_type<GridLayoutGroup>("GridLayoutGroup");
+    ComponentRegistry::register_type<VerticalLayoutGroup>("VerticalLayoutGroup");
+    ComponentRegistry::register_type<LayoutElement>("LayoutElement");
+    ComponentRegistry::register_type<EventTrigger>("EventTrigger");
+    ComponentRegistry::register_type<EventSystem>("EventSystem");
 }
 
 }  // namespace eng
