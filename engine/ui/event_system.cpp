@@ -218,7 +218,7 @@ void EventSystem::move(const Touch& t) {
 void EventSystem::begin_drag_if_far() {
     if (dragging_ || !drag_) return;
     const glm::vec2 travelled = data_.screen_position - press_screen_;
-    const auto limit = static_cast<float>(drag_threshold_);
+    const auto limit = static_cast<float>(drag_threshold());
     if (travelled.x * travelled.x + travelled.y * travelled.y < limit * limit) return;
     dragging_ = true;
     data_.dragging = true;

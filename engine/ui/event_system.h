@@ -31,7 +31,8 @@ public:
     // The working event system, or nullptr.
     static EventSystem* current();
 
-    int drag_threshold() const { return drag_threshold_; }
+    // A document may hold a negative number; it reads as 0.
+    int drag_threshold() const { return drag_threshold_ < 0 ? 0 : drag_threshold_; }
     void set_drag_threshold(int pixels) { drag_threshold_ = pixels < 0 ? 0 : pixels; }
 
     // The topmost raycast target at a reference point (origin bottom-left, y up), or nullptr.
