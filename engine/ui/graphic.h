@@ -33,6 +33,17 @@ public:
         return c;
     }
 
+    // The serialised fields every widget shares: "color", "raycast_target".
+    template <class T, class List>
+    static void describe_graphic(List& f) {
+        f.add_property(
+            "color", [](const T& g) { return g.color(); },
+            [](T& g, const glm::vec4& c) { g.set_color(c); });
+        f.add_property(
+            "raycast_target", [](const T& g) { return g.raycast_target(); },
+            [](T& g, bool on) { g.set_raycast_target(on); });
+    }
+
 private:
     glm::vec4 color_{1.0f, 1.0f, 1.0f, 1.0f};
     glm::vec4 state_tint_{1.0f, 1.0f, 1.0f, 1.0f};

@@ -11,6 +11,9 @@
 
 namespace eng {
 
+template <class T>
+class FieldList;
+
 enum class TextAnchor {
     kUpperLeft,
     kUpperCenter,
@@ -43,6 +46,8 @@ public:
     const std::vector<TextRun>& runs() const;
     // What a reader sees: the text without its markup.
     std::string plain_text() const;
+
+    static void describe(FieldList<Text>& f);
 
 private:
     // The last parse and what it was made from; labels rarely change between frames.
