@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/image.h"
 
 namespace {
 
@@ -202,5 +204,19 @@ eRPSType Util::get_wining_rps_type(eRPSType _rps) {
             return eRPSType::kScissors;
         default:
             return eRPSType::kError;
+    }
+}
+
+void Util::set_image_alpha(eng::Transform* _target, float _alpha) {
+    if (!_target) return;
+    for (eng::Image* image : _target->game_object()->get_components_in_children<eng::Image>(true)) {
+        image->set_alpha(_alpha);
+    }
+}
+
+void Util::set_image_color(eng::Transform* _target, const glm::vec4& _col) {
+    if (!_target) return;
+    for (eng::Image* image : _target->game_object()->get_components_in_children<eng::Image>(true)) {
+        image->set_color(_col);
     }
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 #include <cstdint>
 #include <string>
@@ -14,7 +15,8 @@
 
 namespace eng {
 class GameObject;
-}
+class Transform;
+}  // namespace eng
 
 class Util {
 public:
@@ -36,6 +38,12 @@ public:
 
     // The first object named _node_name in a depth-first, pre-order walk from _target itself.
     static eng::GameObject* find_game_object(eng::GameObject* _target, std::string_view _node_name);
+
+    // The opacity of the image on _target and on every descendant that has one (inactive ones
+    // too); their colours stay.
+    static void set_image_alpha(eng::Transform* _target, float _alpha);
+    // The colour of the image on _target and on every descendant that has one (inactive too).
+    static void set_image_color(eng::Transform* _target, const glm::vec4& _col);
 
     // The save-file helpers of the toolbox: "<persistent folder>/<name>.bytes".
     static bool SaveBinaryFile(std::string_view _text, std::string_view _name) {

@@ -1,5 +1,8 @@
 // What every drawn UI element has: a tint colour and whether it takes pointer hits. Mixed into
 // the widget components (Image, Text) so the event system can find them by this type.
+//
+// Widgets that restyle a graphic (a button's colour states, a toggle's check mark) do it through
+// the state tint and the shown flag, never through color(), so the colour the game set stays.
 #pragma once
 
 #include <glm/vec4.hpp>
@@ -16,6 +19,20 @@ public:
     bool raycast_target() const { return raycast_target_; }
     void set_raycast_target(bool on) { raycast_target_ = on; }
 
+    // Multiplies the colour when drawn (a selectable's state colour).
+    const glm::vec4& state_tint() const { return state_tint_; }
+    void set_state_tint(const glm::vec4& tint) { state_tint_ = tint; }
+    // Hidden graphics draw nothing but still take hits when they are raycast targets.
+    bool shown() const { return shown_; }
+    void set_shown(bool shown) { shown_ = shown; }
+
+    // The colour the renderer uses.
+    glm::vec4 drawn_color() const {
+        glm::vec4 c = color_ * state_tint_;
+        if (!shown_) c.w = 0.0f;
+        return c;
+    }
+
     // The serialised fields every widget shares: "color", "raycast_target".
     template <class T, class List>
     static void describe_graphic(List& f) {
@@ -29,7 +46,9 @@ public:
 
 private:
     glm::vec4 color_{1.0f, 1.0f, 1.0f, 1.0f};
+    glm::vec4 state_tint_{1.0f, 1.0f, 1.0f, 1.0f};
     bool raycast_target_ = true;
+    bool shown_ = true;
 };
 
 }  // namespace eng

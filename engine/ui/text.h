@@ -3,9 +3,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/component_of.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/rich_text.h"
 
 namespace eng {
 
@@ -40,14 +42,29 @@ public:
     bool rich_text() const { return rich_text_; }
     void set_rich_text(bool on) { rich_text_ = on; }
 
+    // The styled pieces the renderer draws: markup parsed when rich text is on, else one run.
+    const std::vector<TextRun>& runs() const;
+    // What a reader sees: the text without its markup.
+    std::string plain_text() const;
+
     static void describe(FieldList<Text>& f);
 
 private:
+    // The last parse and what it was made from; labels rarely change between frames.
+    struct RunCache {
+        std::string text;
+        glm::vec4 color{-1.0f};
+        int size = 0;
+        bool rich = false;
+        std::vector<TextRun> runs;
+    };
+
     std::string text_;
     std::string font_;    // empty: the default UI font
     int font_size_ = 14;  // reference pixels
     TextAnchor alignment_ = TextAnchor::kUpperLeft;
     bool rich_text_ = true;
+    mutable RunCache cache_;
 };
 
 }  // namespace eng
