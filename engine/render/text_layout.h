@@ -10,14 +10,10 @@
 
 #include "engine/render/glyph_atlas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/rich_text.h"
 #include "engine/ui/text.h"
 
 namespace eng {
-
-struct TextRun {
-    std::string text;  // UTF-8
-    glm::vec4 color{1.0f};
-};
 
 struct GlyphQuad {
     UiRect rect;

@@ -9,8 +9,9 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_mask.h"
+#include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
@@ -49,6 +50,10 @@ UiBatcher::UiBatcher(SpriteSource* sprites, GlyphAtlas* glyphs, const Letterbox&
 
 std::vector<GameObject*> UiBatcher::find_roots() {
     std::vector<GameObject*> out;
+    // Canvases give the draw order; loose widgets without one still draw, in scene order.
+    for (Canvas* canvas : Canvas::root_canvases_in_draw_order())
+        out.push_back(canvas->game_object());
+    if (!out.empty()) return out;
     std::vector<Scene*> scenes;
     for (int i = 0; i < SceneManager::scene_count(); ++i)
         scenes.push_back(SceneManager::scene_at(i));
@@ -78,7 +83,7 @@ void UiBatcher::add_object(const GameObject& object, std::optional<Letterbox::Vi
     if (rt) {
         add_image(object, *rt);
         add_text(object, *rt);
-        const auto* mask = object.get_component<RectMask>();
+        const auto* mask = object.get_component<RectMask2D>();
         if (mask && mask->enabled()) clip = intersect(clip, screen_clip(*rt));
     }
     const Transform* t = object.transform();
@@ -87,7 +92,7 @@ void UiBatcher::add_object(const GameObject& object, std::optional<Letterbox::Vi
 
 void UiBatcher::add_image(const GameObject& object, const RectTransform& rt) {
     const auto* image = object.get_component<Image>();
-    if (!image || !image->enabled() || image->color().w <= 0.0f) return;
+    if (!image || !image->enabled() || image->drawn_color().w <= 0.0f) return;
     std::optional<SpriteFrame> frame;
     if (!image->sprite().empty() && sprites_) frame = sprites_->find(image->sprite());
     if (!image->sprite().empty() && !frame && warned_sprites_.insert(image->sprite()).second) {
@@ -112,7 +117,8 @@ void UiBatcher::add_image(const GameObject& object, const RectTransform& rt) {
                                              image->fill_amount());
             break;
     }
-    emit(rt, points, image->color(), frame ? MODE_SPRITE : MODE_COLOR, frame ? frame->image : -1);
+    emit(rt, points, image->drawn_color(), frame ? MODE_SPRITE : MODE_COLOR,
+         frame ? frame->image : -1);
 }
 
 void UiBatcher::add_text(const GameObject& object, const RectTransform& rt) {
@@ -120,8 +126,14 @@ void UiBatcher::add_text(const GameObject& object, const RectTransform& rt) {
     if (!text || !text->enabled() || text->text().empty() || !glyphs_ || !glyphs_->is_open()) {
         return;
     }
-    if (text->color().w <= 0.0f) return;
-    const std::vector<TextRun> runs{{text->text(), text->color()}};
+    const glm::vec4 drawn = text->drawn_color();
+    if (drawn.w <= 0.0f) return;
+    // Markup colours replace the label's; the state tint and hiding still apply to every run.
+    const glm::vec4 tint =
+        text->state_tint() * glm::vec4(1.0f, 1.0f, 1.0f, text->shown() ? 1.0f : 0.0f);
+    std::vector<TextRun> runs = text->rich_text() ? text->runs() : std::vector<TextRun>{};
+    if (runs.empty()) runs.push_back({.text = text->text(), .color = text->color()});
+    for (TextRun& run : runs) run.color *= tint;
     const auto quads = TextLayout::layout(*glyphs_, runs, static_cast<float>(text->font_size()),
                                           rt.rect(), text->alignment());
     for (const GlyphQuad& q : quads) {

@@ -6,7 +6,7 @@
 
 #include "engine/render/ui_batcher.h"
 #include "engine/render/ui_geometry.h"
-#include "engine/ui/rect_mask.h"
+#include "engine/ui/rect_mask_2d.h"
 #include "engine_fixture.h"
 
 namespace eng {
@@ -166,7 +166,7 @@ TEST_F(RenderUiBatching, SameImageSharesABatchPlainQuadsJoinAnyAndMasksSplit) {
     widget("a2", root, "a");
     widget("b1", root, "b");
     GameObject* view = widget("view", root, "");
-    view->add_component<RectMask>();
+    view->add_component<RectMask2D>();
     widget("a3", view, "a");  // clipped: a batch of its own
     widget("a4", root, "a");
     for (GameObject* r : UiBatcher::find_roots()) batcher_.add_tree(*r);
