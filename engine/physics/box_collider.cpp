@@ -1,0 +1,23 @@
+#include "engine/physics/box_collider.h"
+
+#include <glm/common.hpp>
+
+namespace eng {
+
+void BoxCollider::set_size(const glm::vec3& size) {
+    if (!check_length(size.x, "size.x") || !check_length(size.y, "size.y") ||
+        !check_length(size.z, "size.z")) {
+        return;
+    }
+    size_ = size;
+    shape_changed();
+}
+
+ColliderShape BoxCollider::world_shape(const glm::vec3& scale) const {
+    ColliderShape s;
+    s.kind = ShapeKind::kBox;
+    s.size = size_ * glm::abs(scale);
+    return s;
+}
+
+}  // namespace eng
