@@ -30,7 +30,7 @@ void register_game_components() {
 #if __has_include("core/effect_data.cpp")
     ComponentRegistry::register_type<EffectData>("EffectData");
 #endif
-#if __has_include("core/ani_event_receiver.cpp")
+#if __has_include("core/ani_event_receiver.cpp") && __has_include("sim/boat_controller.cpp")
     ComponentRegistry::register_type<AniEventReceiver>("AniEventReceiver");
 #endif
 #if __has_include("core/in_game_mgr.cpp")
