@@ -58,6 +58,15 @@ public:
     void on_enable() override;
     void late_update() override;
 
+    // Documents give the states by clip path and may name the default state.
+    template <class List>
+    static void describe(List& f) {
+        f.add("states", &Animator::states_);
+        f.add("default_state", &Animator::default_state_);
+        f.add("speed", &Animator::speed_);
+        f.add("update_mode", &Animator::update_mode_);
+    }
+
 private:
     struct Binding {
         Ref<Transform> target;

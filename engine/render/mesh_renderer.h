@@ -37,6 +37,14 @@ public:
     bool cast_shadows() const { return cast_shadows_; }
     void set_cast_shadows(bool on) { cast_shadows_ = on; }
 
+    // Documents name the mesh and give the shared material.
+    template <class List>
+    static void describe(List& f) {
+        f.add("mesh", &MeshRenderer::mesh_);
+        f.add("material", &MeshRenderer::material_);
+        f.add("cast_shadows", &MeshRenderer::cast_shadows_);
+    }
+
 private:
     std::string mesh_;
     std::shared_ptr<Material> material_;

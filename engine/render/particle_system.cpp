@@ -168,6 +168,8 @@ float ParticleSystem::world_size(const Particle& p) const {
 }
 
 void ParticleSystem::on_enable() {
+    // Settings read from a document have not been through the setter's checks yet.
+    set_settings(settings_);
     if (settings_.play_on_awake) play(false);
 }
 

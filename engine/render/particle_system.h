@@ -84,6 +84,12 @@ public:
     void on_disable() override;
     void late_update() override;
 
+    // Documents give the settings as one object; bad values are corrected on enable.
+    template <class List>
+    static void describe(List& f) {
+        f.add("settings", &ParticleSystem::settings_);
+    }
+
 private:
     void spawn_one();
     float uniform_scale() const;

@@ -9,8 +9,9 @@ namespace eng {
 
 struct Sprite {
     std::string name;
-    std::string image;     // resource path of the atlas image
-    glm::vec4 rect{0.0f};  // x, y, width, height in image pixels, origin at the top-left
+    std::string image;       // the atlas image, as the atlas names it (beside the atlas file)
+    glm::vec4 rect{0.0f};    // x, y, width, height in image pixels, origin at the top-left
+    glm::vec4 border{0.0f};  // 9-slice insets in pixels: left, bottom, right, top
 };
 
 }  // namespace eng

@@ -26,13 +26,14 @@ std::optional<SpriteAtlas> SpriteAtlas::from_json(const Json& doc, std::string_v
     }
     SpriteAtlas atlas;
     atlas.image_ = doc["image"].get<std::string>();
-    if (doc.contains("size")) {
-        float size[2] = {0.0f, 0.0f};
-        if (read_number_array(doc["size"], 2, size) && size[0] >= 0.0f && size[1] >= 0.0f) {
-            atlas.width_ = static_cast<int>(size[0]);
-            atlas.height_ = static_cast<int>(size[1]);
+    for (auto [key, out] :
+         {std::pair{"width", &atlas.width_}, std::pair{"height", &atlas.height_}}) {
+        if (!doc.contains(key)) continue;
+        if (doc[key].is_number_integer() && doc[key].get<int64_t>() > 0 &&
+            doc[key].get<int64_t>() <= (1 << 16)) {
+            *out = static_cast<int>(doc[key].get<int64_t>());
         } else {
-            Log::error("Sprite atlas {0}: \"size\" is not two non-negative numbers", source);
+            Log::error("Sprite atlas {0}: \"{1}\" is not a pixel count; not checked", source, key);
         }
     }
     if (doc.contains("sprites")) {
@@ -68,7 +69,16 @@ bool SpriteAtlas::add_sprite(const Json& entry, size_t index, std::string_view s
                    width_, height_);
         return false;
     }
+    float border[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    if (entry.contains("border") &&
+        (!read_number_array(entry["border"], 4, border) || border[0] < 0.0f || border[1] < 0.0f ||
+         border[2] < 0.0f || border[3] < 0.0f)) {
+        Log::error("Sprite atlas {0}: sprite \"{1}\" border is not four insets; none used", source,
+                   name);
+        border[0] = border[1] = border[2] = border[3] = 0.0f;
+    }
     auto sprite = std::make_shared<Sprite>();
+    sprite->border = {border[0], border[1], border[2], border[3]};
     sprite->name = name;
     sprite->image = image_;
     sprite->rect = {rect[0], rect[1], rect[2], rect[3]};

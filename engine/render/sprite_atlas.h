@@ -1,7 +1,9 @@
 // A sprite atlas resource: one image and the named rectangles cut from it. The document
 // ("Atlas/atlas_boat_icon" -> Atlas/atlas_boat_icon.json) reads
-//   {"image": "Atlas/atlas_boat_icon.png", "size": [512, 512],
-//    "sprites": [{"name": "icon_boat_01", "rect": [0, 0, 128, 128]}, ...]}
+//   {"image": "atlas_boat_icon.png", "width": 512, "height": 512,
+//    "sprites": [{"name": "icon_boat_01", "rect": [0, 0, 128, 128], "border": [8, 8, 8, 8]}]}
+// rect is x, y, w, h in pixels from the image's top-left; border (9-slice insets left, bottom,
+// right, top) is optional. The image file lies beside the atlas document.
 // A damaged sprite entry is logged and left out; the rest of the atlas loads.
 #pragma once
 

@@ -5,6 +5,11 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/physics/wedge_collider.h"
+#include "engine/render/animator.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/render_field_codecs.h"
 #include "engine/resources/component_registry.h"
 
 namespace eng {
@@ -17,6 +22,10 @@ void register_engine_components() {
     ComponentRegistry::register_type<SphereCollider>("SphereCollider");
     ComponentRegistry::register_type<CapsuleCollider>("CapsuleCollider");
     ComponentRegistry::register_type<WedgeCollider>("WedgeCollider");
+    ComponentRegistry::register_type<MeshRenderer>("MeshRenderer");
+    ComponentRegistry::register_type<ParticleSystem>("ParticleSystem");
+    ComponentRegistry::register_type<Animator>("Animator");
+    ComponentRegistry::register_type<Camera>("Camera");
 }
 
 }  // namespace eng
