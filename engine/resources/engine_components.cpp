@@ -11,6 +11,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/render_field_codecs.h"
 #include "engine/resources/component_registry.h"
+#include "engine/ui/text.h"
 
 namespace eng {
 
@@ -26,6 +27,7 @@ void register_engine_components() {
     ComponentRegistry::register_type<ParticleSystem>("ParticleSystem");
     ComponentRegistry::register_type<Animator>("Animator");
     ComponentRegistry::register_type<Camera>("Camera");
+    ComponentRegistry::register_type<Text>("Text");
 }
 
 }  // namespace eng

@@ -37,6 +37,15 @@ public:
     bool rich_text() const { return rich_text_; }
     void set_rich_text(bool on) { rich_text_ = on; }
 
+    // Documents give the label, its size and alignment (3D labels such as distance markers).
+    template <class List>
+    static void describe(List& f) {
+        f.add("text", &Text::text_);
+        f.add("font_size", &Text::font_size_);
+        f.add("alignment", &Text::alignment_);
+        f.add("rich_text", &Text::rich_text_);
+    }
+
 private:
     std::string text_;
     std::string font_;    // empty: the default UI font
