@@ -13,8 +13,8 @@ import sys
 ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "resources")
 
 # Physics content (reasons in docs/physics-tuning.md).
-BOAT_MASS = 0.1          # kg: the jump and bounce forces are written per unit of speed
-BOAT_DRAG = 0.2          # 1/s: bleeds the fastest lifts without making low hops sluggish
+BOAT_MASS = 0.12         # kg: the jump and bounce forces are written per unit of speed
+BOAT_DRAG = 0.25         # 1/s: trims the fastest lifts, barely touches low hops
 BOAT_CONSTRAINTS = 1 | 4 | 8 | 16 | 32  # freeze x, z position and every rotation: code steers
 ROAD_LENGTH = 200.0
 ROAD_WIDTH = 40.0
