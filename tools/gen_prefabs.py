@@ -36,8 +36,8 @@ def r(v):
 
 def mesh(name, shape, pos, scale, color, rot=None, shader="standard"):
     node = {"name": name, "position": r(pos), "scale": r(scale),
-            "components": [{"type": "MeshRenderer", "mesh": shape,
-                            "material": {"shader": shader, "_Color": r(color)}}]}
+            "components": [{"type": "MeshRenderer", "mesh": shape, "shader": shader,
+                            "_Color": r(color)}]}
     if rot:
         node["rotation"] = r(rot)
     return node
@@ -45,7 +45,7 @@ def mesh(name, shape, pos, scale, color, rot=None, shader="standard"):
 
 def particles(name, pos, settings, extra=None, active=True):
     node = {"name": name, "position": r(pos),
-            "components": [{"type": "ParticleSystem", "settings": settings}]}
+            "components": [dict({"type": "ParticleSystem"}, **settings)]}
     if not active:
         node["active"] = False
     if extra:
@@ -120,7 +120,8 @@ def boat_root():
              "direction": 2}],
         "children": [{
             "name": "goodjob", "position": [0, 2.5, 0],
-            "components": [{"type": "Animator", "enabled": False, "states": {"goodjob": "Anim/goodjob"}},
+            "components": [{"type": "Animator", "enabled": False, "states": ["goodjob"],
+                            "clips": ["Anim/goodjob"]},
                            {"type": "AniEventReceiver"}],
             "children": popups}]})
 
@@ -170,8 +171,7 @@ def balance_guide():
                 mesh("ring", "cylinder", [0, 0, 0], [2.2, 0.04, 2.2], [1, 1, 1, 0.8], shader="transparent"),
                 mesh("bow_mark", "box", [0, 0.05, 1.0], [0.2, 0.05, 0.4], [1, 0.4, 0.2, 1])]},
             {"name": "out_ring", "components": [{"type": "MeshRenderer", "mesh": "cylinder",
-                "material": {"shader": "transparent", "_Color": [1, 1, 1, 0.5],
-                             "_TintColor": [1, 1, 1, 1]}}],
+                "shader": "transparent", "_Color": [1, 1, 1, 0.5], "_TintColor": [1, 1, 1, 1]}],
              "scale": [3.0, 0.02, 3.0]}]})
 
 
@@ -238,8 +238,8 @@ def skin_model(row):
                           [0.02, 0.3, 0.45], trim, rot=[0, 90, 0]))
     write(row["prefab"], {
         "name": os.path.basename(row["prefab"]),
-        "components": [{"type": "Animator", "states": {"idle": "Anim/boat_idle", "run": "Anim/boat_run"},
-                        "default_state": "idle"}],
+        "components": [{"type": "Animator", "states": ["idle", "run"],
+                        "clips": ["Anim/boat_idle", "Anim/boat_run"], "default_state": "idle"}],
         "children": [{"name": "body", "children": parts}]})
 
 
@@ -382,7 +382,7 @@ def effects():
         "name": "level_up",
         "children": [
             {"name": "box", "components": [
-                {"type": "Animator", "states": {"bounce": "Anim/level_up_box"}},
+                {"type": "Animator", "states": ["bounce"], "clips": ["Anim/level_up_box"]},
                 {"type": "AniEventReceiver"}],
              "children": [mesh("crate", "box", [0, 0.75, 0], [1.5, 1.5, 1.5], [1, 0.75, 0.2, 1]),
                           mesh("ribbon", "box", [0, 0.75, 0], [1.55, 1.55, 0.3], [0.9, 0.2, 0.3, 1])]},

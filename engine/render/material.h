@@ -19,7 +19,6 @@ public:
 
     const std::string& shader() const { return shader_; }
     void set_shader(std::string shader) { shader_ = std::move(shader); }
-    std::string& shader_ref() { return shader_; }
 
     bool has_color(const std::string& property) const { return colors_.count(property) != 0; }
     // A property never set reads white (logged), as an untextured default.

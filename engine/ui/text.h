@@ -9,6 +9,9 @@
 
 namespace eng {
 
+template <class T>
+class FieldList;
+
 enum class TextAnchor {
     kUpperLeft,
     kUpperCenter,
@@ -37,14 +40,7 @@ public:
     bool rich_text() const { return rich_text_; }
     void set_rich_text(bool on) { rich_text_ = on; }
 
-    // Documents give the label, its size and alignment (3D labels such as distance markers).
-    template <class List>
-    static void describe(List& f) {
-        f.add("text", &Text::text_);
-        f.add("font_size", &Text::font_size_);
-        f.add("alignment", &Text::alignment_);
-        f.add("rich_text", &Text::rich_text_);
-    }
+    static void describe(FieldList<Text>& f);
 
 private:
     std::string text_;

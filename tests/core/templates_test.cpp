@@ -149,7 +149,9 @@ TEST_F(TemplatesTest, TheBoatRootHasItsBodyAndTheGradePopup) {
     ASSERT_NE(popup, nullptr);
     const auto* ani = popup->get_component<eng::Animator>();
     ASSERT_NE(ani, nullptr);
-    EXPECT_TRUE(ani->has_state("goodjob"));
+    // Clips load when a copy wakes: the template holds the state list.
+    EXPECT_EQ(field(ani, "states", boat.get()), eng::Json::parse(R"(["goodjob"])"));
+    EXPECT_FALSE(ani->enabled());
     EXPECT_NE(component(popup, "AniEventReceiver"), nullptr);
     for (const char* grade : {"ok", "good", "perfect", "crazy"}) {
         eng::GameObject* g = child(boat, (std::string("goodjob/") + grade).c_str());
@@ -172,7 +174,9 @@ TEST_F(TemplatesTest, EverySkinIsADistinctModelWithItsIdleAndRunStates) {
         if (!model) continue;
         const auto* ani = model->get_component<eng::Animator>();
         ASSERT_NE(ani, nullptr) << path;
-        EXPECT_TRUE(ani->has_state("idle") && ani->has_state("run")) << path;
+        const eng::Json states = field(ani, "states", model.get());
+        EXPECT_NE(std::find(states.begin(), states.end(), "idle"), states.end()) << path;
+        EXPECT_NE(std::find(states.begin(), states.end(), "run"), states.end()) << path;
         EXPECT_EQ(model->get_component<eng::Rigidbody>(), nullptr) << path;  // the root has it
         // A model's look: its parts' meshes, sizes and colours.
         std::string look;
