@@ -4,7 +4,7 @@
 
 namespace eng {
 
-void FrameRateOverlay::draw(int64_t frame) const {
+void FrameRateOverlay::draw(int64_t frame, const RenderStats* stats) const {
     if (!visible_) return;
     constexpr float MARGIN = 8.0f;  // pixels from the corner
     ImGui::SetNextWindowPos(ImVec2(MARGIN, MARGIN), ImGuiCond_Always);
@@ -16,6 +16,7 @@ void FrameRateOverlay::draw(int64_t frame) const {
     if (ImGui::Begin("frame rate", nullptr, FLAGS)) {
         ImGui::Text("frame %lld", static_cast<long long>(frame));
         ImGui::Text("%.1f fps", static_cast<double>(ImGui::GetIO().Framerate));
+        if (stats) ImGui::Text("%d draw calls", stats->draw_calls);
     }
     ImGui::End();
 }

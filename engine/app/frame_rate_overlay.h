@@ -1,7 +1,10 @@
-// Debug overlay (Dear ImGui): frame counter and frame rate in the top-left corner. F1 toggles it.
+// Debug overlay (Dear ImGui): frame counter, frame rate and the renderer's draw calls in the
+// top-left corner. F1 toggles it.
 #pragma once
 
 #include <cstdint>
+
+#include "engine/render/render_stats.h"
 
 namespace eng {
 
@@ -9,8 +12,8 @@ class FrameRateOverlay {
 public:
     bool visible() const { return visible_; }
     void toggle() { visible_ = !visible_; }
-    // Inside an ImGui frame.
-    void draw(int64_t frame) const;
+    // Inside an ImGui frame; stats of the frame's drawing when there is a renderer.
+    void draw(int64_t frame, const RenderStats* stats = nullptr) const;
 
 private:
     bool visible_ = true;

@@ -17,6 +17,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/letterbox.h"
 #include "engine/platform/log.h"
+#include "engine/platform/settings.h"
 
 namespace eng {
 namespace {
@@ -100,17 +101,22 @@ bool WindowBackend::open(std::string* error) {
     ImGui_ImplOpenGL3_Init("#version 330 core");
     imgui_ready_ = true;
 
+    std::string render_error;
+    renderer_ = Renderer::create(false, &render_error);
+    if (renderer_) {
+        renderer_->set_debug_colliders(Settings::get("debug_colliders") == "1");
+    } else {
+        Log::error("The scene is not drawn: {0}", render_error);
+    }
+
     input_ = std::make_unique<SdlInputSource>(window_);
-    input_->set_observer([this](const SDL_Event& e) {
-        ImGui_ImplSDL2_ProcessEvent(&e);
-        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F1 && e.key.repeat == 0) {
-            overlay_.toggle();
-        }
-    });
+    input_->set_observer([this](const SDL_Event& e) { on_key(e); });
     Application::set_url_opener(
         [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
-    hook_ids_.push_back(Frame::add_hook(FrameStage::kRender, [this] { draw_background(); }));
-    hook_ids_.push_back(Frame::add_hook(FrameStage::kGui, [this] { overlay_.draw(frame_); }));
+    hook_ids_.push_back(Frame::add_hook(FrameStage::kRender, [this] { draw_scene(); }));
+    hook_ids_.push_back(Frame::add_hook(FrameStage::kGui, [this] {
+        overlay_.draw(frame_, renderer_ ? &renderer_->stats() : nullptr);
+    }));
     update_screen();
     last_frame_ticks_ = SDL_GetPerformanceCounter();
     // Sound is optional: without a device the game plays on the silent backend.
@@ -137,6 +143,24 @@ void WindowBackend::begin_frame(int64_t frame) {
     ImGui::NewFrame();
 }
 
+void WindowBackend::on_key(const SDL_Event& e) {
+    ImGui_ImplSDL2_ProcessEvent(&e);
+    if (e.type != SDL_KEYDOWN || e.key.repeat != 0) return;
+    if (e.key.keysym.sym == SDLK_F1) overlay_.toggle();
+    if (e.key.keysym.sym == SDLK_F2 && renderer_) {
+        renderer_->set_debug_colliders(!renderer_->debug_colliders());
+    }
+}
+
+void WindowBackend::draw_scene() {
+    if (renderer_) {
+        renderer_->draw_frame();
+    } else {
+        draw_background();
+    }
+}
+
+// Without a renderer: the bars and a plain sky, so the window still shows the game area.
 void WindowBackend::draw_background() const {
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, Application::screen_width(), Application::screen_height());
@@ -198,6 +222,7 @@ void WindowBackend::close() {
     hook_ids_.clear();
     Application::set_url_opener({});
     input_.reset();
+    renderer_.reset();  // its GL objects go while the context still exists
     if (imgui_ready_) {
         ImGui_ImplOpenGL3_Shutdown();
         ImGui_ImplSDL2_Shutdown();

@@ -1,6 +1,6 @@
 // A resizable portrait SDL2 window with an OpenGL 3.3 core context, paced to 50 frames per
-// second. Draws the letterbox bars and the game area's sky, the Dear ImGui overlay and any
-// requested screenshots.
+// second. The renderer draws the scene into the letterboxed game area; then the Dear ImGui
+// overlay and any requested screenshots. F2 (or --set debug_colliders=1) shows collider wires.
 #pragma once
 
 #include <SDL.h>
@@ -13,6 +13,7 @@
 #include "engine/app/command_line.h"
 #include "engine/app/frame_rate_overlay.h"
 #include "engine/input/sdl_input_source.h"
+#include "engine/render/renderer.h"
 
 namespace eng {
 
@@ -32,10 +33,15 @@ public:
     double frame_seconds() override { return frame_seconds_; }
     void close() override;
 
+    // The scene renderer, or nullptr when its shaders did not build (the sky colour then shows).
+    Renderer* renderer() const { return renderer_.get(); }
+
 private:
     CommandLine::WindowSize initial_size() const;
     void update_screen();
     void draw_background() const;
+    void draw_scene();
+    void on_key(const SDL_Event& e);
     void take_screenshots(int64_t frame);
     void pace();
 
@@ -44,6 +50,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     bool imgui_ready_ = false;
+    std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<SdlInputSource> input_;
     FrameRateOverlay overlay_;
     std::vector<int> hook_ids_;

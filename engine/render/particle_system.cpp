@@ -168,6 +168,18 @@ float ParticleSystem::world_size(const Particle& p) const {
     return p.size * uniform_scale();
 }
 
+float ParticleSystem::current_world_size(const Particle& p) const {
+    const float t = p.lifetime > 0.0f ? std::clamp(p.age / p.lifetime, 0.0f, 1.0f) : 0.0f;
+    const glm::vec2 curve = settings_.size_over_lifetime;
+    return world_size(p) * (curve.x + (curve.y - curve.x) * t);
+}
+
+glm::vec4 ParticleSystem::current_color(const Particle& p) const {
+    if (!settings_.color_over_lifetime) return p.color;
+    const float t = p.lifetime > 0.0f ? std::clamp(p.age / p.lifetime, 0.0f, 1.0f) : 0.0f;
+    return p.color * (glm::vec4(1.0f) + (settings_.end_color - glm::vec4(1.0f)) * t);
+}
+
 void ParticleSystem::describe(FieldList<ParticleSystem>& f) {
     using S = Settings;
     constexpr auto settings = &ParticleSystem::settings_;
@@ -186,7 +198,11 @@ void ParticleSystem::describe(FieldList<ParticleSystem>& f) {
         .add("cone_angle", settings, &S::cone_angle)
         .add("use_unscaled_time", settings, &S::use_unscaled_time)
         .add("auto_random_seed", settings, &S::auto_random_seed)
-        .add("random_seed", settings, &S::random_seed);
+        .add("random_seed", settings, &S::random_seed)
+        .add("blend_mode", settings, &S::blend_mode)
+        .add("size_over_lifetime", settings, &S::size_over_lifetime)
+        .add("color_over_lifetime", settings, &S::color_over_lifetime)
+        .add("end_color", settings, &S::end_color);
 }
 
 void ParticleSystem::awake() {

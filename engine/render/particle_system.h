@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
@@ -27,6 +28,8 @@ public:
     enum class StopBehavior { kStopEmitting, kStopEmittingAndClear };
     // kCone emits along +z within cone_angle; kSphere in every direction.
     enum class Shape { kCone, kSphere };
+    // kAlpha covers what is behind; kAdditive brightens it (fire, sparkles).
+    enum class BlendMode { kAlpha, kAdditive };
 
     struct Particle {
         glm::vec3 position{0.0f};  // local space: the system's own (unscaled) frame
@@ -54,6 +57,10 @@ public:
         bool use_unscaled_time = false;
         bool auto_random_seed = true;  // a new seed from the game's generator on every play
         uint64_t random_seed = 0;      // used when auto_random_seed is off
+        BlendMode blend_mode = BlendMode::kAlpha;
+        glm::vec2 size_over_lifetime{1.0f, 1.0f};     // size multipliers at birth and at death
+        bool color_over_lifetime = false;             // fade the colour towards end_color
+        glm::vec4 end_color{1.0f, 1.0f, 1.0f, 0.0f};  // multiplies start_color at death
     };
 
     const Settings& settings() const { return settings_; }
@@ -79,6 +86,9 @@ public:
     // For drawing: a particle's world position and size, through the transform's scale.
     glm::vec3 world_position(const Particle& p) const;
     float world_size(const Particle& p) const;
+    // For drawing: size (world units) and colour at the particle's age, over-lifetime curves on.
+    float current_world_size(const Particle& p) const;
+    glm::vec4 current_color(const Particle& p) const;
 
     // Moves the simulation on by dt seconds: what late_update does with the frame's delta.
     void simulate(float dt);

@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/text_mesh.h"
 #include "engine/resources/component_registry.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -30,6 +31,7 @@ void register_engine_components() {
     ComponentRegistry::register_type<Camera>("Camera");
     ComponentRegistry::register_type<MeshRenderer>("MeshRenderer");
     ComponentRegistry::register_type<ParticleSystem>("ParticleSystem");
+    ComponentRegistry::register_type<TextMesh>("TextMesh");
     ComponentRegistry::register_type<RectTransform>("RectTransform");
     ComponentRegistry::register_type<Image>("Image");
     ComponentRegistry::register_type<Text>("Text");

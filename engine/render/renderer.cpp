@@ -1,0 +1,461 @@
+#include "engine/render/renderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <glm/matrix.hpp>
+
+#include "engine/physics/physics_world.h"
+#include "engine/platform/application.h"
+#include "engine/platform/letterbox.h"
+#include "engine/platform/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/collider_wireframe.h"
+#include "engine/render/font_locator.h"
+#include "engine/render/gpu_mesh.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_geometry.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/png_sprite_source.h"
+#include "engine/render/shader_sources.h"
+#include "engine/render/text_layout.h"
+#include "engine/render/text_mesh.h"
+#include "engine/render/vertex_stream.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/scene/transform.h"
+#include "engine/time/time.h"
+
+namespace eng {
+namespace {
+
+struct GlyphVertex {
+    glm::vec3 position;
+    glm::vec2 uv;
+    glm::vec4 color;
+};
+
+std::vector<GameObject*> scene_roots() {
+    std::vector<GameObject*> out;
+    std::vector<Scene*> scenes;
+    for (int i = 0; i < SceneManager::scene_count(); ++i)
+        scenes.push_back(SceneManager::scene_at(i));
+    scenes.push_back(SceneManager::dont_destroy_on_load_scene());
+    for (Scene* scene : scenes) {
+        if (!scene || !scene->is_loaded()) continue;
+        for (GameObject* root : scene->root_game_objects()) {
+            if (root->active_in_hierarchy()) out.push_back(root);
+        }
+    }
+    return out;
+}
+
+MeshInstance instance_of(const DrawItem& item) {
+    MeshInstance m{};
+    std::memcpy(m.model, glm::value_ptr(item.model), sizeof(m.model));
+    const glm::mat3 normal = glm::inverseTranspose(glm::mat3(item.model));
+    std::memcpy(m.normal, glm::value_ptr(normal), sizeof(m.normal));
+    std::memcpy(m.color, glm::value_ptr(item.color), sizeof(m.color));
+    return m;
+}
+
+unsigned make_texture(int width, int height, GLenum format, const void* pixels, bool mipmaps) {
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, format == GL_RED ? GL_R8 : GL_RGBA8, width, height, 0, format,
+                 GL_UNSIGNED_BYTE, pixels);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    return id;
+}
+
+void set_blend(ParticleSystem::BlendMode mode) {
+    if (mode == ParticleSystem::BlendMode::kAdditive) {
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    } else {
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    }
+}
+
+}  // namespace
+
+Renderer::Renderer() : ui_batcher_(nullptr, &glyphs_, Letterbox(1, 1)) {}
+
+std::unique_ptr<Renderer> Renderer::create(bool gles, std::string* error) {
+    std::unique_ptr<Renderer> r(new Renderer());
+    if (!r->build_programs(gles, error)) return nullptr;
+    glGenVertexArrays(1, &r->empty_vao_);
+    glGenBuffers(1, &r->instance_buffer_);
+    const uint8_t white[4] = {255, 255, 255, 255};
+    r->white_texture_ = make_texture(1, 1, GL_RGBA, white, false);
+    r->font_texture_ = make_texture(GlyphAtlas::ATLAS_SIZE, GlyphAtlas::ATLAS_SIZE, GL_RED,
+                                    r->glyphs_.pixels().data(), true);
+    using A = VertexStream::Attribute;
+    r->particle_stream_ = std::make_unique<VertexStream>(
+        sizeof(ParticleVertex), std::vector<A>{{3, offsetof(ParticleVertex, position)},
+                                               {2, offsetof(ParticleVertex, corner)},
+                                               {4, offsetof(ParticleVertex, color)}});
+    r->glyph_stream_ = std::make_unique<VertexStream>(
+        sizeof(GlyphVertex), std::vector<A>{{3, offsetof(GlyphVertex, position)},
+                                            {2, offsetof(GlyphVertex, uv)},
+                                            {4, offsetof(GlyphVertex, color)}});
+    r->line_stream_ = std::make_unique<VertexStream>(
+        sizeof(LineVertex),
+        std::vector<A>{{3, offsetof(LineVertex, position)}, {4, offsetof(LineVertex, color)}});
+    r->ui_stream_ = std::make_unique<VertexStream>(sizeof(UiVertex),
+                                                   std::vector<A>{{2, offsetof(UiVertex, position)},
+                                                                  {2, offsetof(UiVertex, uv)},
+                                                                  {4, offsetof(UiVertex, color)},
+                                                                  {1, offsetof(UiVertex, mode)}});
+    if (const auto font = FontLocator::find()) {
+        if (r->glyphs_.open(*font)) Log::info("UI font {0}", *font);
+    } else {
+        Log::error("No font found through fontconfig (install fonts-dejavu-core); no text drawn");
+    }
+    r->set_sprite_source(std::make_unique<PngSpriteSource>());
+    return r;
+}
+
+Renderer::~Renderer() {
+    meshes_.clear();
+    particle_stream_.reset();
+    glyph_stream_.reset();
+    line_stream_.reset();
+    ui_stream_.reset();
+    for (const auto& [image, texture] : sprite_textures_) glDeleteTextures(1, &texture);
+    glDeleteTextures(1, &font_texture_);
+    glDeleteTextures(1, &white_texture_);
+    glDeleteBuffers(1, &instance_buffer_);
+    glDeleteVertexArrays(1, &empty_vao_);
+}
+
+bool Renderer::build_programs(bool gles, std::string* error) {
+    namespace s = shader_sources;
+    const std::string plain = ShaderProgram::prefix(gles);
+    const std::string water = ShaderProgram::prefix(gles, "#define WATER\n");
+    return sky_.build("sky", plain, s::SKY_VERTEX, s::SKY_FRAGMENT, error) &&
+           lit_.build("lit", plain, s::MESH_VERTEX, s::MESH_FRAGMENT, error) &&
+           water_.build("water", water, s::MESH_VERTEX, s::MESH_FRAGMENT, error) &&
+           particle_.build("particle", plain, s::PARTICLE_VERTEX, s::PARTICLE_FRAGMENT, error) &&
+           glyph_.build("glyph", plain, s::GLYPH_VERTEX, s::GLYPH_FRAGMENT, error) &&
+           line_.build("line", plain, s::LINE_VERTEX, s::LINE_FRAGMENT, error) &&
+           ui_program_.build("ui", plain, s::UI_VERTEX, s::UI_FRAGMENT, error);
+}
+
+void Renderer::set_sprite_source(std::unique_ptr<SpriteSource> sprites) {
+    for (const auto& [image, texture] : sprite_textures_) glDeleteTextures(1, &texture);
+    sprite_textures_.clear();
+    sprites_ = std::move(sprites);
+    ui_batcher_ = UiBatcher(sprites_.get(), &glyphs_, Letterbox(1, 1));
+}
+
+void Renderer::draw_frame() {
+    stats_ = RenderStats{};
+    const int width = Application::screen_width();
+    const int height = Application::screen_height();
+    const Letterbox letterbox(width, height);
+    const Letterbox::Viewport v = letterbox.gl_viewport();
+    const glm::vec3& bar = environment_.bar_color;
+
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, width, height);
+    glClearColor(bar.x, bar.y, bar.z, 1.0f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glViewport(v.x, v.y, v.width, v.height);
+
+    if (const Camera* camera = Camera::main()) {
+        const View view = view_of(*camera);
+        collect(view);
+        draw_sky(view);
+        draw_meshes(view);
+        draw_text_meshes(view);
+        draw_particles(view);
+        if (debug_colliders_) draw_colliders(view);
+    } else {
+        // No camera: the game area shows the horizon colour, the UI still draws.
+        const glm::vec3& sky = environment_.sky_horizon;
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(v.x, v.y, v.width, v.height);
+        glClearColor(sky.x, sky.y, sky.z, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+    }
+    ui_batcher_.clear(letterbox);
+    for (GameObject* root : UiBatcher::find_roots()) ui_batcher_.add_tree(*root);
+    draw_ui();
+    glViewport(v.x, v.y, v.width, v.height);
+    check_gl_errors();
+}
+
+Renderer::View Renderer::view_of(const Camera& camera) const {
+    View view;
+    view.view_projection = camera.projection_matrix() * camera.view_matrix();
+    const Transform* t = camera.transform();
+    view.eye = t->position();
+    view.forward = t->forward();
+    view.right = t->right();
+    view.up = t->up();
+    return view;
+}
+
+void Renderer::collect(const View& view) {
+    queue_.clear();
+    text_meshes_.clear();
+    particle_systems_.clear();
+    for (GameObject* root : scene_roots()) {
+        for (MeshRenderer* r : root->get_components_in_children<MeshRenderer>()) {
+            if (r->is_active_and_enabled())
+                queue_.add(RenderQueue::item_for(*r, view.eye, view.forward));
+        }
+        for (TextMesh* t : root->get_components_in_children<TextMesh>()) {
+            if (t->is_active_and_enabled() && !t->text().empty()) text_meshes_.push_back(t);
+        }
+        for (ParticleSystem* p : root->get_components_in_children<ParticleSystem>()) {
+            if (p->is_active_and_enabled() && p->particle_count() > 0)
+                particle_systems_.push_back(p);
+        }
+    }
+    queue_.sort();
+}
+
+void Renderer::draw_sky(const View& view) {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    sky_.use();
+    const glm::mat4 inverse = glm::inverse(view.view_projection);
+    glUniformMatrix4fv(sky_.uniform("u_inverse_view_projection"), 1, GL_FALSE,
+                       glm::value_ptr(inverse));
+    glUniform3fv(sky_.uniform("u_eye"), 1, glm::value_ptr(view.eye));
+    glUniform3fv(sky_.uniform("u_sky_top"), 1, glm::value_ptr(environment_.sky_top));
+    glUniform3fv(sky_.uniform("u_sky_horizon"), 1, glm::value_ptr(environment_.sky_horizon));
+    glBindVertexArray(empty_vao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    count_draw();
+}
+
+void Renderer::draw_meshes(const View& view) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);  // our meshes wind clockwise seen from outside
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    draw_batches(queue_.opaque(), queue_.opaque_batches(), view);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    draw_batches(queue_.transparent(), queue_.transparent_batches(), view);
+    glDepthMask(GL_TRUE);
+}
+
+void Renderer::draw_batches(const std::vector<DrawItem>& items,
+                            const std::vector<DrawBatch>& batches, const View& view) {
+    const glm::vec3 light = glm::normalize(environment_.light_direction);
+    const float time = static_cast<float>(Time::time());
+    std::vector<MeshInstance> instances;
+    for (const DrawBatch& batch : batches) {
+        const GameObject* owner = items[batch.first].object;
+        GpuMesh* gpu = mesh(batch.mesh, owner ? owner->name() : std::string("?"));
+        if (!gpu) continue;
+        const ShaderProgram& program = batch.shader == ShaderKind::kWater ? water_ : lit_;
+        program.use();
+        glUniformMatrix4fv(program.uniform("u_view_projection"), 1, GL_FALSE,
+                           glm::value_ptr(view.view_projection));
+        glUniform3fv(program.uniform("u_eye"), 1, glm::value_ptr(view.eye));
+        glUniform1f(program.uniform("u_time"), time);
+        glUniform3fv(program.uniform("u_light_direction"), 1, glm::value_ptr(light));
+        glUniform3fv(program.uniform("u_light_color"), 1, glm::value_ptr(environment_.light_color));
+        glUniform3fv(program.uniform("u_ambient"), 1, glm::value_ptr(environment_.ambient));
+        glUniform3fv(program.uniform("u_fog_color"), 1, glm::value_ptr(environment_.sky_horizon));
+        glUniform2fv(program.uniform("u_fog_range"), 1, glm::value_ptr(environment_.fog_range));
+        instances.clear();
+        for (size_t i = batch.first; i < batch.first + batch.count; ++i) {
+            instances.push_back(instance_of(items[i]));
+        }
+        glBindBuffer(GL_ARRAY_BUFFER, instance_buffer_);
+        // A fresh store per batch, so the driver never waits on the previous draw.
+        glBufferData(GL_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(instances.size() * sizeof(MeshInstance)),
+                     instances.data(), GL_STREAM_DRAW);
+        gpu->draw_instanced(static_cast<int>(instances.size()));
+        count_draw();
+        stats_.mesh_instances += static_cast<int>(instances.size());
+    }
+}
+
+GpuMesh* Renderer::mesh(const std::string& name, const std::string& owner) {
+    auto it = meshes_.find(name);
+    if (it != meshes_.end()) return it->second.get();
+    std::unique_ptr<GpuMesh> gpu;
+    if (auto data = MeshBuilder::by_name(name)) {
+        gpu = std::make_unique<GpuMesh>(*data, instance_buffer_);
+    } else if (warned_.insert(name).second) {
+        Log::warning("No mesh named \"{0}\" (asked for by {1}); not drawn", name, owner);
+    }
+    return meshes_.emplace(name, std::move(gpu)).first->second.get();
+}
+
+void Renderer::upload_glyphs() {
+    if (!glyphs_.dirty()) return;
+    glBindTexture(GL_TEXTURE_2D, font_texture_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GlyphAtlas::ATLAS_SIZE, GlyphAtlas::ATLAS_SIZE, GL_RED,
+                    GL_UNSIGNED_BYTE, glyphs_.pixels().data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glyphs_.clear_dirty();
+}
+
+void Renderer::draw_text_meshes(const View& view) {
+    if (text_meshes_.empty() || !glyphs_.is_open()) return;
+    std::vector<GlyphVertex> vertices;
+    for (const TextMesh* t : text_meshes_) {
+        const glm::mat4 model = t->transform()->local_to_world_matrix();
+        const auto quads = TextLayout::layout(glyphs_, {{t->text(), t->color()}},
+                                              t->character_size(), UiRect{}, t->anchor());
+        for (const GlyphQuad& q : quads) {
+            for (const UiPoint& p : UiGeometry::plain(q.rect, q.uv)) {
+                const glm::vec3 world = glm::vec3(model * glm::vec4(p.position, 0.0f, 1.0f));
+                vertices.push_back({world, p.uv, q.color});
+            }
+        }
+    }
+    if (vertices.empty()) return;
+    upload_glyphs();
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_CULL_FACE);  // readable from the front; the back shows the mirror image
+    glDepthMask(GL_FALSE);
+    glyph_.use();
+    glUniformMatrix4fv(glyph_.uniform("u_view_projection"), 1, GL_FALSE,
+                       glm::value_ptr(view.view_projection));
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, font_texture_);
+    glUniform1i(glyph_.uniform("u_font"), 0);
+    glyph_stream_->upload(vertices.data(), vertices.size() * sizeof(GlyphVertex));
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+    count_draw();
+    glDepthMask(GL_TRUE);
+}
+
+void Renderer::draw_particles(const View& view) {
+    if (particle_systems_.empty()) return;
+    // Systems far to near, so nearer smoke covers farther smoke.
+    std::vector<std::pair<float, const ParticleSystem*>> order;
+    for (const ParticleSystem* p : particle_systems_) {
+        order.emplace_back(glm::dot(p->transform()->position() - view.eye, view.forward), p);
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<ParticleVertex> vertices;
+    std::vector<std::pair<size_t, size_t>> ranges;
+    for (const auto& [depth, system] : order) {
+        const size_t first = vertices.size();
+        ParticleGeometry::append(*system, view.right, view.up, vertices);
+        ranges.emplace_back(first, vertices.size() - first);
+        stats_.particles += system->particle_count();
+    }
+    if (vertices.empty()) return;
+    glEnable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    particle_.use();
+    glUniformMatrix4fv(particle_.uniform("u_view_projection"), 1, GL_FALSE,
+                       glm::value_ptr(view.view_projection));
+    particle_stream_->upload(vertices.data(), vertices.size() * sizeof(ParticleVertex));
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (ranges[i].second == 0) continue;
+        set_blend(order[i].second->settings().blend_mode);
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(ranges[i].first),
+                     static_cast<GLsizei>(ranges[i].second));
+        count_draw();
+    }
+    glDepthMask(GL_TRUE);
+}
+
+void Renderer::draw_colliders(const View& view) {
+    std::vector<LineVertex> lines;
+    for (const ColliderPose& pose : PhysicsWorld::collider_poses()) {
+        ColliderWireframe::append(pose, lines);
+    }
+    if (lines.empty()) return;
+    glDisable(GL_DEPTH_TEST);  // wires show through what hides them
+    glDisable(GL_BLEND);
+    line_.use();
+    glUniformMatrix4fv(line_.uniform("u_view_projection"), 1, GL_FALSE,
+                       glm::value_ptr(view.view_projection));
+    line_stream_->upload(lines.data(), lines.size() * sizeof(LineVertex));
+    glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(lines.size()));
+    count_draw();
+}
+
+unsigned Renderer::sprite_texture(int image) {
+    if (image < 0 || !sprites_) return white_texture_;
+    if (auto it = sprite_textures_.find(image); it != sprite_textures_.end()) return it->second;
+    const SpriteImage* pixels = sprites_->image(image);
+    const unsigned id =
+        pixels ? make_texture(pixels->width, pixels->height, GL_RGBA, pixels->rgba.data(), true)
+               : white_texture_;
+    sprite_textures_[image] = id;
+    return id;
+}
+
+void Renderer::draw_ui() {
+    const auto& vertices = ui_batcher_.vertices();
+    stats_.ui_vertices = static_cast<int>(vertices.size());
+    if (vertices.empty()) return;
+    upload_glyphs();
+    const int width = Application::screen_width();
+    const int height = Application::screen_height();
+    glViewport(0, 0, width, height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    ui_program_.use();
+    glUniform2f(ui_program_.uniform("u_screen_size"), static_cast<float>(width),
+                static_cast<float>(height));
+    glUniform1i(ui_program_.uniform("u_sprite"), 0);
+    glUniform1i(ui_program_.uniform("u_font"), 1);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, font_texture_);
+    ui_stream_->upload(vertices.data(), vertices.size() * sizeof(UiVertex));
+    for (const UiBatch& batch : ui_batcher_.batches()) {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, sprite_texture(batch.image));
+        if (batch.clip) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(batch.clip->x, batch.clip->y, batch.clip->width, batch.clip->height);
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first),
+                     static_cast<GLsizei>(batch.count));
+        count_draw();
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void Renderer::check_gl_errors() {
+    for (GLenum e = glGetError(); e != GL_NO_ERROR; e = glGetError()) {
+        if (logged_gl_errors_.insert(e).second) Log::error("GL error 0x{0:x} in the frame", e);
+    }
+}
+
+}  // namespace eng

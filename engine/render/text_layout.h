@@ -1,0 +1,37 @@
+// Lays out text as glyph quads in a box (y up), aligned by a TextAnchor. Lines break at '\n';
+// runs carry their own colours. Used by UI labels (box in reference pixels) and 3D text (box in
+// world units round the object).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <glm/vec4.hpp>
+
+#include "engine/render/glyph_atlas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+
+namespace eng {
+
+struct TextRun {
+    std::string text;  // UTF-8
+    glm::vec4 color{1.0f};
+};
+
+struct GlyphQuad {
+    UiRect rect;
+    glm::vec4 uv{0.0f};  // left u, bottom v, right u, top v
+    glm::vec4 color{1.0f};
+};
+
+class TextLayout {
+public:
+    // font_size: the em height in the box's units.
+    static std::vector<GlyphQuad> layout(GlyphAtlas& atlas, const std::vector<TextRun>& runs,
+                                         float font_size, const UiRect& box, TextAnchor anchor);
+    // Code points of UTF-8 text; a broken sequence reads as U+FFFD and decoding goes on.
+    static std::u32string decode_utf8(const std::string& text);
+};
+
+}  // namespace eng

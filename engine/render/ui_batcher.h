@@ -1,0 +1,74 @@
+// Turns UI trees into screen-space triangles for one frame, without GL: images (plain,
+// 9-sliced, filled), labels through the glyph atlas, clipped by masks. Drawing order is the
+// hierarchy's (parents under children, later siblings on top); neighbouring quads that share a
+// sprite image and a clip rectangle share a batch, and untextured quads and text join any batch.
+#pragma once
+
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include "engine/platform/letterbox.h"
+#include "engine/render/glyph_atlas.h"
+#include "engine/render/sprite_source.h"
+#include "engine/render/ui_geometry.h"
+
+namespace eng {
+
+class GameObject;
+class RectTransform;
+
+struct UiVertex {
+    glm::vec2 position{0.0f};  // screen pixels, origin top-left, y down
+    glm::vec2 uv{0.0f};
+    glm::vec4 color{1.0f};
+    float mode = 0.0f;  // MODE_* below
+};
+
+struct UiBatch {
+    int image = -1;  // sprite image handle; -1 when nothing in the batch samples one
+    std::optional<Letterbox::Viewport> clip;
+    size_t first = 0;  // vertex index
+    size_t count = 0;  // vertices
+};
+
+class UiBatcher {
+public:
+    static constexpr float MODE_SPRITE = 0.0f;
+    static constexpr float MODE_GLYPH = 1.0f;
+    static constexpr float MODE_COLOR = 2.0f;
+
+    UiBatcher(SpriteSource* sprites, GlyphAtlas* glyphs, const Letterbox& letterbox);
+
+    // The tops of the UI trees in every loaded scene: objects with a RectTransform whose
+    // parent has none, in scene and hierarchy order.
+    static std::vector<GameObject*> find_roots();
+
+    // Starts a frame on this screen; warnings about missing sprites stay given.
+    void clear(const Letterbox& letterbox);
+    void add_tree(const GameObject& root);
+    const std::vector<UiVertex>& vertices() const { return vertices_; }
+    const std::vector<UiBatch>& batches() const { return batches_; }
+
+private:
+    void add_object(const GameObject& object, std::optional<Letterbox::Viewport> clip);
+    void add_image(const GameObject& object, const RectTransform& rt);
+    void add_text(const GameObject& object, const RectTransform& rt);
+    void emit(const RectTransform& rt, const std::vector<UiPoint>& points, const glm::vec4& color,
+              float mode, int image);
+    Letterbox::Viewport screen_clip(const RectTransform& rt) const;
+
+    SpriteSource* sprites_;
+    GlyphAtlas* glyphs_;
+    Letterbox letterbox_;
+    std::optional<Letterbox::Viewport> clip_;
+    std::vector<UiVertex> vertices_;
+    std::vector<UiBatch> batches_;
+    std::set<std::string> warned_sprites_;
+};
+
+}  // namespace eng

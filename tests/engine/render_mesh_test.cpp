@@ -1,0 +1,120 @@
+// Procedural meshes: closed, outward-facing, unit normals, the sizes colliders assume.
+#include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
+
+#include <string>
+
+#include "engine/render/mesh_builder.h"
+
+namespace eng {
+namespace {
+
+struct MeshCase {
+    std::string name;
+    glm::vec3 extent;  // full size of the bounding box
+    size_t vertices;   // expected count; 0 when not pinned
+    size_t triangles;
+};
+
+void PrintTo(const MeshCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RenderMeshes : public testing::TestWithParam<MeshCase> {};
+
+glm::vec3 centroid(const MeshData& m) {
+    glm::vec3 sum{0.0f};
+    for (const MeshVertex& v : m.vertices) sum += v.position;
+    return sum / static_cast<float>(m.vertices.size());
+}
+
+TEST_P(RenderMeshes, FacesPointOutAndNormalsAreUnitLength) {
+    const MeshCase& c = GetParam();
+    const auto mesh = MeshBuilder::by_name(c.name);
+    ASSERT_TRUE(mesh) << c.name;
+    ASSERT_EQ(mesh->indices.size() % 3, 0u);
+    if (c.vertices) {
+        EXPECT_EQ(mesh->vertices.size(), c.vertices);
+    }
+    if (c.triangles) {
+        EXPECT_EQ(mesh->triangle_count(), c.triangles);
+    }
+
+    glm::vec3 lo{1e9f}, hi{-1e9f};
+    for (const MeshVertex& v : mesh->vertices) {
+        EXPECT_NEAR(glm::length(v.normal), 1.0f, 1e-4f) << c.name;
+        lo = glm::min(lo, v.position);
+        hi = glm::max(hi, v.position);
+    }
+    EXPECT_NEAR(hi.x - lo.x, c.extent.x, 1e-4f) << c.name;
+    EXPECT_NEAR(hi.y - lo.y, c.extent.y, 1e-4f) << c.name;
+    EXPECT_NEAR(hi.z - lo.z, c.extent.z, 1e-4f) << c.name;
+
+    // Clockwise seen from outside: the cross product of the edges follows the vertex normals,
+    // and (for the solids, which are convex) points away from the middle.
+    const glm::vec3 middle = centroid(*mesh);
+    const bool solid = c.name.rfind("plane", 0) != 0 && c.name.rfind("quad", 0) != 0;
+    for (size_t t = 0; t < mesh->indices.size(); t += 3) {
+        const MeshVertex& a = mesh->vertices[mesh->indices[t]];
+        const MeshVertex& b = mesh->vertices[mesh->indices[t + 1]];
+        const MeshVertex& d = mesh->vertices[mesh->indices[t + 2]];
+        const glm::vec3 face = glm::cross(b.position - a.position, d.position - a.position);
+        ASSERT_GT(glm::length(face), 0.0f) << c.name << " triangle " << t / 3 << " is degenerate";
+        EXPECT_GT(glm::dot(face, a.normal + b.normal + d.normal), 0.0f)
+            << c.name << " triangle " << t / 3 << " winds against its normals";
+        if (solid) {
+            const glm::vec3 at = (a.position + b.position + d.position) / 3.0f;
+            EXPECT_GT(glm::dot(face, at - middle), 0.0f)
+                << c.name << " triangle " << t / 3 << " faces inwards";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Primitives, RenderMeshes,
+    testing::Values(MeshCase{"box", {1, 1, 1}, 24, 12}, MeshCase{"cube_flat", {1, 1, 1}, 36, 12},
+                    MeshCase{"cylinder", {1, 2, 1}, 0, 16 * 4},
+                    MeshCase{"cone", {1, 1, 1}, 0, 16 * 2}, MeshCase{"sphere", {1, 1, 1}, 0, 0},
+                    MeshCase{"sphere_flat", {1, 1, 1}, 0, 0}, MeshCase{"capsule", {1, 2, 1}, 0, 0},
+                    MeshCase{"wedge", {1, 1, 1}, 18, 8}, MeshCase{"ramp_flat", {1, 1, 1}, 24, 8},
+                    MeshCase{"plane", {10, 0, 10}, 33 * 33, 32 * 32 * 2},
+                    MeshCase{"quad", {1, 1, 0}, 4, 2}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(RenderMeshNames, UnknownNamesGiveNothing) {
+    for (const char* name : {"", "_flat", "boxx", "Box", "flat", "box_flat_flat"}) {
+        EXPECT_FALSE(MeshBuilder::by_name(name)) << name;
+    }
+}
+
+TEST(RenderMeshShapes, SmoothSurfacesHaveRadialNormalsFlatVariantsDoNot) {
+    const MeshData sphere = MeshBuilder::sphere();
+    for (const MeshVertex& v : sphere.vertices) {
+        EXPECT_NEAR(glm::dot(v.normal, glm::normalize(v.position)), 1.0f, 1e-4f);
+    }
+    // The faceted sphere shares no normal across a triangle boundary: each face is one colour.
+    const MeshData flat = MeshBuilder::flat(sphere);
+    for (size_t t = 0; t < flat.indices.size(); t += 3) {
+        EXPECT_EQ(flat.vertices[flat.indices[t]].normal, flat.vertices[flat.indices[t + 2]].normal);
+    }
+}
+
+TEST(RenderMeshShapes, WedgeSlopeRisesTowardsPlusZ) {
+    const MeshData wedge = MeshBuilder::wedge();
+    bool slope_found = false;
+    for (const MeshVertex& v : wedge.vertices) {
+        // The top edge is at the front: no vertex is high at the back.
+        if (v.position.y > 0.4f) {
+            EXPECT_GT(v.position.z, 0.4f);
+        }
+        if (v.normal.y > 0.1f) {
+            slope_found = true;
+            EXPECT_NEAR(v.normal.z, -v.normal.y, 1e-5f) << "a 45 degree slope facing back and up";
+        }
+    }
+    EXPECT_TRUE(slope_found);
+}
+
+}  // namespace
+}  // namespace eng

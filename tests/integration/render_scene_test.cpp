@@ -1,0 +1,156 @@
+// The renderer in a real window on a private Xvfb server with Mesa's software GL, in this
+// process: a lit box in front of the camera, a UI panel, the sky round them.
+#include <epoxy/gl.h>
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+#include <cstdlib>
+
+#include "engine/app/engine.h"
+#include "engine/app/frame.h"
+#include "engine/app/window_backend.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "platform/temp_folder.h"
+#include "xvfb_server.h"
+
+namespace eng {
+namespace {
+
+constexpr int WIDTH = 360;  // window pixels: exactly half the reference layout
+constexpr int HEIGHT = 640;
+
+struct Rgb {
+    int r, g, b;
+};
+
+struct Png {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgb;
+    Rgb at(int x, int y) const {  // rows top-down
+        const unsigned char* p = &rgb[(static_cast<size_t>(y) * width + x) * 3];
+        return {p[0], p[1], p[2]};
+    }
+};
+
+Png load_png(const std::filesystem::path& file) {
+    Png img;
+    int channels = 0;
+    unsigned char* data = stbi_load(file.c_str(), &img.width, &img.height, &channels, 3);
+    if (!data) return img;
+    img.rgb.assign(data, data + static_cast<size_t>(img.width) * img.height * 3);
+    stbi_image_free(data);
+    return img;
+}
+
+class RenderScene : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!XvfbServer::installed()) GTEST_SKIP() << "Xvfb is not installed";
+        server_ = std::make_unique<XvfbServer>();
+        ASSERT_FALSE(server_->display().empty()) << server_->error();
+        setenv("DISPLAY", server_->display().c_str(), 1);
+        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+        unsetenv("WAYLAND_DISPLAY");
+        unsetenv("SDL_VIDEODRIVER");
+        Engine::reset_for_tests();
+    }
+    void TearDown() override { Engine::reset_for_tests(); }
+
+    // Runs frames through the window backend; the shot is of the last one. Returns the GL
+    // error state right after the scene and UI were drawn in the final frame.
+    GLenum run_frames(int frames, const std::filesystem::path& shot) {
+        WindowBackend backend(CommandLine::WindowSize{WIDTH, HEIGHT},
+                              {{static_cast<int64_t>(frames - 1), shot.string()}});
+        std::string error;
+        EXPECT_TRUE(backend.open(&error)) << error;
+        EXPECT_NE(backend.renderer(), nullptr);
+        GLenum gl_error = GL_NO_ERROR;
+        for (int f = 0; f < frames; ++f) {
+            backend.begin_frame(f);
+            Frame::run(backend.frame_seconds());
+            gl_error = glGetError();
+            if (backend.renderer()) draw_calls_ = backend.renderer()->stats().draw_calls;
+            backend.end_frame(f);
+        }
+        backend.close();
+        return gl_error;
+    }
+
+    std::unique_ptr<XvfbServer> server_;
+    TempFolder dir_;
+    int draw_calls_ = 0;
+};
+
+TEST_F(RenderScene, LitBoxUiPanelAndSky) {
+    GameObject* cam = GameObject::create("Main Camera");
+    cam->set_tag(Camera::MAIN_CAMERA_TAG);
+    cam->add_component<Camera>();
+    cam->transform()->set_position({0.0f, 1.0f, -6.0f});
+
+    GameObject* box = GameObject::create("box");
+    box->transform()->set_position({0.0f, 1.0f, 0.0f});
+    box->transform()->set_local_scale(glm::vec3(2.0f));
+    box->add_component<MeshRenderer>("box")->set_color(Material::COLOR, {0.9f, 0.1f, 0.1f, 1.0f});
+    // A name no mesh has: warned about, drawn as nothing, the frame goes on.
+    GameObject::create("odd")->add_component<MeshRenderer>("no_such_mesh");
+
+    // A green panel 200 reference pixels square at the bottom middle of the layout, with a
+    // label and an image whose sprite does not exist.
+    GameObject* panel = GameObject::create("Canvas");
+    auto* rt = panel->add_component<RectTransform>();
+    rt->set_anchors({0.5f, 0.0f}, {0.5f, 0.0f});
+    rt->set_anchored_position({0.0f, 200.0f});
+    rt->set_size_delta({200.0f, 200.0f});
+    panel->add_component<Image>()->set_color({0.1f, 0.8f, 0.2f, 1.0f});
+    GameObject* label = GameObject::create("label");
+    label->transform()->set_parent(panel->transform());
+    label->add_component<RectTransform>()->set_size_delta({200.0f, 60.0f});
+    auto* text = label->add_component<Text>();
+    text->set_text("451M");
+    text->set_font_size(40);
+    text->set_alignment(TextAnchor::kMiddleCenter);
+    GameObject* missing = GameObject::create("missing");
+    missing->transform()->set_parent(panel->transform());
+    missing->add_component<RectTransform>()->set_anchored_position({300.0f, 0.0f});
+    missing->add_component<Image>()->set_sprite("no_such_sprite");
+
+    const auto shot = dir_.path() / "scene.png";
+    EXPECT_EQ(run_frames(3, shot), static_cast<GLenum>(GL_NO_ERROR));
+    const Png img = load_png(shot);
+    ASSERT_EQ(img.width, WIDTH);
+    ASSERT_EQ(img.height, HEIGHT);
+
+    // The box fills the middle, red and lit beyond its ambient share (0.42 of 0.9 is ~96).
+    const Rgb centre = img.at(WIDTH / 2, HEIGHT / 2);
+    EXPECT_GT(centre.r, 130) << centre.r << "," << centre.g << "," << centre.b;
+    EXPECT_LT(centre.g, centre.r / 2);
+    EXPECT_LT(centre.b, centre.r / 2);
+
+    // The bottom-right corner is sky: light and blue (the top-left holds the overlay).
+    const Rgb corner = img.at(WIDTH - 3, HEIGHT - 3);
+    EXPECT_GT(corner.b, 180) << corner.r << "," << corner.g << "," << corner.b;
+    EXPECT_GE(corner.b, corner.r);
+
+    // The panel: centre at reference (360, 200) from the bottom, i.e. pixel (180, 540); its
+    // label draws white glyphs somewhere across its middle.
+    const Rgb green = img.at(180 - 40, HEIGHT - 100 + 30);
+    EXPECT_GT(green.g, 150) << green.r << "," << green.g << "," << green.b;
+    EXPECT_LT(green.r, 80);
+    bool white_text = false;
+    for (int x = 140; x < 220; ++x) {
+        const Rgb p = img.at(x, HEIGHT - 100);
+        white_text |= p.r > 180 && p.g > 180 && p.b > 180;
+    }
+    EXPECT_TRUE(white_text);
+    EXPECT_GT(draw_calls_, 2);
+    EXPECT_LT(draw_calls_, 10);
+}
+
+}  // namespace
+}  // namespace eng
