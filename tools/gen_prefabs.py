@@ -202,7 +202,7 @@ def skin_model(row):
     if style == 3:
         for side in (-1, 1):
             parts.append(mesh(f"float_{'l' if side < 0 else 'r'}", "capsule", [side * B * 0.45, D * 0.4, 0],
-                              [B * 0.3, D * 0.8, L], main, rot=[90, 0, 0]))
+                              [B * 0.3, L, D * 0.8], main, rot=[90, 0, 0]))
         parts.append(mesh("deck", "box", [0, D * 0.9, 0], [B * 1.1, 0.1, L * 0.6], WOOD))
     else:
         parts.append(mesh("hull", "box", [0, D * 0.5, 0], [B, D, L * 0.8], main))
@@ -218,11 +218,11 @@ def skin_model(row):
         parts.append(mesh("motor", "box", [0, D * 0.9, -L * 0.45], [B * 0.3, D * 0.9, 0.25], DARK))
     elif style == 2:
         parts.append(mesh("mast", "cylinder", [0, D + L * 0.5, L * 0.05], [0.08, L * 0.5, 0.08], WOOD))
-        parts.append(mesh("sail", "quad", [0, D + L * 0.5, -L * 0.15], [0.05, L * 0.8, L * 0.45], WHITE,
+        parts.append(mesh("sail", "quad", [0, D + L * 0.5, -L * 0.15], [L * 0.45, L * 0.8, 1], WHITE,
                           rot=[0, 90, 0]))
     elif style == 3:
         parts.append(mesh("mast", "cylinder", [0, D + L * 0.45, 0], [0.07, L * 0.45, 0.07], DARK))
-        parts.append(mesh("sail", "quad", [0, D + L * 0.45, -L * 0.12], [0.05, L * 0.7, L * 0.35], trim,
+        parts.append(mesh("sail", "quad", [0, D + L * 0.45, -L * 0.12], [L * 0.35, L * 0.7, 1], trim,
                           rot=[0, 90, 0]))
     elif style == 4:
         parts.append(mesh("cabin", "box", [0, D + D * 0.5, -L * 0.05], [B * 0.75, D, L * 0.4], WHITE))
@@ -234,8 +234,11 @@ def skin_model(row):
         parts.append(mesh("fin", "box", [0, D * 1.3, -L * 0.4], [0.06, D * 0.8, L * 0.15], trim))
     # Bigger classes carry a flag so silhouettes differ within a style too.
     if hull_class(sid) != "small":
-        parts.append(mesh("flag", "quad", [0, D * 2.4 + (0.3 if style in (2, 3) else 0), -L * 0.42],
-                          [0.02, 0.3, 0.45], trim, rot=[0, 90, 0]))
+        top = D * 2.4 + (0.3 if style in (2, 3) else 0)
+        parts.append(mesh("flagpole", "cylinder", [0, (D + top) / 2, -L * 0.45], [0.04, (top - D) / 2, 0.04],
+                          DARK))
+        parts.append(mesh("flag", "quad", [0, top - 0.15, -L * 0.45 + 0.23], [0.45, 0.3, 1], trim,
+                          rot=[0, 90, 0]))
     write(row["prefab"], {
         "name": os.path.basename(row["prefab"]),
         "components": [{"type": "Animator", "states": ["idle", "run"],
