@@ -16,6 +16,8 @@
 namespace eng {
 class AudioClip;
 class AudioSource;
+class Camera;
+class GameObject;
 class Transform;
 }  // namespace eng
 
@@ -59,7 +61,16 @@ public:
     // A player whose source stopped takes its handle out of the playing list.
     void RemovePlaying(const std::string& handle);
 
+    // The main camera, else the first camera of the active scene; where every sound plays.
+    static eng::Camera* find_camera();
+
     void start() override;
     void update() override;
     void on_destroy() override;
+
+private:
+    // The object of a new effect player, or nullptr when nothing may play.
+    eng::GameObject* make_player(const std::string& sound, bool loop, float volume);
+    void fade_all_effects();
+    void start_music(eng::AudioSource& channel);
 };

@@ -2,6 +2,7 @@
 // when stopped and removes itself once its source has stopped.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <utility>
 
@@ -31,4 +32,7 @@ public:
 
     void start() override;
     void update() override;
+
+private:
+    int64_t start_frame_ = -1;  // frame of start(); that frame only starts the sound
 };

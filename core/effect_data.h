@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 
+#include "engine/resources/field_list.h"
 #include "engine/scene/component_of.h"
 
 namespace eng {
@@ -26,6 +27,9 @@ public:
     void remove_destroy_cb(int id);
 
     void change_scale(float scale, bool apply_partical_system);
+
+    // Templates set the play time and the self-destroy flag.
+    static void describe(eng::FieldList<EffectData>& f);
 
     void awake() override;
     void update() override;

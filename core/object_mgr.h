@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/resources/field_list.h"
 #include "engine/scene/component_of.h"
 #include "engine/scene/ref.h"
 
@@ -50,6 +51,9 @@ public:
     void precache_atlas(const std::string& atlas_path);
     // Local position of the camera rig: where non-attached sound effects play.
     glm::vec3 get_cam_pos() const;
+
+    // The scene wires the tap area, the touch blocker and the camera rig.
+    static void describe(eng::FieldList<ObjectMgr>& f);
 
     void awake() override;
     void on_destroy() override;
