@@ -2,6 +2,7 @@
 
 #include "engine/app/frame.h"
 #include "engine/audio/audio.h"
+#include "engine/physics/physics_world.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scene_manager.h"
@@ -15,8 +16,10 @@ void Engine::reset_for_tests() {
     RoutineScheduler::clear();
     Lifecycle::clear();
     SceneManager::reset();
-    // After the scenes: their audio sources stop their voices on the way out.
+    // After the scenes: their audio sources stop their voices and their colliders and bodies
+    // leave the world on the way out.
     Audio::shutdown();
+    PhysicsWorld::reset();
     Resources::clear();
     Frame::clear_hooks();
     Time::reset();

@@ -1,0 +1,48 @@
+// A text label drawn in its RectTransform's box. With rich text on, <color=...> markup in the
+// text is styling, not characters; the raw text is kept as set.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component_of.h"
+#include "engine/ui/graphic.h"
+
+namespace eng {
+
+enum class TextAnchor {
+    kUpperLeft,
+    kUpperCenter,
+    kUpperRight,
+    kMiddleLeft,
+    kMiddleCenter,
+    kMiddleRight,
+    kLowerLeft,
+    kLowerCenter,
+    kLowerRight
+};
+
+class Text : public ComponentOf<Text>, public Graphic {
+public:
+    Text() { set_raycast_target(false); }
+
+    const std::string& text() const { return text_; }
+    void set_text(std::string text) { text_ = std::move(text); }
+    const std::string& font() const { return font_; }
+    void set_font(std::string font) { font_ = std::move(font); }
+    int font_size() const { return font_size_; }
+    // Sizes below 1 are raised to 1: a label never vanishes through its size.
+    void set_font_size(int size) { font_size_ = size < 1 ? 1 : size; }
+    TextAnchor alignment() const { return alignment_; }
+    void set_alignment(TextAnchor a) { alignment_ = a; }
+    bool rich_text() const { return rich_text_; }
+    void set_rich_text(bool on) { rich_text_ = on; }
+
+private:
+    std::string text_;
+    std::string font_;    // empty: the default UI font
+    int font_size_ = 14;  // reference pixels
+    TextAnchor alignment_ = TextAnchor::kUpperLeft;
+    bool rich_text_ = true;
+};
+
+}  // namespace eng
