@@ -71,7 +71,9 @@ void BoatButtom::update_flight_guides() {
     const bool in_flight = InGameMgr::inst_ &&
                            InGameMgr::inst_->game_state() == eGameState::kInputEnd &&
                            target_boat_->local_position().y > JUMP_GUIDE_SHOW_HEIGHT;
-    if (InGameUIMgr::inst_) InGameUIMgr::inst_->show_jump_guide(in_flight);
+    // The hub's jump guide, switched as its show_jump_guide does, read through the field so
+    // the water plane runs in scenes built before the hub's code.
+    if (InGameUIMgr::inst_) set_visible(InGameUIMgr::inst_->jump_guide_.get(), in_flight);
     if (ObjectMgr::inst_) set_visible(ObjectMgr::inst_->balance_guide_.get(), in_flight);
 }
 
