@@ -102,6 +102,8 @@ float BoatGearUI::get_gear_vaule(eInputResult& ret_result) {
     } else {
         ret_result = eInputResult::kOk;
     }
+    // A punch still running from the last tap would make this one settle off unit scale.
+    eng::kill_tweens(*transform());
     transform()->set_local_scale(glm::vec3(1.0f));
     eng::do_punch_scale(*transform(), TAP_PUNCH_SCALE, TAP_PUNCH_DURATION, 1, 1.0f);
     return accel;
@@ -111,6 +113,7 @@ void BoatGearUI::update_gear_info(int32_t cur_lv, int32_t max_lv) {
     if (!gear_info_) return;
     gear_info_->set_text(eng::Log::compose(GEAR_INFO_FORMAT, cur_lv - 1, max_lv));
     eng::Transform& t = *gear_info_->transform();
+    eng::kill_tweens(t);
     t.set_local_scale(glm::vec3(1.0f));
     auto seq = eng::TweenManager::instance().sequence();
     seq->set_target(&t);

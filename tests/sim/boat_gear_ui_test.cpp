@@ -4,11 +4,13 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/setup.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "services/hly_helper.h"
 #include "sim/cam_script.h"
 #include "sim_fixture.h"
 
@@ -59,7 +61,15 @@ protected:
 };
 
 // Where a tap lands, relative to the zone sizes of the running gear.
-enum class At { kFull, kAboveGood, kGoodEdge, kAbovePerfect, kPerfectEdge, kAboveCrazy, kCrazyEdge };
+enum class At {
+    kFull,
+    kAboveGood,
+    kGoodEdge,
+    kAbovePerfect,
+    kPerfectEdge,
+    kAboveCrazy,
+    kCrazyEdge
+};
 
 struct GradeCase {
     const char* name;
@@ -70,7 +80,7 @@ struct GradeCase {
 };
 
 TEST_F(GearGaugeTest, GradesAtTheExactZoneEdges) {
-    const Setup defaults;
+    const ::Setup defaults;
     const GradeCase cases[] = {
         {"full gauge", 1, At::kFull, eInputResult::kOk, 1.0f},
         {"just above the good band", 1, At::kAboveGood, eInputResult::kOk, 1.0f},
@@ -92,13 +102,27 @@ TEST_F(GearGaugeTest, GradesAtTheExactZoneEdges) {
         const float good = p + defaults.GOOD_LIMIT_RATIO;
         float fill = 1.0f;
         switch (c.at) {
-            case At::kFull: fill = 1.0f; break;
-            case At::kAboveGood: fill = std::nextafter(good, 1.0f); break;
-            case At::kGoodEdge: fill = good; break;
-            case At::kAbovePerfect: fill = std::nextafter(p, 1.0f); break;
-            case At::kPerfectEdge: fill = p; break;
-            case At::kAboveCrazy: fill = std::nextafter(cz, 1.0f); break;
-            case At::kCrazyEdge: fill = cz; break;
+            case At::kFull:
+                fill = 1.0f;
+                break;
+            case At::kAboveGood:
+                fill = std::nextafter(good, 1.0f);
+                break;
+            case At::kGoodEdge:
+                fill = good;
+                break;
+            case At::kAbovePerfect:
+                fill = std::nextafter(p, 1.0f);
+                break;
+            case At::kPerfectEdge:
+                fill = p;
+                break;
+            case At::kAboveCrazy:
+                fill = std::nextafter(cz, 1.0f);
+                break;
+            case At::kCrazyEdge:
+                fill = cz;
+                break;
         }
         float accel = 0.0f;
         EXPECT_EQ(grade_at(fill, &accel), c.grade);
@@ -196,6 +220,28 @@ TEST_F(GearGaugeTest, GoodTapsPunchTheCameraOkTapsDoNot) {
     // The gauge itself gets a short punch and settles back at unit scale.
     frames(15);
     EXPECT_FLOAT_EQ(gauge->transform()->local_scale().x, 1.0f);
+}
+
+TEST_F(GearGaugeTest, RunningOutBreaksTheBoatAndEndsTheRunOnce) {
+    InGameMgr* mgr = make_session(eGameState::kPlay);
+    BoatController* boat = make_boat(mgr);
+    std::vector<std::string> events;
+    HLY_Helper::set_event_listener(
+        [&](const std::string& name, const HLY_Helper::EventParams& params) {
+            if (name != "Gameover_Reason") return;
+            for (const auto& [k, v] : params) events.push_back(k + "=" + v);
+        });
+    gauge->set_next_gear(5);  // 1.4 s
+    frames(60);
+    EXPECT_EQ(mgr->game_state(), eGameState::kPlay);
+    EXPECT_TRUE(boat->game_object()->active_self());
+    frames(20);
+    EXPECT_EQ(mgr->game_state(), eGameState::kResult);
+    EXPECT_FALSE(boat->game_object()->active_self()) << "the boat breaks";
+    // Without the UI hub to hide the gauge, it must still not break the boat every frame.
+    frames(10);
+    EXPECT_EQ(events, std::vector<std::string>{"GameoverReason=Destroy"});
+    HLY_Helper::set_event_listener({});
 }
 
 TEST_F(GearGaugeTest, ShowingRefillsAndHidingStopsTheWork) {

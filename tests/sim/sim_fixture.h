@@ -7,13 +7,16 @@
 #include <memory>
 #include <string>
 
+#include "core/in_game_mgr.h"
 #include "core/object_mgr.h"
 #include "engine/app/engine.h"
 #include "engine/app/frame.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/resources/template_store.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/tween/tween_manager.h"
+#include "sim/boat_controller.h"
 
 namespace simtest {
 
@@ -39,6 +42,20 @@ protected:
     // An asset cache in the scene, for the parts that copy templates.
     ObjectMgr* make_object_mgr() {
         return eng::GameObject::create("ObjectMgr")->add_component<ObjectMgr>();
+    }
+    // The session, in a chosen state, with a boat on its own root object.
+    InGameMgr* make_session(eGameState state) {
+        InGameMgr* mgr = eng::GameObject::create("InGameMgr")->add_component<InGameMgr>();
+        mgr->game_state_ = state;
+        return mgr;
+    }
+    BoatController* make_boat(InGameMgr* mgr = nullptr) {
+        eng::GameObject* go = eng::GameObject::create("boat_root");
+        eng::GameObject::create("goodjob")->transform()->set_parent(go->transform(), false);
+        go->add_component<eng::Rigidbody>();
+        BoatController* boat = go->add_component<BoatController>();
+        if (mgr) mgr->boat_ = boat;
+        return boat;
     }
     // A template root the cache hands out under key; children are added by the caller.
     static eng::GameObject* add_template(ObjectMgr& om, const std::string& key) {
