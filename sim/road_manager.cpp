@@ -13,9 +13,6 @@
 
 namespace {
 
-// Draws allowed per missing piece before a row of uncopyable templates is given up.
-constexpr int ROAD_PICK_TRIES_PER_NAME = 4;
-
 void set_child_active(eng::GameObject* go, const char* child, bool active) {
     if (!go) return;
     if (eng::GameObject* c = go->find(child)) c->set_active(active);
@@ -79,17 +76,19 @@ void RoadManager::prepare_road_obj(std::vector<eng::Ref<eng::Transform>>& objs,
         eng::Log::error("RoadManager: no asset cache; road pieces not built");
         return;
     }
-    int tries_left = ROAD_PICK_TRIES_PER_NAME * static_cast<int>(names.size());
+    // A template that cannot be copied is left out of the draw, so the row always ends.
+    std::vector<std::string> usable = names;
     while (objs.size() < static_cast<std::size_t>(ROAD_CACHE_COUNT)) {
-        const std::string& name =
-            names[static_cast<std::size_t>(get_random_index(static_cast<int>(names.size())))];
-        eng::GameObject* road = om->instantiate_obj(transform(), name);
+        const int idx = get_random_index(static_cast<int>(usable.size()));
+        if (idx < 0) {
+            eng::Log::error("RoadManager: no road template can be copied; {0} of {1} pieces",
+                            objs.size(), ROAD_CACHE_COUNT);
+            return;
+        }
+        eng::GameObject* road =
+            om->instantiate_obj(transform(), usable[static_cast<std::size_t>(idx)]);
         if (!road) {
-            if (--tries_left <= 0) {
-                eng::Log::error("RoadManager: road templates cannot be copied; {0} of {1} built",
-                                objs.size(), ROAD_CACHE_COUNT);
-                return;
-            }
+            usable.erase(usable.begin() + idx);
             continue;
         }
         road->transform()->set_local_position(
