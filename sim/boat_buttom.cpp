@@ -71,9 +71,11 @@ void BoatButtom::update_flight_guides() {
     const bool in_flight = InGameMgr::inst_ &&
                            InGameMgr::inst_->game_state() == eGameState::kInputEnd &&
                            target_boat_->local_position().y > JUMP_GUIDE_SHOW_HEIGHT;
-    // The hub's jump guide, switched as its show_jump_guide does, read through the field so
-    // the water plane runs in scenes built before the hub's code.
-    if (InGameUIMgr::inst_) set_visible(InGameUIMgr::inst_->jump_guide_.get(), in_flight);
+    // The hub's code comes later; until then no hub can be in the scene, and reaching into its
+    // type would not link in sanitizer builds.
+#if __has_include("ui/in_game_ui_mgr.cpp")
+    if (InGameUIMgr::inst_) InGameUIMgr::inst_->show_jump_guide(in_flight);
+#endif
     if (ObjectMgr::inst_) set_visible(ObjectMgr::inst_->balance_guide_.get(), in_flight);
 }
 
