@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "engine/resources/field_list.h"
 #include "engine/scene/component_of.h"
 #include "engine/scene/ref.h"
 
@@ -44,6 +45,11 @@ public:
     static float get_balance_range_by_euler(const glm::vec3& euler);
     // The tint of a rating and whether it counts as a balanced landing.
     static glm::vec4 get_balance_color(const Setup& setup, float rating, bool& is_balanced);
+
+    // Pulses the outer ring while balanced; stops it, back at unit scale, when not.
+    void update_pulse(bool balanced);
+
+    static void describe(eng::FieldList<BalanceGuide>& f);
 
     void update() override;
 };

@@ -2,8 +2,10 @@
 // guides while it is high, and gold with a flash of the water for a balanced contact.
 #pragma once
 
+#include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include "engine/resources/field_list.h"
 #include "engine/scene/component_of.h"
 #include "engine/scene/ref.h"
 
@@ -12,6 +14,8 @@ class GameObject;
 class MeshRenderer;
 class Transform;
 }  // namespace eng
+
+class Setup;
 
 class BoatButtom : public eng::ComponentOf<BoatButtom> {
 public:
@@ -30,6 +34,16 @@ public:
 
     void on_water_bounce_event(float ratio);
     void set_boat(eng::Transform* boat);
+
+    // Idle water only while the boat sits low and slow; boat_pos is its world position.
+    void update_idle_effect(const glm::vec3& boat_pos);
+    // The jump guide and the balance guide while the boat is high after the last tap.
+    void update_flight_guides();
+    void spawn_coin_effect();
+    // The water flashes the balance colour, fades toward the second one, then is itself again.
+    void flash_water(const Setup& s);
+
+    static void describe(eng::FieldList<BoatButtom>& f);
 
     void awake() override;
     void update() override;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "engine/resources/field_list.h"
 #include "engine/scene/component_of.h"
 #include "engine/scene/ref.h"
 #include "sim/e_input_result.h"
@@ -39,6 +40,10 @@ public:
     float get_gear_vaule(eInputResult& ret_result);
     void update_gear_info(int32_t cur_lv, int32_t max_lv);
     void show_gear(bool bshow);
+    // The gauge ran out before a tap: the boat breaks and the run ends.
+    void on_gauge_empty();
+
+    static void describe(eng::FieldList<BoatGearUI>& f);
 
     void update() override;
 };

@@ -4,6 +4,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/resources/field_list.h"
 #include "engine/scene/component_of.h"
 #include "engine/scene/ref.h"
 
@@ -24,6 +25,7 @@ public:
     static constexpr float BOOST_FOLLOW_FACTOR = 1.5f;     // boost ratio per s
     static constexpr float MIN_FOLLOW_SPEED = 1.0f;        // units/s; slower, the rig stays
     static constexpr float ZOOM_DURATION = 0.2f;           // s, punch in and back out
+    static constexpr float RECOVERED_DOT = 0.999999f;      // quaternion dot: counts as straight
 
     eng::Ref<eng::Transform> main_cam_;     // wired
     eng::Ref<eng::Transform> pivot_node_;   // wired: the main camera's parent in the rig
@@ -44,6 +46,8 @@ public:
     void update_idle_rotate();
     void update_recover_rotate();
     void update_follow();
+
+    static void describe(eng::FieldList<CamScript>& f);
 
     void awake() override;
     void update() override;

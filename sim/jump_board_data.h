@@ -4,6 +4,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/resources/field_list.h"
 #include "engine/scene/component_of.h"
 #include "engine/scene/ref.h"
 
@@ -22,4 +23,6 @@ public:
     void hide_jump_board();
     void on_reset_boat_postion(float road_dist);
     bool active_self() const;
+
+    static void describe(eng::FieldList<JumpBoardData>& f);
 };

@@ -21,7 +21,8 @@ public:
     static constexpr int DIST_MARKER_MAX = 30;  // markers kept, oldest dropped first
     static constexpr const char* DIST_MARKER_FONT = "font";
     static constexpr const char* DIST_MARKER_BEST = "best";
-    static constexpr const char* STR_DIST_FORMAT = "{0:0}M";  // whole metres, rounded
+    static constexpr const char* STR_DIST_FORMAT =
+        "{0}M";  // of the distance rounded to whole metres
 
     std::vector<MarkerData> dist_marker_list_;         // oldest first
     std::optional<MarkerData> best_score_;             // the marker flagged as best
@@ -40,6 +41,8 @@ public:
                           const std::vector<std::string>& names);
     void move_road_obj(std::vector<eng::Ref<eng::Transform>>& objs);
     void update_result_dist_marker_view();
+    // Keeps at most DIST_MARKER_MAX markers; losing the best one drops the flag with it.
+    void drop_oldest_markers();
 
     void awake() override;
 };

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/resources/field_list.h"
 #include "engine/scene/component_of.h"
 #include "engine/scene/ref.h"
 
@@ -19,6 +20,8 @@ public:
     double next_update_time_ = 0.0;               // game-time s
 
     void show_update();
+
+    static void describe(eng::FieldList<RoadPariticlsUpdator>& f);
 
     void awake() override;
     void update() override;
