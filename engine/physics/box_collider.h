@@ -15,7 +15,15 @@ public:
 
     ColliderShape world_shape(const glm::vec3& scale) const override;
 
+    template <class List>
+    static void describe(List& f) {
+        describe_collider<BoxCollider>(f);
+        f.add("size", &BoxCollider::size_);
+    }
+
 private:
+    void sanitize() override;
+
     glm::vec3 size_{1.0f};
 };
 

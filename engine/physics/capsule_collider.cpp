@@ -44,4 +44,14 @@ ColliderShape CapsuleCollider::world_shape(const glm::vec3& scale) const {
     return s;
 }
 
+void CapsuleCollider::sanitize() {
+    sanitize_length(radius_, 0.5f, "radius");
+    sanitize_length(height_, 2.0f, "height");
+    if (direction_ < AXIS_X || direction_ > AXIS_Z) {
+        Log::error("CapsuleCollider on {0}: direction {1} is not 0, 1 or 2; using 1",
+                   game_object()->name(), direction_);
+        direction_ = AXIS_Y;
+    }
+}
+
 }  // namespace eng

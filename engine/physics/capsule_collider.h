@@ -23,7 +23,17 @@ public:
 
     ColliderShape world_shape(const glm::vec3& scale) const override;
 
+    template <class List>
+    static void describe(List& f) {
+        describe_collider<CapsuleCollider>(f);
+        f.add("radius", &CapsuleCollider::radius_);
+        f.add("height", &CapsuleCollider::height_);
+        f.add("direction", &CapsuleCollider::direction_);
+    }
+
 private:
+    void sanitize() override;
+
     float radius_ = 0.5f;
     float height_ = 2.0f;
     int direction_ = AXIS_Y;

@@ -33,6 +33,12 @@ Rigidbody* Collider::attached_rigidbody() const {
 }
 
 void Collider::on_enable() {
+    if (!std::isfinite(center_.x) || !std::isfinite(center_.y) || !std::isfinite(center_.z)) {
+        Log::error("{0} on {1}: center is not finite; using (0, 0, 0)", type_name(),
+                   game_object()->name());
+        center_ = glm::vec3(0.0f);
+    }
+    sanitize();
     PhysicsWorld::add_collider(this);
 }
 
@@ -42,6 +48,13 @@ void Collider::on_disable() {
 
 void Collider::shape_changed() {
     if (record_) PhysicsWorld::collider_changed(this);
+}
+
+void Collider::sanitize_length(float& value, float fallback, const char* field) const {
+    if (std::isfinite(value) && value >= 0.0f) return;
+    Log::error("{0} on {1}: {2} {3} is not a length; using {4}", type_name(),
+               game_object() ? game_object()->name() : "", field, value, fallback);
+    value = fallback;
 }
 
 bool Collider::check_length(float value, const char* field) const {

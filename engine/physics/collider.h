@@ -38,6 +38,13 @@ public:
     void on_enable() override;
     void on_disable() override;
 
+    // Serialised fields shared by every collider: "center", "is_trigger".
+    template <class T, class List>
+    static void describe_collider(List& f) {
+        f.add("center", static_cast<glm::vec3 T::*>(&Collider::center_));
+        f.add("is_trigger", static_cast<bool T::*>(&Collider::is_trigger_));
+    }
+
 protected:
     Collider() = default;
     // Settings only; the copy is not in any world.
@@ -47,6 +54,9 @@ protected:
     void shape_changed();
     // Logs and returns false for a value that is negative or not finite.
     bool check_length(float value, const char* field) const;
+    // Values read from a document skip the setters: bad ones are logged and replaced here.
+    virtual void sanitize() {}
+    void sanitize_length(float& value, float fallback, const char* field) const;
 
 private:
     friend class PhysicsWorld;

@@ -486,9 +486,11 @@ void PhysicsWorld::collider_changed(Collider* collider) {
     slot()->structure_dirty = true;
 }
 
+// Asked before the next sync has placed the collider, the answer is already the coming one.
 Rigidbody* PhysicsWorld::attached_rigidbody(const Collider* collider) {
-    const ColliderRecord* c = collider->record_;
-    return c && c->body ? c->body->rigidbody : nullptr;
+    if (!collider->record_ || !slot()) return nullptr;
+    const BodyRecord* owner = find_owner(*collider, slot()->bodies);
+    return owner ? owner->rigidbody : nullptr;
 }
 
 }  // namespace eng

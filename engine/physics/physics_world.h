@@ -8,6 +8,9 @@
 //   solid colliders start touching and at least one is on a dynamic body.
 // - Each reaction goes to the enabled components of the collider's object and, when the body it
 //   moves with sits on another object, to that object's components too.
+// - Collision: point halfway between the surfaces, normal pointing at the receiver, relative
+//   velocity = the other's velocity minus the receiver's at the start of the step (so the
+//   impact speed, not the speed after the solver stopped it), impulse summed over the pair.
 // - A collider that leaves the world (disabled, deactivated, destroyed) drops its contacts
 //   silently: no exit reaction on either side, and a fresh enter when it comes back inside.
 #pragma once

@@ -157,7 +157,26 @@ void Rigidbody::apply_inputs(const glm::vec3& gravity) {
     b.pose_before_step = body.getWorldTransform();
 }
 
+void Rigidbody::sanitize() {
+    const std::string& name = game_object()->name();
+    if (!(std::isfinite(mass_) && mass_ > 0.0f)) {
+        Log::error("Rigidbody on {0}: mass {1} is invalid; using 1", name, mass_);
+        mass_ = 1.0f;
+    }
+    if (!(std::isfinite(drag_) && drag_ >= 0.0f)) {
+        Log::error("Rigidbody on {0}: drag {1} is invalid; using 0", name, drag_);
+        drag_ = 0.0f;
+    }
+    if (!(std::isfinite(angular_drag_) && angular_drag_ >= 0.0f)) {
+        Log::error("Rigidbody on {0}: angular_drag {1} is invalid; using 0.05", name,
+                   angular_drag_);
+        angular_drag_ = 0.05f;
+    }
+    constraints_ &= kFreezeAll;
+}
+
 void Rigidbody::on_enable() {
+    sanitize();
     PhysicsWorld::add_body(this);
 }
 

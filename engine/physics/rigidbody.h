@@ -72,12 +72,24 @@ public:
     void on_enable() override;
     void on_disable() override;
 
+    template <class List>
+    static void describe(List& f) {
+        f.add("mass", &Rigidbody::mass_);
+        f.add("drag", &Rigidbody::drag_);
+        f.add("angular_drag", &Rigidbody::angular_drag_);
+        f.add("use_gravity", &Rigidbody::use_gravity_);
+        f.add("is_kinematic", &Rigidbody::is_kinematic_);
+        f.add("constraints", &Rigidbody::constraints_);
+    }
+
 private:
     friend class PhysicsWorld;
 
     // Logs and returns false for a value that is negative or not finite.
     bool check_non_negative(float value, const char* field) const;
     void clear_pending();
+    // Values read from a document skip the setters: bad ones are logged and replaced here.
+    void sanitize();
     // Start of a step: settings, gravity, the forces and impulses added since the last one.
     void apply_inputs(const glm::vec3& gravity);
 

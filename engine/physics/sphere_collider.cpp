@@ -1,5 +1,7 @@
 #include "engine/physics/sphere_collider.h"
 
+#include "engine/platform/log.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -16,6 +18,10 @@ ColliderShape SphereCollider::world_shape(const glm::vec3& scale) const {
     s.kind = ShapeKind::kSphere;
     s.radius = radius_ * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
     return s;
+}
+
+void SphereCollider::sanitize() {
+    sanitize_length(radius_, 0.5f, "radius");
 }
 
 }  // namespace eng

@@ -14,7 +14,15 @@ public:
 
     ColliderShape world_shape(const glm::vec3& scale) const override;
 
+    template <class List>
+    static void describe(List& f) {
+        describe_collider<SphereCollider>(f);
+        f.add("radius", &SphereCollider::radius_);
+    }
+
 private:
+    void sanitize() override;
+
     float radius_ = 0.5f;
 };
 

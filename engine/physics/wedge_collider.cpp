@@ -1,5 +1,7 @@
 #include "engine/physics/wedge_collider.h"
 
+#include "engine/platform/log.h"
+
 #include <glm/common.hpp>
 
 namespace eng {
@@ -18,6 +20,12 @@ ColliderShape WedgeCollider::world_shape(const glm::vec3& scale) const {
     s.kind = ShapeKind::kWedge;
     s.size = size_ * glm::abs(scale);
     return s;
+}
+
+void WedgeCollider::sanitize() {
+    sanitize_length(size_.x, 1.0f, "size.x");
+    sanitize_length(size_.y, 1.0f, "size.y");
+    sanitize_length(size_.z, 1.0f, "size.z");
 }
 
 }  // namespace eng

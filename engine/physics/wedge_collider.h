@@ -16,7 +16,15 @@ public:
 
     ColliderShape world_shape(const glm::vec3& scale) const override;
 
+    template <class List>
+    static void describe(List& f) {
+        describe_collider<WedgeCollider>(f);
+        f.add("size", &WedgeCollider::size_);
+    }
+
 private:
+    void sanitize() override;
+
     glm::vec3 size_{1.0f};
 };
 
