@@ -5,15 +5,20 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/platform/log.h"
+#include "engine/resources/field_list.h"
+#include "engine/resources/resource_files.h"
 
 namespace eng {
 
 AudioSource::AudioSource(std::shared_ptr<AudioClip> clip, bool play_on_awake)
-    : clip_(std::move(clip)), play_on_awake_(play_on_awake) {}
+    : clip_(std::move(clip)), play_on_awake_(play_on_awake) {
+    if (clip_) clip_path_ = clip_->name();
+}
 
 AudioSource::AudioSource(const AudioSource& other)
     : ComponentOf<AudioSource>(other),
       clip_(other.clip_),
+      clip_path_(other.clip_path_),
       loop_(other.loop_),
       volume_(other.volume_),
       mute_(other.mute_),
@@ -28,6 +33,7 @@ void AudioSource::set_clip(std::shared_ptr<AudioClip> clip) {
     if (clip == clip_) return;
     stop();
     clip_ = std::move(clip);
+    clip_path_ = clip_ ? clip_->name() : std::string();
 }
 
 void AudioSource::set_volume(float volume) {
@@ -79,6 +85,31 @@ double AudioSource::time() const {
     const AudioBackend* b = Audio::current();
     if (!b || !voice_) return 0.0;
     return b->position(voice_).value_or(0.0);
+}
+
+void AudioSource::describe(FieldList<AudioSource>& f) {
+    f.add("clip", &AudioSource::clip_path_)
+        .add("loop", &AudioSource::loop_)
+        .add("volume", &AudioSource::volume_)
+        .add("mute", &AudioSource::mute_)
+        .add("play_on_awake", &AudioSource::play_on_awake_)
+        .add("music_channel", &AudioSource::music_channel_);
+}
+
+void AudioSource::resolve_clip() {
+    if (clip_ || clip_path_.empty()) return;
+    // A missing file is the usual authoring slip: say which source asked for it.
+    if (!ResourceFiles::find(clip_path_)) {
+        Log::error("AudioSource on {0}: clip {1} not found; it plays nothing",
+                   game_object()->name(), clip_path_);
+        return;
+    }
+    clip_ = AudioClip::load(clip_path_);  // a damaged file logs its own line
+}
+
+void AudioSource::awake() {
+    set_volume(volume_);  // a document value skips the setter's clamp
+    resolve_clip();
 }
 
 void AudioSource::on_enable() {

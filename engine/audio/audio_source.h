@@ -7,15 +7,20 @@
 //   active with a clip set, as a template copy does when it is instantiated.
 // - A source without a clip (for instance one whose load failed) plays nothing and reports
 //   not playing. Disabling or destroying the source stops it.
+// - In documents the clip is its resource path ("clip": "Sound/Jump"), loaded when the source
+//   wakes; a path that does not load leaves the source without a clip (one error line).
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/scene/component_of.h"
 
 namespace eng {
 
 class AudioClip;
+template <class T>
+class FieldList;
 
 class AudioSource : public ComponentOf<AudioSource> {
 public:
@@ -26,8 +31,10 @@ public:
     ~AudioSource() override;
 
     const std::shared_ptr<AudioClip>& clip() const { return clip_; }
-    // A new clip stops what plays.
+    // A new clip stops what plays. Its name (a loaded clip's resource path) becomes clip_path.
     void set_clip(std::shared_ptr<AudioClip> clip);
+    // The resource path the clip comes from; empty for none.
+    const std::string& clip_path() const { return clip_path_; }
     bool loop() const { return loop_; }
     void set_loop(bool loop) { loop_ = loop; }
     float volume() const { return volume_; }
@@ -52,13 +59,20 @@ public:
     // The backend voice playing now (0 = none), for looking at what the device was told.
     int voice() const { return voice_; }
 
+    void awake() override;
     void on_enable() override;
     void on_disable() override;
 
+    static void describe(FieldList<AudioSource>& f);
+
 private:
+    // Loads clip_path_ when no clip is set yet (documents give only the path).
+    void resolve_clip();
+
     float effective_volume() const { return mute_ ? 0.0f : volume_; }
 
     std::shared_ptr<AudioClip> clip_;
+    std::string clip_path_;
     bool loop_ = false;
     float volume_ = 1.0f;
     bool mute_ = false;

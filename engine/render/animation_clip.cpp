@@ -7,6 +7,7 @@
 
 #include "engine/platform/log.h"
 #include "engine/resources/resource_files.h"
+#include "engine/resources/resources.h"
 
 namespace eng {
 namespace {
@@ -194,16 +195,27 @@ std::optional<AnimationClip> AnimationClip::from_json(const Json& doc, std::stri
 }
 
 std::shared_ptr<const AnimationClip> AnimationClip::load(std::string_view path) {
+    // Shared through the resource cache: every copy of an animated effect uses one clip.
+    static const bool loader_set = [] {
+        Resources::set_loader<AnimationClip>([](std::string_view p) {
+            auto clip = read_file(p);
+            return clip ? std::make_shared<AnimationClip>(std::move(*clip)) : nullptr;
+        });
+        return true;
+    }();
+    (void)loader_set;
+    return Resources::load<AnimationClip>(path);
+}
+
+std::optional<AnimationClip> AnimationClip::read_file(std::string_view path) {
     const auto text = ResourceFiles::read_text(path);
-    if (!text) return nullptr;
+    if (!text) return std::nullopt;
     const Json doc = Json::parse(*text, nullptr, false);
     if (doc.is_discarded()) {
         Log::error("Clip {0}: not valid JSON", path);
-        return nullptr;
+        return std::nullopt;
     }
-    auto clip = from_json(doc, path);
-    if (!clip) return nullptr;
-    return std::make_shared<const AnimationClip>(std::move(*clip));
+    return from_json(doc, path);
 }
 
 }  // namespace eng

@@ -89,6 +89,11 @@ public:
                                                   std::string_view source);
     // Reads a clip resource by path ("Anim/goodjob_ok"); nullptr (logged) when missing or damaged.
     static std::shared_ptr<const AnimationClip> load(std::string_view path);
+
+private:
+    static std::optional<AnimationClip> read_file(std::string_view path);
+
+public:
 };
 
 }  // namespace eng

@@ -5,6 +5,8 @@
 
 #include "engine/platform/log.h"
 #include "engine/render/animation_event_receiver.h"
+#include "engine/resources/field_list.h"
+#include "engine/resources/resource_files.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/time/time.h"
@@ -22,6 +24,9 @@ constexpr int MAX_LOOPS_PER_ADVANCE = 1000;
 
 Animator::Animator(const Animator& other)
     : ComponentOf<Animator>(other),
+      state_names_(other.state_names_),
+      clip_paths_(other.clip_paths_),
+      listed_states_loaded_(other.listed_states_loaded_),
       states_(other.states_),
       default_state_(other.default_state_),
       speed_(other.speed_),
@@ -44,7 +49,46 @@ void Animator::add_state(const std::string& name, std::shared_ptr<const Animatio
     states_[name] = std::move(clip);
 }
 
+void Animator::describe(FieldList<Animator>& f) {
+    f.add("states", &Animator::state_names_)
+        .add("clips", &Animator::clip_paths_)
+        .add("default_state", &Animator::default_state_)
+        .add("speed", &Animator::speed_)
+        .add("update_mode", &Animator::update_mode_);
+}
+
+std::string Animator::owner_name() const {
+    return game_object() ? game_object()->name() : std::string("?");
+}
+
+void Animator::load_listed_states() {
+    if (listed_states_loaded_) return;
+    listed_states_loaded_ = true;
+    if (state_names_.size() != clip_paths_.size()) {
+        Log::error("Animator on {0}: {1} states but {2} clips; the unpaired ones are left out",
+                   owner_name(), state_names_.size(), clip_paths_.size());
+    }
+    for (size_t i = 0; i < state_names_.size() && i < clip_paths_.size(); ++i) {
+        const std::string& path = clip_paths_[i];
+        // A missing file is the usual authoring slip: say which animator asked for it.
+        if (!ResourceFiles::find(path)) {
+            Log::error("Animator on {0}: clip {1} of state \"{2}\" not found; state left out",
+                       owner_name(), path, state_names_[i]);
+            continue;
+        }
+        if (auto clip = AnimationClip::load(path)) add_state(state_names_[i], std::move(clip));
+    }
+}
+
+bool Animator::has_state(const std::string& name) const {
+    if (states_.count(name) != 0) return true;
+    // Not loaded yet: the listed names stand for their states.
+    return !listed_states_loaded_ &&
+           std::find(state_names_.begin(), state_names_.end(), name) != state_names_.end();
+}
+
 bool Animator::play(const std::string& state, float normalized_time) {
+    load_listed_states();
     const auto it = states_.find(state);
     if (it == states_.end()) {
         Log::error("Animator on {0}: no state \"{1}\"",
@@ -86,6 +130,15 @@ void Animator::set_speed(float speed) {
         return;
     }
     speed_ = speed;
+}
+
+void Animator::awake() {
+    if (!(speed_ >= 0.0f)) {
+        Log::error("Animator on {0}: speed {1} refused; clips play forwards only; 1 used",
+                   owner_name(), speed_);
+        speed_ = 1.0f;
+    }
+    load_listed_states();
 }
 
 void Animator::on_enable() {

@@ -3,6 +3,9 @@
 // are overridden. Events fire exactly once each when their time is crossed, in time order,
 // including at the clip end and on every loop; a play() restart skips the rest of the old pass.
 // A disabled animator holds its pose and neither advances nor fires.
+// Documents list the states as names and clip resource paths side by side ("states": ["goodjob"],
+// "clips": ["Anim/goodjob"]); the clips load when the animator wakes or is first played, and a
+// state whose clip does not load is left out (one error line).
 #pragma once
 
 #include <map>
@@ -17,6 +20,8 @@
 namespace eng {
 
 class Transform;
+template <class T>
+class FieldList;
 
 class Animator : public ComponentOf<Animator> {
 public:
@@ -28,7 +33,7 @@ public:
     // Adds or replaces a state. The first state added is the default state, played when the
     // animator first becomes enabled with no state chosen.
     void add_state(const std::string& name, std::shared_ptr<const AnimationClip> clip);
-    bool has_state(const std::string& name) const { return states_.count(name) != 0; }
+    bool has_state(const std::string& name) const;
     const std::string& default_state() const { return default_state_; }
     void set_default_state(const std::string& name) { default_state_ = name; }
 
@@ -55,8 +60,11 @@ public:
     // frame's delta time. Events may call play(), stop() or disable this animator.
     void advance(float dt);
 
+    void awake() override;
     void on_enable() override;
     void late_update() override;
+
+    static void describe(FieldList<Animator>& f);
 
 private:
     struct Binding {
@@ -64,6 +72,9 @@ private:
         bool resolved = false;
     };
 
+    // Turns the listed state names and clip paths into states, once.
+    void load_listed_states();
+    std::string owner_name() const;
     void apply_pose();
     Transform* bound_target(size_t track_index);
     // Fires events with from < time <= to (from inclusive when first_pass_); false when an
@@ -71,6 +82,9 @@ private:
     bool fire_events(double from, double to);
     void dispatch(const AnimationEvent& event);
 
+    std::vector<std::string> state_names_;  // as listed in a document, with clip_paths_
+    std::vector<std::string> clip_paths_;
+    bool listed_states_loaded_ = false;
     std::map<std::string, std::shared_ptr<const AnimationClip>> states_;
     std::string default_state_;
     float speed_ = 1.0f;

@@ -11,6 +11,7 @@
 
 #include "engine/platform/letterbox.h"
 #include "engine/platform/log.h"
+#include "engine/resources/field_list.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/transform.h"
@@ -38,6 +39,28 @@ Camera* Camera::main() {
         }
     }
     return nullptr;
+}
+
+void Camera::describe(FieldList<Camera>& f) {
+    f.add("field_of_view", &Camera::field_of_view_)
+        .add("near", &Camera::near_)
+        .add("far", &Camera::far_)
+        .add("clear_color", &Camera::clear_color_);
+}
+
+void Camera::awake() {
+    if (!std::isfinite(field_of_view_)) {
+        Log::error("Camera on {0}: field of view {1} refused; {2} used", game_object()->name(),
+                   field_of_view_, DEFAULT_FOV);
+        field_of_view_ = DEFAULT_FOV;
+    }
+    field_of_view_ = std::clamp(field_of_view_, MIN_FOV, MAX_FOV);
+    if (!(near_ > 0.0f && std::isfinite(far_) && far_ > near_)) {
+        Log::error("Camera on {0}: clip planes {1}..{2} refused; {3}..{4} used",
+                   game_object()->name(), near_, far_, DEFAULT_NEAR, DEFAULT_FAR);
+        near_ = DEFAULT_NEAR;
+        far_ = DEFAULT_FAR;
+    }
 }
 
 void Camera::on_enable() {

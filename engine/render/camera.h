@@ -12,6 +12,9 @@
 
 namespace eng {
 
+template <class T>
+class FieldList;
+
 struct Ray {
     glm::vec3 origin{0.0f};
     glm::vec3 direction{0.0f, 0.0f, 1.0f};  // unit length
@@ -58,13 +61,21 @@ public:
     // The ray from the near plane through a screen pixel.
     Ray screen_point_to_ray(glm::vec2 screen) const;
 
+    // Document values skip the setters: bad ones are replaced (logged) here.
+    void awake() override;
     void on_enable() override;
     void on_disable() override;
 
+    static void describe(FieldList<Camera>& f);
+
 private:
-    float field_of_view_ = 60.0f;  // degrees, vertical
-    float near_ = 0.3f;            // world units
-    float far_ = 1000.0f;          // world units
+    static constexpr float DEFAULT_FOV = 60.0f;    // degrees
+    static constexpr float DEFAULT_NEAR = 0.3f;    // world units
+    static constexpr float DEFAULT_FAR = 1000.0f;  // world units
+
+    float field_of_view_ = DEFAULT_FOV;  // vertical
+    float near_ = DEFAULT_NEAR;
+    float far_ = DEFAULT_FAR;
     glm::vec4 clear_color_{0.19f, 0.30f, 0.47f, 1.0f};
 };
 

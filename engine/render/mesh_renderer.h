@@ -1,7 +1,8 @@
 // Draws a named mesh ("box", "cylinder", "sphere", "capsule", "plane", "quad", or a loaded
 // model's mesh) with a material at its object's transform. Copies of a renderer share their
 // material until one of them asks for material(), which gives it its own copy, so tinting one
-// boat never tints every boat made from the same template.
+// boat never tints every boat made from the same template. Documents set the material's shader
+// and its "_Color" / "_TintColor" properties directly.
 #pragma once
 
 #include <memory>
@@ -11,6 +12,9 @@
 #include "engine/scene/component_of.h"
 
 namespace eng {
+
+template <class T>
+class FieldList;
 
 class MeshRenderer : public ComponentOf<MeshRenderer> {
 public:
@@ -36,6 +40,8 @@ public:
 
     bool cast_shadows() const { return cast_shadows_; }
     void set_cast_shadows(bool on) { cast_shadows_ = on; }
+
+    static void describe(FieldList<MeshRenderer>& f);
 
 private:
     std::string mesh_;

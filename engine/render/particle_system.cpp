@@ -8,6 +8,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/platform/log.h"
+#include "engine/resources/field_list.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/time/time.h"
@@ -165,6 +166,31 @@ glm::vec3 ParticleSystem::world_position(const Particle& p) const {
 float ParticleSystem::world_size(const Particle& p) const {
     if (settings_.simulation_space == SimulationSpace::kWorld) return p.size;
     return p.size * uniform_scale();
+}
+
+void ParticleSystem::describe(FieldList<ParticleSystem>& f) {
+    using S = Settings;
+    constexpr auto settings = &ParticleSystem::settings_;
+    f.add("duration", settings, &S::duration)
+        .add("loop", settings, &S::loop)
+        .add("play_on_awake", settings, &S::play_on_awake)
+        .add("start_lifetime", settings, &S::start_lifetime)
+        .add("start_speed", settings, &S::start_speed)
+        .add("start_size", settings, &S::start_size)
+        .add("start_color", settings, &S::start_color)
+        .add("gravity_modifier", settings, &S::gravity_modifier)
+        .add("emission_rate", settings, &S::emission_rate)
+        .add("max_particles", settings, &S::max_particles)
+        .add("simulation_space", settings, &S::simulation_space)
+        .add("shape", settings, &S::shape)
+        .add("cone_angle", settings, &S::cone_angle)
+        .add("use_unscaled_time", settings, &S::use_unscaled_time)
+        .add("auto_random_seed", settings, &S::auto_random_seed)
+        .add("random_seed", settings, &S::random_seed);
+}
+
+void ParticleSystem::awake() {
+    set_settings(settings_);
 }
 
 void ParticleSystem::on_enable() {

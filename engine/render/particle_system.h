@@ -16,6 +16,9 @@
 
 namespace eng {
 
+template <class T>
+class FieldList;
+
 class ParticleSystem : public ComponentOf<ParticleSystem> {
 public:
     static constexpr float GRAVITY = 9.81f;  // world units per second squared, down -y
@@ -80,9 +83,14 @@ public:
     // Moves the simulation on by dt seconds: what late_update does with the frame's delta.
     void simulate(float dt);
 
+    // Document values skip set_settings: they are corrected (logged) here.
+    void awake() override;
     void on_enable() override;
     void on_disable() override;
     void late_update() override;
+
+    // The Settings fields under their own names ("duration", "loop", ...).
+    static void describe(FieldList<ParticleSystem>& f);
 
 private:
     void spawn_one();

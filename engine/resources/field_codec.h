@@ -2,8 +2,9 @@
 // reference follows a copied tree. A field type without a codec is a compile error.
 //
 // Kinds: bool, integers (range-checked), float/double, std::string, glm::vec2/3/4, glm::quat
-// (Euler degrees), enums (as their integer), std::vector of any of these, Ref<GameObject> and
-// Ref<T> for a component type T (an object path inside the document, null for none).
+// (Euler degrees), enums (as their integer), std::optional (null for none), std::vector of any
+// of these, Ref<GameObject> and Ref<T> for a component type T (an object path inside the
+// document, null for none).
 #pragma once
 
 #include <cstdint>
@@ -238,6 +239,26 @@ struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
                 return;
             }
         }
+    }
+};
+
+// A value that may be absent: null for none.
+template <class V>
+struct FieldCodec<std::optional<V>> : PlainCodec {
+    static_assert(!FieldCodec<V>::REFERENCE, "a Ref is already nullable");
+    static bool read(const Json& j, std::optional<V>& out, const FieldReadContext& ctx,
+                     std::string& why) {
+        if (j.is_null()) {
+            out.reset();
+            return true;
+        }
+        V value{};
+        if (!FieldCodec<V>::read(j, value, ctx, why)) return false;
+        out = std::move(value);
+        return true;
+    }
+    static Json write(const std::optional<V>& v, const FieldWriteContext& ctx) {
+        return v ? FieldCodec<V>::write(*v, ctx) : Json(nullptr);
     }
 };
 

@@ -16,6 +16,17 @@ public:
     bool raycast_target() const { return raycast_target_; }
     void set_raycast_target(bool on) { raycast_target_ = on; }
 
+    // The serialised fields every widget shares: "color", "raycast_target".
+    template <class T, class List>
+    static void describe_graphic(List& f) {
+        f.add_property(
+            "color", [](const T& g) { return g.color(); },
+            [](T& g, const glm::vec4& c) { g.set_color(c); });
+        f.add_property(
+            "raycast_target", [](const T& g) { return g.raycast_target(); },
+            [](T& g, bool on) { g.set_raycast_target(on); });
+    }
+
 private:
     glm::vec4 color_{1.0f, 1.0f, 1.0f, 1.0f};
     bool raycast_target_ = true;

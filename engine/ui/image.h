@@ -9,6 +9,9 @@
 
 namespace eng {
 
+template <class T>
+class FieldList;
+
 class Image : public ComponentOf<Image>, public Graphic {
 public:
     enum class FillMethod { kNone, kHorizontal, kVertical, kRadial360 };
@@ -34,6 +37,8 @@ public:
     float fill_degrees() const {
         return fill_method_ == FillMethod::kRadial360 ? fill_amount_ * 360.0f : 0.0f;
     }
+
+    static void describe(FieldList<Image>& f);
 
 private:
     std::string sprite_;

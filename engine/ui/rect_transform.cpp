@@ -4,10 +4,20 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/resources/field_list.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 
 namespace eng {
+
+void RectTransform::describe(FieldList<RectTransform>& f) {
+    f.add("anchor_min", &RectTransform::anchor_min_)
+        .add("anchor_max", &RectTransform::anchor_max_)
+        .add("pivot", &RectTransform::pivot_)
+        .add("anchored_position", &RectTransform::anchored_position_)
+        .add("size_delta", &RectTransform::size_delta_);
+}
+
 namespace {
 
 float cross(glm::vec2 a, glm::vec2 b) {

@@ -14,6 +14,9 @@
 
 namespace eng {
 
+template <class T>
+class FieldList;
+
 struct UiRect {
     float x = 0.0f;  // left edge
     float y = 0.0f;  // bottom edge
@@ -65,6 +68,8 @@ public:
 
     // The nearest ancestor box, or nullptr at the top.
     RectTransform* parent_rect_transform() const;
+
+    static void describe(FieldList<RectTransform>& f);
 
 private:
     // The box of the parent in the parent's own coordinates, or the reference screen.

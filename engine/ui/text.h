@@ -9,6 +9,9 @@
 
 namespace eng {
 
+template <class T>
+class FieldList;
+
 enum class TextAnchor {
     kUpperLeft,
     kUpperCenter,
@@ -36,6 +39,8 @@ public:
     void set_alignment(TextAnchor a) { alignment_ = a; }
     bool rich_text() const { return rich_text_; }
     void set_rich_text(bool on) { rich_text_ = on; }
+
+    static void describe(FieldList<Text>& f);
 
 private:
     std::string text_;
