@@ -113,4 +113,12 @@ public:
     void on_trigger_enter(eng::Collider* other) override;
     void on_trigger_exit(eng::Collider* other) override;
     void on_collision_enter(const eng::Collision& collision) override;
+
+private:
+    // Shows or hides one effect slot; an empty or missing slot is skipped.
+    void show_effect(int index, bool show);
+    void start_boost_sound();
+    // Handle of a looping sound attached to the boat; empty without a sound manager.
+    std::string play_loop(const char* sound_id);
+    void stop_sound(const std::string& handle);
 };

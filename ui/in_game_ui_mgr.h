@@ -82,4 +82,5 @@ public:
 
     void awake() override;
     void update() override;
+    void on_destroy() override;
 };
