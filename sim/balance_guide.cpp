@@ -38,14 +38,8 @@ eng::Transform* model_of(const BoatController& boat) {
 }
 
 void show_bonus_label(bool show) {
-    // The hub's code comes later; until it exists no hub can be in the scene, and reaching
-    // into its type would not link in sanitizer builds.
-#if __has_include("ui/in_game_ui_mgr.cpp")
     InGameUIMgr* ui = InGameUIMgr::inst_;
     eng::Text* label = ui ? ui->balance_bonus_gold() : nullptr;
-#else
-    eng::Text* label = nullptr;
-#endif
     if (!label) return;
     eng::GameObject* go = label->game_object();
     if (go->active_self() != show) go->set_active(show);

@@ -71,11 +71,7 @@ void BoatButtom::update_flight_guides() {
     const bool in_flight = InGameMgr::inst_ &&
                            InGameMgr::inst_->game_state() == eGameState::kInputEnd &&
                            target_boat_->local_position().y > JUMP_GUIDE_SHOW_HEIGHT;
-    // The hub's code comes later; until then no hub can be in the scene, and reaching into its
-    // type would not link in sanitizer builds.
-#if __has_include("ui/in_game_ui_mgr.cpp")
     if (InGameUIMgr::inst_) InGameUIMgr::inst_->show_jump_guide(in_flight);
-#endif
     if (ObjectMgr::inst_) set_visible(ObjectMgr::inst_->balance_guide_.get(), in_flight);
 }
 
