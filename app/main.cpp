@@ -16,9 +16,11 @@ int main(int argc, char** argv) {
         std::fputs(eng::CommandLine::usage().c_str(), stdout);
         return eng::App::EXIT_CODE_OK;
     }
+    GameStart game(*command_line);
+    if (!game.check_command_line()) return eng::App::EXIT_CODE_USAGE;
     eng::App app(*command_line);
-    app.set_game_start(&GameStart::run);
+    app.set_game_start([&game] { game.run(); });
     const int exit_code = app.run();
-    GameStart::shutdown();
+    game.shutdown(app.frames_run());
     return exit_code;
 }

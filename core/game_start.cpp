@@ -1,6 +1,7 @@
 #include "core/game_start.h"
 
 #include "core/game_components.h"
+#include "core/ui_dump.h"
 #include "data/json_data_mgr.h"
 #include "engine/platform/application.h"
 #include "engine/platform/log.h"
@@ -8,11 +9,30 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/time/time.h"
 
+GameStart::GameStart(eng::CommandLine command_line) : command_line_(std::move(command_line)) {}
+
+GameStart::~GameStart() {
+    bot_.reset();
+    event_log_.close();
+}
+
+bool GameStart::check_command_line() const {
+    if (command_line_.bot.empty() || SessionBot::parse(command_line_.bot)) return true;
+    eng::Log::error("--bot {0}: no such player; use perfect, ok or idle", command_line_.bot);
+    return false;
+}
+
 void GameStart::run() {
     eng::Time::set_target_frame_rate(FRAME_RATE);
     eng::Application::set_multi_touch_enabled(false);
     register_game_components();
+    // Listening starts before the save files load, so a repair written at start is logged.
+    if (!command_line_.events_file.empty()) event_log_.open(command_line_.events_file);
     JsonDataMgr::create_instance();
+    if (const auto policy = SessionBot::parse(command_line_.bot)) {
+        bot_ = std::make_unique<SessionBot>(*policy);
+        bot_->install();
+    }
     const std::string scene_path = std::string("Scene/") + GAME_SCENE;
     if (eng::ResourceFiles::find(scene_path)) {
         eng::SceneManager::load_scene(GAME_SCENE);
@@ -21,6 +41,10 @@ void GameStart::run() {
     }
 }
 
-void GameStart::shutdown() {
+void GameStart::shutdown(int64_t frames) {
+    bot_.reset();
+    if (!command_line_.dump_ui_file.empty()) UiDump::write(command_line_.dump_ui_file);
+    event_log_.write_exit(frames);
+    event_log_.close();
     JsonDataMgr::release_instance();
 }

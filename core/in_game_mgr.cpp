@@ -1,19 +1,86 @@
-// The session as far as the run of the boat needs it: the state with its kPlay entry, the
-// per-frame drive of the boat, the jumped-run count and the building of the run's objects.
-// Lobby, result and reset entries, the offline gold and the records come with the session work.
+// The session: scene start, the state entries and per-frame steps, what a finished run records
+// (best distance, level, skins, leaderboard report, achievements), the offline gold and the time
+// of leaving. Panels of the hub that are not built yet are skipped through their empty Refs.
 #include "core/in_game_mgr.h"
 
+#include <fmt/format.h>
+
+#include <string>
+
+#include "audio/sound_data.h"
+#include "audio/sound_manager.h"
 #include "core/def.h"
+#include "core/exit_time.h"
+#include "core/formula.h"
+#include "core/game_state_events.h"
 #include "core/object_mgr.h"
+#include "core/setup.h"
+#include "core/util.h"
 #include "data/json_data_mgr.h"
+#include "data/player_progression.h"
+#include "engine/platform/clock.h"
 #include "engine/platform/log.h"
+#include "engine/platform/player_prefs.h"
+#include "engine/platform/random.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/scene/transform.h"
+#include "engine/time/time.h"
+#include "engine/time/waits.h"
+#include "engine/ui/event_trigger.h"
+#include "services/hly_helper.h"
 #include "sim/boat_buttom.h"
 #include "sim/boat_controller.h"
 #include "sim/cam_script.h"
 #include "sim/jump_board_data.h"
 #include "sim/road_manager.h"
+#include "ui/in_game_ui_mgr.h"
+
+namespace {
+
+constexpr float START_SOUND_VOLUME = 0.6f;
+constexpr int32_t OFFLINE_SHOW_MIN_GOLD = 20;  // rewards up to this are consumed, not shown
+
+struct AchievementStep {
+    float threshold;
+    const char* id;
+};
+constexpr AchievementStep DIST_ACHIEVEMENTS[] = {{1000.0f, "achievement_the_chief_mate_1"},
+                                                 {5000.0f, "achievement_the_chief_mate_2"},
+                                                 {10000.0f, "achievement_the_chief_mate_3"}};
+constexpr AchievementStep BOAT_CNT_ACHIEVEMENTS[] = {{10.0f, "achievement_collector_boats_1"},
+                                                     {20.0f, "achievement_collector_boats_2"},
+                                                     {30.0f, "achievement_collector_boats_3"}};
+
+JsonDataMgr* data() {
+    return JsonDataMgr::inst_.get();
+}
+
+InGameUIMgr* hub() {
+    return InGameUIMgr::inst_;
+}
+
+CamScript* cam() {
+    return ObjectMgr::inst_ ? ObjectMgr::inst_->cam_script_.get() : nullptr;
+}
+
+void unlock_all(const AchievementStep (&steps)[3], float value) {
+    HLY_Helper* helper = HLY_Helper::Instance();
+    for (const AchievementStep& s : steps) {
+        if (value >= s.threshold) helper->GPGS_AGC_UnlockAchievement(s.id, 100.0f);
+    }
+}
+
+void store_exit_time() {
+    eng::PlayerPrefs::set_string(InGameMgr::EXIT_TIME_KEY,
+                                 ExitTime::format(eng::Clock::local_now_ticks()));
+    eng::PlayerPrefs::save();
+}
+
+}  // namespace
+
+// ---- lifecycle ----
 
 void InGameMgr::awake() {
     inst_ = this;
@@ -23,22 +90,55 @@ void InGameMgr::on_destroy() {
     if (inst_ == this) inst_ = nullptr;
 }
 
-void InGameMgr::start() {}
+void InGameMgr::start() {
+    // A session that was already put into a state by its builder has its objects.
+    if (game_state_ != eGameState::kError) return;
+    if (eng::Scene* scene = eng::SceneManager::get_scene_by_name(GAME_SCENE)) {
+        eng::SceneManager::set_active_scene(scene);
+    }
+    if (!SoundManager::s_Inst) SoundManager::create_instance();
+    if (JsonDataMgr* d = data()) {
+        // A random skin choice replays with the run's seed.
+        d->game_.seed_random(static_cast<uint32_t>(eng::Random::game().next_u64()));
+    }
+    pre_cache_objects();
+    change_state(eGameState::kLoading);
+}
 
 void InGameMgr::change_state(eGameState state) {
     // The entry action still sees the old state.
     switch (state) {
+        case eGameState::kLoading:
+            on_change_state_loading();
+            break;
+        case eGameState::kReady:
+            on_change_state_ready();
+            break;
+        case eGameState::kStart:
+            on_change_state_start();
+            break;
         case eGameState::kPlay:
             if (boat_) boat_->on_play_state();
             break;
-        default:
+        case eGameState::kResult:
+            on_change_state_result();
+            break;
+        case eGameState::kResetPlay:
+            on_change_state_reset_play();
+            break;
+        case eGameState::kInputEnd:
+        case eGameState::kError:
             break;
     }
     game_state_ = state;
+    GameStateEvents::notify_changed(state);
 }
 
 void InGameMgr::update() {
     switch (game_state_) {
+        case eGameState::kLoading:
+            update_loading();
+            break;
         case eGameState::kReady:
             update_ready();
             break;
@@ -51,13 +151,84 @@ void InGameMgr::update() {
         case eGameState::kInputEnd:
             update_input_end();
             break;
-        default:
+        case eGameState::kResetPlay:
+            update_reset_play();
+            break;
+        case eGameState::kResult:
+        case eGameState::kError:
             break;
     }
 }
 
+// ---- states ----
+
+void InGameMgr::on_change_state_loading() {
+    if (InGameUIMgr* ui = hub()) ui->on_loading_state();
+    if (SoundManager::s_Inst && data()) SoundManager::s_Inst->SetMute(data()->game_.is_sound_off());
+    if (CamScript* c = cam()) c->reset_game();
+    if (boat_) boat_->reset_game();
+    if (road_mgr_) {
+        const float best = data() ? data()->user_.best_dist() : 0.0f;
+        if (best > 0.0f) road_mgr_->add_result_dist_marker(best, true);
+        road_mgr_->on_load_game();
+    }
+    // Not kept: a focus gain at start-up may start a second one, which then finds nothing.
+    start_routine(offline_gold_check());
+}
+
+void InGameMgr::update_loading() {
+    change_state(eGameState::kReady);
+    if (eng::Scene* boot = eng::SceneManager::get_scene_by_name(BOOT_SCENE);
+        boot && boot->is_loaded()) {
+        eng::SceneManager::unload_scene_async(BOOT_SCENE);
+    }
+    // The upgrade panel's ad-free layout comes with the upgrade shop.
+}
+
+void InGameMgr::on_change_state_ready() {
+    if (InGameUIMgr* ui = hub()) ui->on_ready_state();
+    set_boat_skin();
+    const int32_t ads_upgrade_cnt =
+        Setup::inst_ ? Setup::inst_->ADS_UPGRADE_PLAY_CNT : Setup().ADS_UPGRADE_PLAY_CNT;
+    if (full_complete_cnt_ >= ads_upgrade_cnt) {
+        // The upgrade shop offers its ad-paid upgrade once it exists; the count restarts now.
+        full_complete_cnt_ = 0;
+    }
+    const bool ad_clear = data() && data()->game_.is_ad_clear();
+    HLY_Helper* helper = HLY_Helper::Instance();
+    if (!ad_clear && helper->isBannerLoaded && !is_banner_ad_show_) {
+        helper->SetVisibleBannerAds(true);
+    }
+    if (SoundManager::s_Inst && SoundManager::s_Inst->_CurrBGM.empty()) {
+        SoundManager::s_Inst->PlayBGM(SoundData::BGM, true);
+    }
+    eng::Resources::release_unused();
+}
+
 void InGameMgr::update_ready() {
     if (boat_) boat_->on_update_ready();
+    const double now = eng::Time::real_time_since_startup();
+    if (now <= next_tutorial_check_time_) return;
+    next_tutorial_check_time_ = now + TUTORIAL_CHECK_INTERVAL;
+    JsonDataMgr* d = data();
+    if (!d || d->user_.boost_lv() > 0) return;
+    if (game_play_cnt_ <= 0 || d->lv_boost_.row_count() == 0) return;
+    // The skin window and the forced-boost window are not built yet, so neither is open.
+    if (d->user_.gold() > d->lv_boost_.Getgold_cost(0)) {
+        if (InGameUIMgr* ui = hub()) ui->show_force_upgrade();
+    }
+}
+
+void InGameMgr::on_change_state_start() {
+    if (InGameUIMgr* ui = hub()) ui->on_start_state();
+    if (boat_) boat_->on_start_game();
+    if (SoundManager::s_Inst) {
+        SoundManager::s_Inst->PlayEffectAttach(transform(), SoundData::GAME_START, false,
+                                               START_SOUND_VOLUME);
+    }
+    const int skin = data() ? data()->game_.select_skin() : 0;
+    HLY_Helper::FA_LogEvent(
+        "Game_Start", {{"Skin", std::to_string(skin)}, {"Count", std::to_string(game_play_cnt_)}});
 }
 
 void InGameMgr::update_start() {
@@ -66,21 +237,231 @@ void InGameMgr::update_start() {
 
 void InGameMgr::update_play() {
     if (boat_) boat_->on_update_play();
+    show_new_record_if_beaten();
 }
 
 void InGameMgr::update_input_end() {
     if (boat_) boat_->on_update_input_end();
+    show_new_record_if_beaten();
+}
+
+void InGameMgr::show_new_record_if_beaten() {
+    JsonDataMgr* d = data();
+    if (!d || !boat_) return;
+    const float best = d->user_.best_dist();
+    if (best != 0.0f && best < boat_->total_move()) {
+        if (InGameUIMgr* ui = hub()) ui->show_new_record(true);
+    }
+}
+
+void InGameMgr::on_change_state_result() {
+    const float total = boat_ ? boat_->total_move() : 0.0f;
+    if (InGameUIMgr* ui = hub()) ui->on_result_state(total);
+    HLY_Helper::FA_LogEvent("Game_Result", "Count", game_play_cnt_);
+    bool is_best = false;
+    JsonDataMgr* d = data();
+    if (d && d->user_.best_dist() < total) {
+        d->user_.set_best_dist(total);
+        try_level_up();
+        const float best = d->user_.best_dist();
+        update_leader_boards(best);
+        check_dist_achievements(best);
+        HLY_Helper::FA_LogEvent("High_Score", "Level_Dist",
+                                fmt::format("{}:{:.1f}", d->user_.level(), best));
+        is_best = true;
+    }
+    if (road_mgr_) road_mgr_->add_result_dist_marker(total, is_best);
+}
+
+void InGameMgr::on_change_state_reset_play() {
+    if (InGameUIMgr* ui = hub()) ui->on_clear_game_result();
+    if (CamScript* c = cam()) c->reset_game();
+    if (boat_) boat_->reset_game();
+    if (road_mgr_) road_mgr_->on_reset_game();
+    if (ObjectMgr::inst_ && ObjectMgr::inst_->jump_board_) {
+        ObjectMgr::inst_->jump_board_->hide_jump_board();
+    }
+    ++game_play_cnt_;
+    if (!lv_up_added_skins_.empty()) {
+        if (InGameUIMgr* ui = hub()) ui->on_ready_state();
+        // The level-up presentation consumes the list; until it is built the skins are only
+        // granted, and the list is emptied here so the next run starts clean.
+        lv_up_added_skins_.clear();
+        if (InGameUIMgr* ui = hub()) ui->on_boat_select_mode(true);
+    }
+}
+
+void InGameMgr::update_reset_play() {
+    // The level-up presentation, while it runs, holds the session here; it is not built yet.
+    JsonDataMgr* d = data();
+    const bool ad_clear = d && d->game_.is_ad_clear();
+    HLY_Helper* helper = HLY_Helper::Instance();
+    if (d && !d->game_.is_review() && d->is_review_game_count(game_play_cnt_)) {
+        // The review dialog opens here once it exists.
+        is_double_reward_ = false;
+        change_state(eGameState::kReady);
+        return;
+    }
+    if (!ad_clear && helper->isLoadedMoreGame() && d &&
+        d->is_more_game_view_condition(game_play_cnt_)) {
+        helper->ShowPopup_MoreGame();
+        HLY_Helper::FA_LogEvent("View_MoreGame");
+    } else if (!is_double_reward_ && !ad_clear && helper->isViewInterAdsAble() && d &&
+               d->is_interad_condition(game_play_cnt_)) {
+        helper->ShowInterAds();
+    }
+    is_double_reward_ = false;
+    change_state(eGameState::kReady);
+}
+
+// ---- what a run records ----
+
+void InGameMgr::try_level_up() {
+    JsonDataMgr* d = data();
+    if (!d || !boat_) return;
+    const int before = static_cast<int>(d->game_.skin_list().size());
+    const LevelUpResult r = PlayerProgression::apply_run(*d, boat_->total_move());
+    // The skin window hears of each new skin once it exists.
+    lv_up_added_skins_.insert(lv_up_added_skins_.end(), r.reward_skins_.begin(),
+                              r.reward_skins_.end());
+    if (r.new_level_ > r.old_level_) {
+        check_boat_cnt_achievements(static_cast<int32_t>(d->game_.skin_list().size()));
+    }
+    if (static_cast<int>(d->game_.skin_list().size()) != before) {
+        eng::Log::info("Level up {0} -> {1}: {2} new skins", r.old_level_, r.new_level_,
+                       static_cast<int>(d->game_.skin_list().size()) - before);
+    }
+}
+
+void InGameMgr::update_leader_boards(float best_dist) {
+    HLY_Helper* helper = HLY_Helper::Instance();
+    const std::string uid = helper->TW_GuestID;
+    if (uid.empty()) return;
+    if (!helper->isLoginGPGS_AGC) {
+        send_to_rank_api(uid, helper->TW_UserNickName, best_dist);
+        return;
+    }
+    // The answer may come later; it carries this run's best.
+    helper->GPGS_AGC_GetUserNickName([this, uid, best_dist](const std::string& name) {
+        HLY_Helper* h = HLY_Helper::Instance();
+        const std::string nick =
+            name.empty() ? h->TW_UserNickName : Util::get_limit_nick(name, Def::NICK_LIMIT);
+        send_to_rank_api(uid, nick, best_dist);
+    });
+}
+
+void InGameMgr::send_to_rank_api(const std::string& gsn, const std::string& nick, float best_dist) {
+    const std::string point = fmt::format("{:.2f}", best_dist);
+    const HLY_Helper::NetForm form = {{"pg", "rank_bestscore"},
+                                      {"gsn", gsn},
+                                      {"appId", Def::APP_ID},
+                                      {"point", point},
+                                      {"nickname", nick}};
+    eng::Log::info("send_rank_api gsn:{0} id:{1} pt:{2}", gsn, Def::APP_ID, point);
+    HLY_Helper::Instance()->NetRequestUrl(Def::get_net_url(), form,
+                                          [](bool success, const nlohmann::ordered_json&) {
+                                              if (!success)
+                                                  HLY_Helper::Instance()->NetRequestRetry(false);
+                                          });
+}
+
+void InGameMgr::check_dist_achievements(float dist) {
+    unlock_all(DIST_ACHIEVEMENTS, dist);
+}
+
+void InGameMgr::check_boat_cnt_achievements(int32_t boat_skin_count) {
+    unlock_all(BOAT_CNT_ACHIEVEMENTS, static_cast<float>(boat_skin_count));
+}
+
+void InGameMgr::set_boat_skin() {
+    JsonDataMgr* d = data();
+    if (!d || !boat_) return;
+    int id = d->game_.select_skin();
+    if (id < 0) id = d->game_.get_random_skin_id();
+    std::string prefab;
+    glm::vec3 centre(0.0f);
+    glm::vec2 size(0.0f);
+    float height_offset = 0.0f;
+    if (!d->get_boat_skin_data(id, prefab, centre, size, height_offset)) {
+        // The boat keeps the model it has.
+        eng::Log::error("Boat Skin Not Found! - {0}", id);
+        return;
+    }
+    boat_->set_boat(prefab, centre, size, height_offset);
 }
 
 void InGameMgr::set_water_bounce_event(float ratio) {
     if (water_buttom_) water_buttom_->on_water_bounce_event(ratio);
 }
 
-void InGameMgr::vivrate() {}
+void InGameMgr::vivrate() {
+    // The vibration option is read; phones without a vibrator here vibrate nothing.
+    if (JsonDataMgr* d = data()) (void)d->game_.is_vivarate_off();
+}
 
-void InGameMgr::on_application_focus(bool /*focused*/) {}
+// ---- leaving and returning ----
 
-void InGameMgr::on_application_quit() {}
+eng::Routine InGameMgr::offline_gold_check() {
+    const std::string text = eng::PlayerPrefs::get_string(EXIT_TIME_KEY, "");
+    if (text.empty()) {
+        offline_gold_check_run_ = {};
+        co_return;
+    }
+    // Consumed before anything else, so one stored time pays at most once.
+    eng::PlayerPrefs::delete_key(EXIT_TIME_KEY);
+    eng::PlayerPrefs::save();
+    const std::optional<int64_t> left_at = ExitTime::parse(text);
+    if (!left_at) {
+        eng::Log::warning("Offline - \"{0}\" under {1} is not a time; nothing paid", text,
+                          EXIT_TIME_KEY);
+        offline_gold_check_run_ = {};
+        co_return;
+    }
+    const float cap = data() ? data()->user_.offline_gold_ : 0.0f;
+    const int32_t gold = Formula::offline_gold(*left_at, static_cast<int32_t>(cap));
+    eng::Log::info("Offline - Last:{0} Gold:{1}", text, gold);
+    if (gold <= OFFLINE_SHOW_MIN_GOLD) {
+        offline_gold_check_run_ = {};
+        co_return;
+    }
+    co_await eng::wait_until([this] { return game_state_ == eGameState::kReady; });
+    if (InGameUIMgr* ui = hub()) ui->show_offline_reward(gold);
+    offline_gold_check_run_ = {};
+}
+
+void InGameMgr::on_application_focus(bool focused) {
+    if (focused) {
+        offline_gold_check_run_ = start_routine(offline_gold_check());
+        return;
+    }
+    eng::Log::info("Offline Focus Out");
+    stop_offline_check();
+    store_exit_time();
+    HLY_Helper::FA_LogEvent("App_Pause");
+}
+
+void InGameMgr::on_application_quit() {
+    stop_offline_check();
+    HLY_Helper::FA_LogEvent("App_Close");
+    store_exit_time();
+    eng::Log::info("Offline App Quit");
+}
+
+void InGameMgr::stop_offline_check() {
+    if (offline_gold_check_run_) stop_routine(offline_gold_check_run_);
+    offline_gold_check_run_ = {};
+}
+
+// ---- building the scene's run-time objects ----
+
+void InGameMgr::pre_cache_objects() {
+    if (ObjectMgr* objects = ObjectMgr::inst_) objects->precache_atlas(BOAT_SKIN_ATLAS);
+    cache_boat();
+    cache_load();
+    cache_effect();
+    create_boat_skin_items();
+    SoundData::preacache_sound();
+}
 
 void InGameMgr::cache_boat() {
     ObjectMgr* objects = ObjectMgr::inst_;
@@ -105,13 +486,20 @@ void InGameMgr::cache_boat() {
         water_buttom_ = water->get_component<BoatButtom>();
         if (water_buttom_) water_buttom_->set_boat(boat->transform());
     }
+    if (objects->tap_event_) {
+        objects->tap_event_->add_pointer_down([](const eng::PointerEventData&) {
+            if (InGameMgr::inst_ && InGameMgr::inst_->boat()) {
+                InGameMgr::inst_->boat()->on_boat_touch();
+            }
+        });
+    }
 }
 
 void InGameMgr::cache_load() {
     ObjectMgr* objects = ObjectMgr::inst_;
     if (!objects) return;
-    if (JsonDataMgr::inst_) {
-        const auto& roads = JsonDataMgr::inst_->road_;
+    if (JsonDataMgr* d = data()) {
+        const auto& roads = d->road_;
         for (int i = 0; i < roads.row_count(); ++i) {
             const std::string path = roads.Getprefab(i);
             objects->cache_object(path);
@@ -133,11 +521,15 @@ void InGameMgr::cache_effect() {
           Def::COIN_EFF_2, Def::BOAT_UPGRADE, Def::LANDING_EFFECT, Def::SKIN_ADD_EFF}) {
         objects->cache_object(path);
     }
-    // The level-up presentation joins with its own work.
+    // The level-up presentation is copied under the course once it is built.
     if (!boat_) return;
     eng::Transform* under = boat_->transform();
     boat_->attach_effects(objects->instantiate_obj(under, Def::BOAT_EFF_1),
                           objects->instantiate_obj(under, Def::BOOST_EFF_1),
                           objects->instantiate_obj(under, Def::BOOST_EFF_2),
                           objects->instantiate_obj(under, Def::BOOST_EFF_3));
+}
+
+void InGameMgr::create_boat_skin_items() {
+    // The skin window builds its list here once it exists.
 }

@@ -96,4 +96,8 @@ public:
     void on_destroy() override;
     void on_application_focus(bool focused) override;
     void on_application_quit() override;
+
+private:
+    void show_new_record_if_beaten();
+    void stop_offline_check();
 };

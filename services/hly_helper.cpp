@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/platform/log.h"
 #include "engine/scene/game_object.h"
 
 HLY_Helper* HLY_Helper::Instance() {
@@ -16,6 +17,10 @@ HLY_Helper* HLY_Helper::Instance() {
 
 void HLY_Helper::FA_LogEvent(const std::string& eventName) {
     emit(eventName, {});
+}
+
+void HLY_Helper::FA_LogEvent(const std::string& eventName, EventParams params) {
+    emit(eventName, std::move(params));
 }
 
 void HLY_Helper::FA_LogEvent(const std::string& eventName, const std::string& paramKey,
@@ -67,4 +72,30 @@ void HLY_Helper::awake() {
 
 void HLY_Helper::on_destroy() {
     if (_instance == this) _instance = nullptr;
+}
+
+void HLY_Helper::GPGS_AGC_GetUserNickName(const std::function<void(const std::string&)>& callBack) {
+    // A desktop build is never a signed-in phone.
+    if (callBack) callBack("");
+}
+
+bool HLY_Helper::GPGS_AGC_UnlockAchievement(const std::string& achievId, float per) {
+    (void)achievId;
+    (void)per;
+    return false;
+}
+
+void HLY_Helper::NetRequestUrl(const std::string& url, const NetForm& sendData,
+                               NetCallback callBack) {
+    (void)sendData;
+    // No game-server URL turns the traffic off: dropped silently.
+    if (url.empty()) return;
+    eng::Log::error("NetRequestUrl Err {0} : the request queue is not available in this build",
+                    url);
+    if (callBack) callBack(false, nlohmann::ordered_json("NETWORK_TIMEOUT"));
+}
+
+void HLY_Helper::NetRequestRetry(bool allow) {
+    // Nothing is ever queued, so there is nothing to resend or drop.
+    (void)allow;
 }

@@ -1,0 +1,83 @@
+#include "core/event_log.h"
+
+#include "core/game_state_events.h"
+#include "data/json_data_mgr.h"
+#include "data/save_file_events.h"
+#include "engine/platform/log.h"
+#include "engine/time/time.h"
+#include "services/hly_helper.h"
+
+namespace {
+
+nlohmann::ordered_json line_at(int64_t frame, const char* event) {
+    nlohmann::ordered_json j;
+    j["frame"] = frame;
+    j["event"] = event;
+    return j;
+}
+
+}  // namespace
+
+EventLog::~EventLog() {
+    close();
+}
+
+bool EventLog::open(const std::filesystem::path& file) {
+    out_.open(file, std::ios::out | std::ios::trunc | std::ios::binary);
+    if (!out_.is_open()) {
+        eng::Log::error("Events file {0} cannot be created; no events are written", file.string());
+        return false;
+    }
+    HLY_Helper::set_event_listener(
+        [this](const std::string& name, const HLY_Helper::EventParams& params) {
+            nlohmann::ordered_json j;
+            j["frame"] = eng::Time::frame_count();
+            j["event"] = name;
+            if (!params.empty()) {
+                nlohmann::ordered_json p = nlohmann::ordered_json::object();
+                for (const auto& [key, value] : params) p[key] = value;
+                j["params"] = std::move(p);
+            }
+            write(std::move(j));
+        });
+    GameStateEvents::on_changed([this](eGameState state) {
+        auto j = line_at(eng::Time::frame_count(), "state");
+        j["state"] = GameStateEvents::name(state);
+        write(std::move(j));
+    });
+    SaveFileEvents::on_written([this](const std::string& file_name) {
+        auto j = line_at(eng::Time::frame_count(), "save");
+        j["file"] = file_name;
+        write(std::move(j));
+    });
+    return true;
+}
+
+void EventLog::write_exit(int64_t frame) {
+    if (!out_.is_open()) return;
+    auto j = line_at(frame, "exit");
+    if (JsonDataMgr* d = JsonDataMgr::inst_.get()) {
+        const UserInfo& u = d->user_;
+        j["gold"] = u.gold();
+        j["best_dist"] = u.best_dist();
+        j["player_lv"] = u.level();
+        j["speed_lv"] = u.speed_lv();
+        j["boost_lv"] = u.boost_lv();
+        j["bounce_lv"] = u.bounce_lv();
+        j["offline_lv"] = u.offline_lv();
+    }
+    write(std::move(j));
+}
+
+void EventLog::close() {
+    if (!out_.is_open()) return;
+    HLY_Helper::set_event_listener({});
+    GameStateEvents::on_changed({});
+    SaveFileEvents::on_written({});
+    out_.flush();
+    out_.close();
+}
+
+void EventLog::write(nlohmann::ordered_json line) {
+    out_ << line.dump() << '\n';
+}

@@ -1,0 +1,187 @@
+#include "core/session_bot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/in_game_mgr.h"
+#include "core/setup.h"
+#include "engine/app/frame.h"
+#include "engine/input/input.h"
+#include "engine/platform/application.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/scene/transform.h"
+#include "engine/time/time.h"
+#include "engine/ui/image.h"
+#include "sim/boat_controller.h"
+#include "sim/boat_gear_ui.h"
+#include "ui/in_game_ui_mgr.h"
+
+namespace {
+
+// Where a thumb rests: the middle of the reference screen, clear of the buttons.
+constexpr glm::vec2 TAP_POINT{360.0f, 640.0f};
+
+eng::GameObject* find_shown(const char* path) {
+    for (int i = 0; i < eng::SceneManager::scene_count(); ++i) {
+        eng::Scene* s = eng::SceneManager::scene_at(i);
+        if (eng::GameObject* hit = s ? s->find(path) : nullptr) {
+            return hit->active_in_hierarchy() ? hit : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+// Degrees in (-180, 180].
+float signed_angle(float degrees) {
+    float a = std::fmod(degrees, 360.0f);
+    if (a > 180.0f) a -= 360.0f;
+    if (a <= -180.0f) a += 360.0f;
+    return a;
+}
+
+}  // namespace
+
+std::optional<SessionBot::ePolicy> SessionBot::parse(std::string_view name) {
+    if (name == "perfect") return ePolicy::kPerfect;
+    if (name == "ok") return ePolicy::kOk;
+    if (name == "idle") return ePolicy::kIdle;
+    return std::nullopt;
+}
+
+SessionBot::~SessionBot() {
+    uninstall();
+}
+
+void SessionBot::install() {
+    if (hook_) return;
+    hook_ = eng::Frame::add_hook(eng::FrameStage::kLateUpdate, [this] { step(); });
+}
+
+void SessionBot::uninstall() {
+    if (!hook_) return;
+    eng::Frame::remove_hook(hook_);
+    hook_ = 0;
+}
+
+void SessionBot::step() {
+    if (click_pause_ > 0) {
+        --click_pause_;
+        lift_finger();
+        return;
+    }
+    // A payout on screen (a run's result or the offline reward) is collected first.
+    if (click_if_shown(RESULT_COLLECT_BUTTON)) return;
+    InGameMgr* session = InGameMgr::inst_;
+    if (!session) return;
+    switch (session->game_state()) {
+        case eGameState::kReady:
+            lift_finger();
+            step_lobby();
+            break;
+        case eGameState::kPlay:
+            lobby_frames_ = 0;
+            step_gauge();
+            break;
+        case eGameState::kInputEnd:
+            step_flight();
+            break;
+        default:
+            lobby_frames_ = 0;
+            gauge_frames_ = 0;
+            lift_finger();
+            break;
+    }
+}
+
+void SessionBot::step_lobby() {
+    if (++lobby_frames_ < LOBBY_WAIT_FRAMES) return;
+    if (click_if_shown(START_BUTTON)) lobby_frames_ = 0;
+}
+
+void SessionBot::step_gauge() {
+    if (finger_down_) {
+        lift_finger();
+        return;
+    }
+    if (policy_ == ePolicy::kIdle) return;
+    InGameUIMgr* ui = InGameUIMgr::inst_;
+    BoatGearUI* gauge = ui ? ui->gear() : nullptr;
+    if (!gauge || !gauge->is_input_moded_ || !gauge->img_input_) {
+        gauge_frames_ = 0;
+        return;
+    }
+    ++gauge_frames_;
+    if (policy_ == ePolicy::kOk) {
+        if (gauge_frames_ >= OK_TAP_DELAY_FRAMES) tap();
+        return;
+    }
+    // The perfect band as the gauge set it for this gear; the drawn zones shrink once the needle
+    // is inside, so they are not read.
+    const Setup tuning_default;
+    const Setup& s = Setup::inst_ ? *Setup::inst_ : tuning_default;
+    const float perfect =
+        s.MAX_PERFECT_RATIO - s.PERFECT_RATIO_PER_LEVEL * static_cast<float>(gauge->cur_gear_lv_);
+    const float crazy = perfect * s.CRAZY_RATIO;
+    const float drain = gauge->cur_speed_ * eng::Time::fixed_delta_time();
+    // The tap lands a frame or two from now; aim at the middle of the band.
+    const float landing_fill = gauge->img_input_->fill_amount() - 1.5f * drain;
+    if (landing_fill <= (perfect + crazy) * 0.5f) tap();
+}
+
+void SessionBot::step_flight() {
+    if (policy_ != ePolicy::kPerfect) {
+        lift_finger();
+        return;
+    }
+    InGameMgr* session = InGameMgr::inst_;
+    BoatController* boat = session ? session->boat() : nullptr;
+    if (!boat || boat->transform()->local_position().y <= BoatController::ROATE_APPLY_MIN_HEIGHT) {
+        lift_finger();
+        return;
+    }
+    // Turn rates that bring pitch and roll back to level; a drag sets the change of rate.
+    const float pitch = signed_angle(boat->transform()->local_euler_angles().x);
+    const float roll =
+        boat->skin_obj_ ? signed_angle(boat->skin_obj_->transform()->local_euler_angles().z) : 0.0f;
+    const float want_x = -pitch * LEVEL_GAIN;
+    const float want_z = -roll * LEVEL_GAIN;
+    const float w = static_cast<float>(std::max(eng::Application::screen_width(), 1));
+    const float h = static_cast<float>(std::max(eng::Application::screen_height(), 1));
+    const float per_px_y =
+        BoatController::DRAG_ROTATE_RATIO * BoatController::DEFAULT_SCREEN_HEIGHT / h;
+    const float per_px_x =
+        -BoatController::DRAG_ROTATE_RATIO * BoatController::DEFAULT_SCREEN_WIDTH / w;
+    const glm::vec2 move{
+        std::clamp((want_z - boat->rotate_vector_.z) / per_px_x, -MAX_DRAG_STEP, MAX_DRAG_STEP),
+        std::clamp((want_x - boat->rotate_vector_.x) / per_px_y, -MAX_DRAG_STEP, MAX_DRAG_STEP)};
+    if (!finger_down_) {
+        finger_ = eng::Input::reference_to_screen(TAP_POINT);
+        eng::Input::pointer_down(FINGER, finger_);
+        finger_down_ = true;
+        return;
+    }
+    finger_ += move;
+    eng::Input::pointer_move(FINGER, finger_);
+}
+
+void SessionBot::lift_finger() {
+    if (!finger_down_) return;
+    eng::Input::pointer_up(FINGER, finger_);
+    finger_down_ = false;
+}
+
+void SessionBot::tap() {
+    finger_ = eng::Input::reference_to_screen(TAP_POINT);
+    eng::Input::pointer_down(FINGER, finger_);
+    finger_down_ = true;
+    gauge_frames_ = 0;
+}
+
+bool SessionBot::click_if_shown(const char* path) {
+    if (!find_shown(path)) return false;
+    eng::Input::push_click(path);
+    click_pause_ = CLICK_PAUSE_FRAMES;
+    return true;
+}

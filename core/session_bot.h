@@ -1,0 +1,57 @@
+// A built-in player for demos, balancing, tests and benchmarks (--bot perfect|ok|idle). It plays
+// only through the input a person has — taps on the tap area, drags in the air, clicks on
+// buttons by path — and reads the game's state to decide when: it presses start in the lobby,
+// taps the gear gauge in the perfect zone (ok: as soon as the gauge runs; idle: never), steers
+// the boat level in the air (perfect only), collects every payout and plays run after run.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include <glm/vec2.hpp>
+
+class SessionBot {
+public:
+    enum class ePolicy { kPerfect, kOk, kIdle };
+
+    static constexpr const char* START_BUTTON = "Canvas/Lobby/btn_start";
+    static constexpr const char* RESULT_COLLECT_BUTTON = "Canvas/Result/btn_collect";
+    static constexpr int LOBBY_WAIT_FRAMES = 25;   // a person looks at the lobby first
+    static constexpr int CLICK_PAUSE_FRAMES = 10;  // after a click, its screen has time to react
+    static constexpr int OK_TAP_DELAY_FRAMES = 5;  // frames of gauge before an early tap
+    static constexpr float LEVEL_GAIN = 4.0f;      // 1/s: turn rate wanted per degree off level
+    static constexpr float MAX_DRAG_STEP = 60.0f;  // screen pixels a finger moves in a frame
+    static constexpr int64_t FINGER = 7001;        // the bot's pointer id
+
+    // Nothing for an unknown policy name.
+    static std::optional<ePolicy> parse(std::string_view name);
+
+    explicit SessionBot(ePolicy policy) : policy_(policy) {}
+    SessionBot(const SessionBot&) = delete;
+    SessionBot& operator=(const SessionBot&) = delete;
+    ~SessionBot();
+
+    // Starts playing: one decision per frame, after the game's own updates; the input it gives
+    // reaches the game at the next frame, as a person's would.
+    void install();
+    void uninstall();
+    // One frame's decision.
+    void step();
+
+private:
+    void step_lobby();
+    void step_gauge();
+    void step_flight();
+    void lift_finger();
+    void tap();
+    bool click_if_shown(const char* path);
+
+    ePolicy policy_;
+    int hook_ = 0;
+    int lobby_frames_ = 0;
+    int click_pause_ = 0;
+    int gauge_frames_ = 0;
+    bool finger_down_ = false;
+    glm::vec2 finger_{0.0f};  // screen pixels
+};

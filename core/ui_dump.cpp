@@ -1,0 +1,56 @@
+#include "core/ui_dump.h"
+
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/log.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/text.h"
+
+namespace {
+
+void dump_object(std::ofstream& out, const eng::GameObject& object, const std::string& parent) {
+    if (!object.active_in_hierarchy()) return;
+    const std::string path = parent.empty() ? object.name() : parent + "/" + object.name();
+    for (const eng::Text* text : object.get_components<eng::Text>()) {
+        if (!text->enabled()) continue;
+        nlohmann::ordered_json j;
+        j["path"] = path;
+        j["text"] = text->text();
+        out << j.dump() << '\n';
+    }
+    const eng::Transform* t = object.transform();
+    for (int i = 0; i < t->child_count(); ++i) {
+        dump_object(out, *t->child(i)->game_object(), path);
+    }
+}
+
+void dump_scene(std::ofstream& out, const eng::Scene* scene) {
+    if (!scene) return;
+    for (const eng::GameObject* root : scene->root_game_objects()) dump_object(out, *root, "");
+}
+
+}  // namespace
+
+bool UiDump::write(const std::filesystem::path& file) {
+    std::ofstream out(file, std::ios::out | std::ios::trunc | std::ios::binary);
+    if (!out.is_open()) {
+        eng::Log::error("UI dump {0} cannot be created; nothing written", file.string());
+        return false;
+    }
+    for (int i = 0; i < eng::SceneManager::scene_count(); ++i) {
+        dump_scene(out, eng::SceneManager::scene_at(i));
+    }
+    dump_scene(out, eng::SceneManager::dont_destroy_on_load_scene());
+    out.flush();
+    if (!out) {
+        eng::Log::error("UI dump {0} could not be written completely", file.string());
+        return false;
+    }
+    return true;
+}
