@@ -82,6 +82,10 @@ void store_exit_time() {
 
 // ---- lifecycle ----
 
+void InGameMgr::describe(eng::FieldList<InGameMgr>& f) {
+    f.add("road_mgr_", &InGameMgr::road_mgr_);
+}
+
 void InGameMgr::awake() {
     inst_ = this;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/e_game_state.h"
+#include "engine/resources/field_list.h"
 #include "engine/scene/component_of.h"
 #include "engine/scene/ref.h"
 #include "engine/time/routine.h"
@@ -89,6 +90,9 @@ public:
 
     // Pays the gold earned since "exit_time"; one step per frame until it ends.
     eng::Routine offline_gold_check();
+
+    // The course may be wired in the scene.
+    static void describe(eng::FieldList<InGameMgr>& f);
 
     void awake() override;
     void start() override;

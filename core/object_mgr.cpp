@@ -9,10 +9,13 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/event_trigger.h"
 #include "sim/cam_script.h"
 
 void ObjectMgr::describe(eng::FieldList<ObjectMgr>& f) {
-    f.add("screen_touch_block_obj_", &ObjectMgr::screen_touch_block_obj_);
+    f.add("tap_event_", &ObjectMgr::tap_event_)
+        .add("screen_touch_block_obj_", &ObjectMgr::screen_touch_block_obj_)
+        .add("cam_script_", &ObjectMgr::cam_script_);
 }
 
 bool ObjectMgr::cache_object(const std::string& path) {

@@ -16,7 +16,7 @@ public:
     enum class ePolicy { kPerfect, kOk, kIdle };
 
     static constexpr const char* START_BUTTON = "Canvas/Lobby/btn_start";
-    static constexpr const char* RESULT_COLLECT_BUTTON = "Canvas/Result/btn_collect";
+    static constexpr const char* RESULT_COLLECT_BUTTON = "Canvas/Result/panel/btn_collect";
     static constexpr int LOBBY_WAIT_FRAMES = 25;   // a person looks at the lobby first
     static constexpr int CLICK_PAUSE_FRAMES = 10;  // after a click, its screen has time to react
     static constexpr int OK_TAP_DELAY_FRAMES = 5;  // frames of gauge before an early tap
