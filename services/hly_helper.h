@@ -38,6 +38,11 @@ public:
     static void FA_LogEvent(const std::string& eventName, const std::string& paramKey,
                             double paramValue);
 
+    // Rewarded-ad facade: the ad manager shows the real video; this front lets every request
+    // through and reports it watched at once.
+    static bool isVideoAdsAble() { return true; }
+    static void ShowRewardedAds(const std::function<void(bool)>& callBack);
+
     // One listener at a time; an empty function removes it.
     static void set_event_listener(EventListener listener);
 
