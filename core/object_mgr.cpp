@@ -12,7 +12,8 @@
 #include "sim/cam_script.h"
 
 void ObjectMgr::describe(eng::FieldList<ObjectMgr>& f) {
-    f.add("screen_touch_block_obj_", &ObjectMgr::screen_touch_block_obj_);
+    f.add("screen_touch_block_obj_", &ObjectMgr::screen_touch_block_obj_)
+        .add("cam_script_", &ObjectMgr::cam_script_);
 }
 
 bool ObjectMgr::cache_object(const std::string& path) {
