@@ -17,6 +17,10 @@
 #include "sim/road_manager.h"
 #include "sim/road_pariticls_updator.h"
 #include "ui/in_game_ui_mgr.h"
+#include "ui/localize_text.h"
+#include "ui/mini_localize_text.h"
+#include "ui/result_ui.h"
+#include "ui/top_pannel_ui.h"
 
 void register_game_components() {
     using eng::ComponentRegistry;
@@ -36,4 +40,8 @@ void register_game_components() {
     ComponentRegistry::register_type<BalanceGuide>("BalanceGuide");
     ComponentRegistry::register_type<BoatButtom>("BoatButtom");
     ComponentRegistry::register_type<InGameUIMgr>("InGameUIMgr");
+    ComponentRegistry::register_type<TopPannelUI>("TopPannelUI");
+    ComponentRegistry::register_type<ResultUI>("ResultUI");
+    ComponentRegistry::register_type<LocalizeText>("LocalizeText");
+    ComponentRegistry::register_type<MiniLocalizeText>("MiniLocalizeText");
 }

@@ -54,13 +54,17 @@ public:
     static void FA_LogEvent(const std::string& eventName, const std::string& paramKey,
                             double paramValue);
 
+    // Rewarded-ad facade: the ad manager shows the real video; this front lets every request
+    // through and reports it watched at once.
+    static bool isVideoAdsAble() { return true; }
+    static void ShowRewardedAds(const std::function<void(bool)>& callBack);
+
     // Games-service facade: no player name off a signed-in phone, so the answer is "" at once.
     void GPGS_AGC_GetUserNickName(const std::function<void(const std::string&)>& callBack);
     // Unlocks nothing; true only on a signed-in phone.
     bool GPGS_AGC_UnlockAchievement(const std::string& achievId, float per);
 
     // Ad facade: every request is let through; the ad manager shows the real ads.
-    bool isVideoAdsAble() const { return true; }
     bool isViewInterAdsAble() const { return true; }
     void ShowInterAds() {}
     void SetVisibleBannerAds(bool visible) { (void)visible; }

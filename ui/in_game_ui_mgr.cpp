@@ -1,9 +1,25 @@
-// The UI hub as far as the run needs it now: the one instance through which the boat reaches
-// the gear gauge, and the in-run markers. Panels, state switches, the safe area and the back key
-// come with the UI work.
+// The UI hub: panel switches by session state, the safe-area layout, the current-run gauge and
+// the back-key chain. Panels that are not built yet (skin selection, upgrade shop, dialogs,
+// forced upgrade, cheat panel) stay empty references and their steps are skipped.
 #include "ui/in_game_ui_mgr.h"
 
+#include "core/in_game_mgr.h"
+#include "core/object_mgr.h"
+#include "engine/input/input.h"
+#include "engine/platform/application.h"
+#include "engine/platform/log.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/safe_area.h"
+#include "engine/ui/text.h"
+#include "sim/boat_controller.h"
+#include "sim/boat_gear_ui.h"
+#include "sim/cam_script.h"
+#include "ui/result_ui.h"
+#include "ui/top_pannel_ui.h"
 
 namespace {
 
@@ -12,16 +28,128 @@ void set_visible(eng::GameObject* object, bool show) {
     if (object && object->active_self() != show) object->set_active(show);
 }
 
+eGameState session_state() {
+    return InGameMgr::inst_ ? InGameMgr::inst_->game_state() : eGameState::kError;
+}
+
+bool in_run(eGameState s) {
+    return s == eGameState::kPlay || s == eGameState::kInputEnd;
+}
+
 }  // namespace
+
+void InGameUIMgr::describe(eng::FieldList<InGameUIMgr>& f) {
+    f.add("top_", &InGameUIMgr::top_)
+        .add("result_", &InGameUIMgr::result_)
+        .add("balance_bonus_gold_", &InGameUIMgr::balance_bonus_gold_)
+        .add("in_game_group_", &InGameUIMgr::in_game_group_)
+        .add("lobby_contents_", &InGameUIMgr::lobby_contents_)
+        .add("jump_guide_", &InGameUIMgr::jump_guide_)
+        .add("new_record_marker_", &InGameUIMgr::new_record_marker_)
+        .add("btn_start_", &InGameUIMgr::btn_start_)
+        .add("gear_ui_", &InGameUIMgr::gear_ui_)
+        .add("ui_camera_", &InGameUIMgr::ui_camera_)
+        .add("rt_top_", &InGameUIMgr::rt_top_)
+        .add("rt_buttom_", &InGameUIMgr::rt_buttom_);
+}
 
 void InGameUIMgr::awake() {
     inst_ = this;
+    if (eng::EventSystem* events = eng::EventSystem::current()) {
+        // One centimetre of travel before a touch counts as a drag.
+        const float dpi = eng::Application::dpi();
+        events->set_drag_threshold(static_cast<int>(dpi / CM_PER_INCH));
+        const eng::ScreenRect safe = eng::SafeArea::pixels_from_bottom();
+        eng::Log::info(
+            DPI_LOG, dpi, events->drag_threshold(), eng::Application::screen_width(),
+            eng::Application::screen_height(),
+            eng::Log::compose("({0}, {1}, {2}, {3})", safe.x, safe.y, safe.width, safe.height));
+    }
+    apply_safe_area();
+    // The cheat panel hides itself here once it exists.
 }
 
-void InGameUIMgr::update() {}
+void InGameUIMgr::apply_safe_area() {
+    const eng::ScreenRect safe = eng::SafeArea::pixels_from_bottom();
+    const float h = static_cast<float>(eng::Application::screen_height());
+    if (h <= 0.0f) return;
+    for (const auto& rt : rt_top_) {
+        if (!rt) continue;
+        rt->set_anchored_position({rt->anchored_position().x, -UI_HEIGHT * safe.y / h});
+    }
+    for (const auto& rt : rt_buttom_) {
+        if (!rt) continue;
+        rt->set_anchored_position(
+            {rt->anchored_position().x, UI_HEIGHT * (1.0f - (safe.y + safe.height) / h)});
+    }
+}
+
+void InGameUIMgr::start() {
+    if (!btn_start_) return;
+    if (auto* button = btn_start_->get_component<eng::Button>()) {
+        button->on_click().add_listener([this] { on_btn_start_play(); });
+    }
+}
+
+void InGameUIMgr::update() {
+    if (in_run(session_state()) && InGameMgr::inst_->boat() && top_) {
+        top_->on_update_move_dist(InGameMgr::inst_->boat()->total_move());
+    }
+    if (eng::Input::back_pressed()) on_back_press();
+}
 
 void InGameUIMgr::on_destroy() {
     if (inst_ == this) inst_ = nullptr;
+}
+
+void InGameUIMgr::on_loading_state() {
+    set_visible(lobby_contents_.get(), true);
+    set_visible(btn_start_.get(), true);
+    set_visible(in_game_group_.get(), false);
+    if (result_) result_->hide_result();
+    show_new_record(false);
+    if (gear_ui_) gear_ui_->show_gear(false);
+}
+
+void InGameUIMgr::on_ready_state() {
+    if (top_) top_->update_info();
+    // The upgrade panel opens here (unless the skin window is open) once it exists.
+}
+
+void InGameUIMgr::on_start_state() {
+    if (gear_ui_) gear_ui_->show_gear(true);
+    set_visible(btn_start_.get(), false);
+}
+
+void InGameUIMgr::on_result_state(float total_dist) {
+    if (gear_ui_) gear_ui_->show_gear(false);
+    if (result_) result_->show_result(total_dist);
+    set_visible(in_game_group_.get(), false);
+    show_new_record(false);
+    if (top_) top_->on_update_move_dist(total_dist);
+}
+
+void InGameUIMgr::on_clear_game_result() {
+    set_visible(in_game_group_.get(), false);
+    set_visible(lobby_contents_.get(), true);
+    set_visible(btn_start_.get(), true);
+    if (result_) result_->hide_result();
+    show_new_record(false);
+}
+
+void InGameUIMgr::on_boat_select_mode(bool bset) {
+    set_visible(btn_start_.get(), !bset);
+    CamScript* cam = ObjectMgr::inst_ ? ObjectMgr::inst_->cam_script_.get() : nullptr;
+    if (cam) cam->set_boat_select_mode(bset);
+}
+
+void InGameUIMgr::on_btn_start_play() {
+    InGameMgr* session = InGameMgr::inst_;
+    // Only the lobby starts a run; a second click in the same frame must not start another.
+    if (!session || session->game_state() != eGameState::kReady) return;
+    session->change_state(eGameState::kStart);
+    set_visible(lobby_contents_.get(), false);
+    set_visible(in_game_group_.get(), true);
 }
 
 void InGameUIMgr::show_jump_guide(bool show) {
@@ -30,4 +158,30 @@ void InGameUIMgr::show_jump_guide(bool show) {
 
 void InGameUIMgr::show_new_record(bool show) {
     set_visible(new_record_marker_.get(), show);
+}
+
+void InGameUIMgr::show_offline_reward(int64_t gold) {
+    if (result_) result_->show_offline_reward(gold);
+}
+
+void InGameUIMgr::show_force_upgrade() {
+    // Switches the shop to its boost tab and opens the forced upgrade once both exist.
+}
+
+void InGameUIMgr::update_top_ui_info() {
+    if (top_) top_->update_info();
+}
+
+void InGameUIMgr::on_setting_open(bool /*open*/) {}
+
+void InGameUIMgr::on_back_press() {
+    // The more-games popup, when it exists, takes the key first.
+    if (!last_menu_ui_) {
+        // The pause dialog (in a run) or the quit dialog (anywhere else) opens here and
+        // registers itself, once the dialogs exist.
+        eng::Log::info("Back key: no menu to close ({0})",
+                       in_run(session_state()) ? "pause" : "quit");
+        return;
+    }
+    if (last_menu_ui_->close_by_back_press()) last_menu_ui_.reset();
 }

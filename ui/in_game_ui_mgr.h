@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/resources/field_list.h"
 #include "engine/scene/component_of.h"
 #include "engine/scene/ref.h"
 #include "ui/ui_menu_sequence.h"
@@ -80,7 +81,14 @@ public:
     void on_setting_open(bool open);
     void on_back_press();
 
+    static void describe(eng::FieldList<InGameUIMgr>& f);
+
     void awake() override;
+    void start() override;
     void update() override;
     void on_destroy() override;
+
+private:
+    // Shifts the top and bottom groups clear of the screen's insets.
+    void apply_safe_area();
 };

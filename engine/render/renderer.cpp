@@ -22,7 +22,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_geometry.h"
 #include "engine/render/particle_system.h"
-#include "engine/render/png_sprite_source.h"
+#include "engine/render/atlas_sprite_source.h"
 #include "engine/render/shader_sources.h"
 #include "engine/render/text_layout.h"
 #include "engine/render/text_mesh.h"
@@ -125,7 +125,7 @@ std::unique_ptr<Renderer> Renderer::create(bool gles, std::string* error) {
     } else {
         Log::error("No font found through fontconfig (install fonts-dejavu-core); no text drawn");
     }
-    r->set_sprite_source(std::make_unique<PngSpriteSource>());
+    r->set_sprite_source(std::make_unique<AtlasSpriteSource>());
     return r;
 }
 

@@ -26,11 +26,6 @@
 
 namespace {
 
-// Game types the templates name; their sources come from three people at once.
-const std::vector<std::string> TEMPLATE_TYPES = {"EffectData",    "AniEventReceiver",
-                                                 "BoatButtom",    "BalanceGuide",
-                                                 "JumpBoardData", "RoadPariticlsUpdator"};
-
 std::vector<std::string> table_column(const char* table, const char* column) {
     std::vector<std::string> out;
     const auto text = eng::ResourceFiles::read_text(table);
@@ -101,11 +96,6 @@ protected:
                 problems_.emplace_back(line);
             }
         });
-        std::string missing;
-        for (const auto& type : TEMPLATE_TYPES) {
-            if (!eng::ComponentRegistry::find(type)) missing += " " + type;
-        }
-        if (!missing.empty()) GTEST_SKIP() << "not registered yet:" << missing;
     }
     void TearDown() override {
         eng::Log::set_sink({});

@@ -1,0 +1,253 @@
+// The payout screen. Its delays run on the UI hub, which stays active while this screen's
+// object is hidden (the end-of-run screen is registered 1.5 s before it becomes visible).
+#include "ui/result_ui.h"
+
+#include "audio/sound_manager.h"
+#include "core/def.h"
+#include "core/formula.h"
+#include "core/in_game_mgr.h"
+#include "core/object_mgr.h"
+#include "core/setup.h"
+#include "core/util.h"
+#include "data/json_data_mgr.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "engine/time/waits.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "services/hly_helper.h"
+#include "ui/in_game_ui_mgr.h"
+#include "ui/whole_number_format.h"
+
+namespace {
+
+int64_t first_game_gold() {
+    static const Setup defaults;
+    return (Setup::inst_ ? *Setup::inst_ : defaults).FIRST_GAME_GOLD_GIVE;
+}
+
+// The doubled amount as the video button shows it: one bit left, in 32 bits.
+int32_t doubled(int32_t gold) {
+    return static_cast<int32_t>(static_cast<uint32_t>(gold) << 1);
+}
+
+void set_label(const eng::Ref<eng::Text>& label, std::string text) {
+    if (label) label->set_text(std::move(text));
+}
+
+void set_interactable(const eng::Ref<eng::Button>& button, bool on) {
+    if (button) button->set_interactable(on);
+}
+
+bool is_interactable(const eng::Ref<eng::Button>& button) {
+    return button && button->interactable();
+}
+
+}  // namespace
+
+void ResultUI::describe(eng::FieldList<ResultUI>& f) {
+    f.add("txt_info_", &ResultUI::txt_info_)
+        .add("txt_gold_", &ResultUI::txt_gold_)
+        .add("txt_ad_gold_", &ResultUI::txt_ad_gold_)
+        .add("btn_collect_", &ResultUI::btn_collect_)
+        .add("btn_double_", &ResultUI::btn_double_)
+        .add("img_ad_btn_disable_", &ResultUI::img_ad_btn_disable_)
+        .add("run_label_", &ResultUI::run_label_)
+        .add("offline_label_", &ResultUI::offline_label_);
+}
+
+void ResultUI::awake() {
+    if (listeners_added_) return;
+    // Wired here rather than in the scene: documents cannot bind methods.
+    if (btn_collect_) btn_collect_->on_click().add_listener([this] { on_btn_gold_get(); });
+    if (btn_double_) btn_double_->on_click().add_listener([this] { on_btn_ad_gold(); });
+    listeners_added_ = true;
+}
+
+void ResultUI::ensure_listeners() {
+    // A screen whose object starts hidden has not woken yet when it is first shown.
+    awake();
+}
+
+void ResultUI::on_destroy() {
+    InGameUIMgr* hub = InGameUIMgr::inst_;
+    if (hub && hub->last_menu_ui_ == this) hub->last_menu_ui_.reset();
+}
+
+bool ResultUI::is_offline() const {
+    return offline_label_ && offline_label_->active_self();
+}
+
+void ResultUI::show_result(float total_dist) {
+    ensure_listeners();
+    is_close_by_back_ = false;
+    if (run_label_) run_label_->set_active(true);
+    if (offline_label_) offline_label_->set_active(false);
+    if (InGameUIMgr::inst_) InGameUIMgr::inst_->set_last_menu_ui(this);
+
+    int32_t gold = 0;
+    const JsonDataMgr* data = JsonDataMgr::inst_.get();
+    if (!data || data->game_.tutorial_play_cnt() <= 0) {
+        gold = static_cast<int32_t>(first_game_gold());
+    } else {
+        const float currency = data->lv_obj_.Getcurrency(data->user_.level());
+        gold = Formula::gold_by_dist(static_cast<int32_t>(currency), total_dist);
+    }
+    set_amounts(gold);
+    set_label(txt_info_, format_whole_number(INFO_RECORD_FORMAT, total_dist));
+    set_ad_btn_enable(HLY_Helper::isVideoAdsAble());
+    set_interactable(btn_collect_, true);
+    run_after(SHOW_DELAY, &ResultUI::show_invoke_func);
+}
+
+void ResultUI::show_offline_reward(int64_t reward_gold) {
+    ensure_listeners();
+    if (InGameUIMgr::inst_) InGameUIMgr::inst_->set_last_menu_ui(this);
+    is_close_by_back_ = false;
+    if (run_label_) run_label_->set_active(false);
+    if (offline_label_) offline_label_->set_active(true);
+    game_object()->set_active(true);
+
+    set_amounts(static_cast<int32_t>(reward_gold));
+    set_label(txt_info_, INFO_OFFLINE_FORMAT);
+    set_ad_btn_enable(HLY_Helper::isVideoAdsAble());
+    set_interactable(btn_collect_, true);
+    Def::set_tween_out_bounce_scale(*transform());
+}
+
+void ResultUI::set_amounts(int32_t gold) {
+    gold_for_reward_ = gold;
+    set_label(txt_gold_, Util::GetDisplayGoldBeginM(gold, false));
+    set_label(txt_ad_gold_, Util::GetDisplayGoldBeginM(doubled(gold), false));
+}
+
+void ResultUI::show_invoke_func() {
+    game_object()->set_active(true);
+    Def::set_tween_out_bounce_scale(*transform());
+}
+
+void ResultUI::hide_result() {
+    game_object()->set_active(false);
+}
+
+void ResultUI::set_ad_btn_enable(bool enable) {
+    set_interactable(btn_double_, enable);
+    if (img_ad_btn_disable_) img_ad_btn_disable_->set_enabled(!enable);
+}
+
+void ResultUI::on_btn_gold_get() {
+    set_interactable(btn_collect_, false);
+    set_ad_btn_enable(false);
+    spawn_coin_burst(txt_gold_.get());
+    credit(gold_for_reward_);
+    HLY_Helper::FA_LogEvent(choice_event(), "Choice", "Collect");
+    play_collect_sound();
+    run_after(CLOSE_DELAY, &ResultUI::change_to_reset);
+}
+
+void ResultUI::on_btn_ad_gold() {
+    // The ad manager shows the video and runs the grant once it is watched; without one (this
+    // desktop build) the grant runs at once, as the manager does in a development build.
+    on_reward_granted();
+}
+
+void ResultUI::on_reward_granted() {
+    if (!is_interactable(btn_double_) || !HLY_Helper::isVideoAdsAble()) return;
+    set_ad_btn_enable(false);
+    set_interactable(btn_collect_, false);
+    HLY_Helper::FA_LogEvent(choice_event(), "Choice", "Double");
+    const eng::Ref<ResultUI> self(this);
+    HLY_Helper::ShowRewardedAds([self](bool completed) {
+        if (self) self->on_rewarded_ads_done(completed);
+    });
+}
+
+void ResultUI::on_rewarded_ads_done(bool completed) {
+    if (!completed) {
+        set_interactable(btn_collect_, true);
+        return;
+    }
+    credit(2 * static_cast<int64_t>(gold_for_reward_));
+    spawn_coin_burst(txt_ad_gold_.get());
+    if (InGameMgr::inst_) InGameMgr::inst_->set_double_reward(true);
+    HLY_Helper::FA_LogEvent(complete_event());
+    play_collect_sound();
+    run_after(CLOSE_DELAY, &ResultUI::change_to_reset);
+}
+
+// Gold is saved before the close wait, so leaving the app during it loses nothing.
+void ResultUI::credit(int64_t gold) {
+    JsonDataMgr* data = JsonDataMgr::inst_.get();
+    if (!data) return;
+    data->user_.add_gold(gold);
+    data->user_.save_user_info();
+    if (data->game_.tutorial_play_cnt() <= 0) {
+        data->game_.set_tutorial_play_cnt(data->game_.tutorial_play_cnt() + 1);
+        data->game_.save_game_info();
+    }
+}
+
+void ResultUI::spawn_coin_burst(const eng::Text* at) {
+    ObjectMgr* objects = ObjectMgr::inst_;
+    InGameUIMgr* hub = InGameUIMgr::inst_;
+    if (!objects || !hub || !at) return;
+    eng::GameObject* burst = objects->instantiate_obj(hub->ui_cam(), COIN_EFFECT);
+    if (!burst) return;
+    burst->set_active(true);
+    // UI-space effects sit at the label's point of the reference layout.
+    glm::vec2 point{0.0f};
+    if (const auto* rt = at->game_object()->get_component<eng::RectTransform>()) {
+        point = rt->reference_rect().center();
+    }
+    burst->transform()->set_local_position({point.x, point.y, COIN_BURST_Z});
+}
+
+void ResultUI::play_collect_sound() {
+    if (!SoundManager::s_Inst) return;
+    const glm::vec3 at = ObjectMgr::inst_ ? ObjectMgr::inst_->get_cam_pos() : glm::vec3(0.0f);
+    SoundManager::s_Inst->PlayEffect(at, COLLECT_SOUND, false, COLLECT_VOLUME);
+}
+
+void ResultUI::change_to_reset() {
+    InGameUIMgr* hub = InGameUIMgr::inst_;
+    if (hub) hub->last_menu_ui_.reset();
+    if (is_offline()) {
+        if (hub) hub->update_top_ui_info();
+        hide_result();
+    } else if (InGameMgr::inst_) {
+        InGameMgr::inst_->change_state(eGameState::kResetPlay);
+    } else {
+        hide_result();
+    }
+    // The ad manager's throttled interstitial request goes here once the manager exists.
+}
+
+bool ResultUI::close_by_back_press() {
+    if (!game_object()->active_self()) return true;
+    if (!is_close_by_back_ && is_interactable(btn_collect_)) {
+        on_btn_gold_get();
+        is_close_by_back_ = true;
+    }
+    return false;
+}
+
+std::string ResultUI::choice_event() const {
+    return is_offline() ? "Offline_Rewards_Choice" : "Result_Choice";
+}
+
+std::string ResultUI::complete_event() const {
+    return is_offline() ? "Offline_Ads_Complete" : "Result_Ads_Complete";
+}
+
+void ResultUI::run_after(float seconds, void (ResultUI::*step)()) {
+    eng::Component* host = InGameUIMgr::inst_;
+    if (!host || !host->game_object()->active_in_hierarchy()) host = this;
+    host->start_routine(wait_then(eng::Ref<ResultUI>(this), seconds, step));
+}
+
+eng::Routine ResultUI::wait_then(eng::Ref<ResultUI> self, float seconds, void (ResultUI::*step)()) {
+    co_await eng::wait_seconds(seconds);
+    if (ResultUI* screen = self.get()) (screen->*step)();
+}

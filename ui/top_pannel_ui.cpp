@@ -1,0 +1,126 @@
+#include "ui/top_pannel_ui.h"
+
+#include <algorithm>
+
+#include "core/util.h"
+#include "data/json_data_mgr.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "engine/time/time.h"
+#include "engine/tween/sequence.h"
+#include "engine/tween/transform_tweens.h"
+#include "engine/tween/tween_manager.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "ui/whole_number_format.h"
+
+namespace {
+
+void set_label(const eng::Ref<eng::Text>& label, std::string text) {
+    if (label) label->set_text(std::move(text));
+}
+
+void set_rotate_z(const eng::Ref<eng::Transform>& t, float degrees) {
+    if (t) t->set_local_euler_angles({0.0f, 0.0f, degrees});
+}
+
+}  // namespace
+
+void TopPannelUI::describe(eng::FieldList<TopPannelUI>& f) {
+    f.add("gold_label_", &TopPannelUI::gold_label_)
+        .add("txt_gold_", &TopPannelUI::txt_gold_)
+        .add("cur_dist_trans_", &TopPannelUI::cur_dist_trans_)
+        .add("txt_cur_dist_", &TopPannelUI::txt_cur_dist_)
+        .add("cur_dist_bar_", &TopPannelUI::cur_dist_bar_)
+        .add("best_dist_trans_", &TopPannelUI::best_dist_trans_)
+        .add("txt_best_dist_", &TopPannelUI::txt_best_dist_)
+        .add("best_dist_bar_", &TopPannelUI::best_dist_bar_)
+        .add("txt_lv_up_dist_", &TopPannelUI::txt_lv_up_dist_);
+}
+
+std::string TopPannelUI::format_dist(float dist) {
+    return format_whole_number(STR_DIST_FORMAT, dist);
+}
+
+float TopPannelUI::get_rotate_z_by_x_fill(float fill) {
+    return (1.0f - fill) * (ROTATE_Z_MIN_MAX * 2.0f) - ROTATE_Z_MIN_MAX;
+}
+
+void TopPannelUI::update_info() {
+    JsonDataMgr* data = JsonDataMgr::inst_.get();
+    if (!data) return;
+    const UserInfo& user = data->user_;
+    lv_up_dist_ = data->lv_obj_.Getdistance(user.level());
+    set_label(txt_lv_up_dist_, format_dist(lv_up_dist_));
+
+    set_label(txt_cur_dist_, format_dist(0.0f));
+    if (cur_dist_bar_) cur_dist_bar_->set_fill_amount(0.0f);
+    set_rotate_z(cur_dist_trans_, ROTATE_Z_MIN_MAX);
+
+    // The image clamps the fill; the marker angle uses the raw ratio, as the gauge shows it.
+    const float best = user.best_dist();
+    set_label(txt_best_dist_, format_dist(best));
+    const float b = lv_up_dist_ != 0.0f ? best / lv_up_dist_ : 1.0f;
+    if (best_dist_bar_) best_dist_bar_->set_fill_amount(b);
+    if (best_dist_trans_) {
+        eng::GameObject* marker = best_dist_trans_->game_object();
+        marker->set_active(best != 0.0f);
+        if (best != 0.0f) set_rotate_z(best_dist_trans_, get_rotate_z_by_x_fill(b));
+    }
+
+    const int64_t g = user.gold();
+    if (current_gold_ == 0) {
+        current_gold_ = g;
+        show_gold(g);
+    } else if (current_gold_ == g) {
+        show_gold(g);
+    } else {
+        play_gold_animation();
+        gold_produce_end_ = static_cast<float>(eng::Time::time()) + GOLD_PRODUCE_TOTAL_TIME;
+        current_gold_ = target_gold_;
+        show_gold(current_gold_);
+    }
+    target_gold_ = g;
+}
+
+void TopPannelUI::play_gold_animation() {
+    if (!gold_label_) return;
+    eng::Transform& t = *gold_label_;
+    eng::kill_tweens(t);
+    auto seq = eng::TweenManager::instance().sequence();
+    seq->set_target(&t);
+    seq->append(eng::do_scale(t, GOLD_PRODUCE_SCALE, GOLD_PRODUCE_SCALE_DURATION));
+    seq->append(eng::do_shake_scale(t, GOLD_PRODUCE_DURATION, glm::vec3(GOLD_SHAKE_STRENGTH),
+                                    GOLD_SHAKE_VIBRATO, GOLD_SHAKE_RANDOMNESS, true));
+    seq->append(eng::do_scale(t, 1.0f, GOLD_PRODUCE_SCALE_DURATION));
+}
+
+void TopPannelUI::on_update_move_dist(float move) {
+    const float fill = lv_up_dist_ > 0.0f ? std::clamp(move / lv_up_dist_, 0.0f, 1.0f)
+                                          : (move > 0.0f ? 1.0f : 0.0f);
+    if (cur_dist_bar_) cur_dist_bar_->set_fill_amount(fill);
+    set_label(txt_cur_dist_, format_dist(move));
+    set_rotate_z(cur_dist_trans_, get_rotate_z_by_x_fill(fill));
+}
+
+void TopPannelUI::update() {
+    if (gold_produce_end_ == 0.0f) return;
+    const float now = static_cast<float>(eng::Time::time());
+    if (now <= gold_produce_end_) {
+        const float k = 1.0f - (gold_produce_end_ - now) / GOLD_PRODUCE_TOTAL_TIME;
+        const float step = k * static_cast<float>(target_gold_ - current_gold_);
+        show_gold(current_gold_ + static_cast<int64_t>(step));
+        return;
+    }
+    gold_produce_end_ = 0.0f;
+    current_gold_ = target_gold_;
+    if (gold_label_) {
+        eng::kill_tweens(*gold_label_);
+        gold_label_->set_local_scale(glm::vec3(1.0f));
+    }
+    show_gold(target_gold_);
+}
+
+void TopPannelUI::show_gold(int64_t gold) {
+    set_label(txt_gold_, Util::GetDisplayGoldBeginM(gold, false));
+}
