@@ -291,7 +291,9 @@ void InGameMgr::on_change_state_reset_play() {
         // The level-up presentation consumes the list; until it is built the skins are only
         // granted, and the list is emptied here so the next run starts clean.
         lv_up_added_skins_.clear();
-        if (InGameUIMgr* ui = hub()) ui->on_boat_select_mode(true);
+        // Skin-view mode hides the lobby until the skin window closes it; without the window
+        // nothing would bring the lobby back.
+        if (InGameUIMgr* ui = hub(); ui && ui->boat_selector()) ui->on_boat_select_mode(true);
     }
 }
 

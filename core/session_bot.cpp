@@ -13,6 +13,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/transform.h"
 #include "engine/time/time.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "sim/boat_controller.h"
 #include "sim/boat_gear_ui.h"
@@ -23,11 +24,14 @@ namespace {
 // Where a thumb rests: the middle of the reference screen, clear of the buttons.
 constexpr glm::vec2 TAP_POINT{360.0f, 640.0f};
 
+// A person presses only what is on screen and live.
 eng::GameObject* find_shown(const char* path) {
     for (int i = 0; i < eng::SceneManager::scene_count(); ++i) {
         eng::Scene* s = eng::SceneManager::scene_at(i);
         if (eng::GameObject* hit = s ? s->find(path) : nullptr) {
-            return hit->active_in_hierarchy() ? hit : nullptr;
+            const eng::Button* button = hit->get_component<eng::Button>();
+            const bool usable = !button || (button->enabled() && button->interactable());
+            return hit->active_in_hierarchy() && usable ? hit : nullptr;
         }
     }
     return nullptr;
