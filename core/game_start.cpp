@@ -46,5 +46,8 @@ void GameStart::shutdown(int64_t frames) {
     if (!command_line_.dump_ui_file.empty()) UiDump::write(command_line_.dump_ui_file);
     event_log_.write_exit(frames);
     event_log_.close();
+    // The scenes go while the engine's frame services still exist; left to static destruction,
+    // a component's pending routines would outlive their scheduler.
+    eng::SceneManager::reset();
     JsonDataMgr::release_instance();
 }

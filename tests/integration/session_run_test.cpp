@@ -1,0 +1,280 @@
+// Whole sessions of the real binary, headless, played by the built-in player or an input track
+// on a fresh data folder; checked through the event log, the save files and the UI dump.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "core/exit_time.h"
+#include "core/formula.h"
+#include "data/nrbf_string_file.h"
+#include "engine/platform/clock.h"
+#include "platform/temp_folder.h"
+#include "skiffrun_process.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+struct Session {
+    RunResult run;
+    std::vector<Json> events;
+
+    // Every analytics event of that name, in order.
+    std::vector<Json> named(const std::string& name) const {
+        std::vector<Json> out;
+        for (const Json& e : events) {
+            if (e["event"] == name) out.push_back(e);
+        }
+        return out;
+    }
+    const Json& exit() const { return events.back(); }
+    std::vector<std::string> states() const {
+        std::vector<std::string> out;
+        for (const Json& e : named("state")) out.push_back(e["state"]);
+        return out;
+    }
+    size_t first(const std::string& name) const {
+        for (size_t i = 0; i < events.size(); ++i) {
+            if (events[i]["event"] == name) return i;
+        }
+        return events.size();
+    }
+    int count_param(const std::string& name, const std::string& key, const std::string& v) const {
+        int n = 0;
+        for (const Json& e : named(name)) n += e["params"][key] == v ? 1 : 0;
+        return n;
+    }
+};
+
+std::vector<Json> read_lines(const std::filesystem::path& file) {
+    std::vector<Json> out;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty()) out.push_back(Json::parse(line));
+    }
+    return out;
+}
+
+Session play(const std::filesystem::path& data, const std::filesystem::path& events,
+             const std::string& bot, int frames, std::vector<std::string> extra = {}) {
+    std::vector<std::string> args = {"--headless",    "--frames",    std::to_string(frames),
+                                     "--data-dir",    data.string(), "--events",
+                                     events.string(), "--seed",      "11"};
+    if (!bot.empty()) {
+        args.push_back("--bot");
+        args.push_back(bot);
+    }
+    args.insert(args.end(), extra.begin(), extra.end());
+    Session s;
+    s.run = run_skiffrun(args);
+    s.events = read_lines(events);
+    return s;
+}
+
+// The comma-separated fields of a save file.
+std::vector<std::string> record_fields(const std::filesystem::path& file) {
+    std::string error;
+    const auto text = NrbfStringFile::decode(TempFolder::read(file), &error);
+    EXPECT_TRUE(text.has_value()) << file << ": " << error;
+    std::vector<std::string> fields;
+    std::stringstream in(text.value_or(""));
+    for (std::string f; std::getline(in, f, ',');) fields.push_back(f);
+    return fields;
+}
+
+int64_t saved_gold(const std::filesystem::path& data) {
+    const auto fields = record_fields(data / "usr_0.bytes");
+    return fields.empty() ? -1 : std::stoll(fields[0]);
+}
+
+int balanced_landings(const Session& s, size_t from, size_t to) {
+    int n = 0;
+    for (size_t i = from; i < to && i < s.events.size(); ++i) {
+        const Json& e = s.events[i];
+        n += e["event"] == "Game_Landing" && e["params"]["LandingGrade"] == "Balance" ? 1 : 0;
+    }
+    return n;
+}
+
+TEST(SessionRun, APerfectPlayerGoesThroughEveryStateAndReplaysExactly) {
+    TempFolder dir;
+    const Session s = play(dir / "a", dir / "a.jsonl", "perfect", 6000);
+    ASSERT_EQ(s.run.exit_code, 0) << s.run.err;
+    ASSERT_FALSE(s.events.empty());
+
+    // One whole run, lobby to lobby, in the session's order.
+    const std::vector<std::string> one_run = {"kLoading",  "kReady",  "kStart",     "kPlay",
+                                              "kInputEnd", "kResult", "kResetPlay", "kReady"};
+    const auto states = s.states();
+    ASSERT_GE(states.size(), one_run.size());
+    EXPECT_TRUE(std::equal(one_run.begin(), one_run.end(), states.begin()));
+    EXPECT_GE(s.named("Game_Start").size(), 2u) << "plays run after run";
+
+    // The run's analytics in the order they happen.
+    const size_t start = s.first("Game_Start");
+    const size_t gear = s.first("Game_Gear");
+    const size_t result = s.first("Game_Result");
+    const size_t reason = s.first("Gameover_Reason");
+    const size_t choice = s.first("Result_Choice");
+    EXPECT_LT(start, gear);
+    EXPECT_LT(gear, std::min(result, reason));
+    EXPECT_LT(std::max(result, reason), choice);
+    EXPECT_LT(choice, s.events.size());
+    for (const Json& g : s.named("Game_Gear")) EXPECT_EQ(g["params"]["GearGrade"], "kPerfect");
+
+    const Json& exit = s.exit();
+    EXPECT_EQ(exit["event"], "exit");
+    EXPECT_EQ(exit["frame"], 6000);
+    EXPECT_GE(exit["gold"].get<int64_t>(), 1000);
+    EXPECT_EQ(saved_gold(dir / "a"), exit["gold"].get<int64_t>());
+
+    const Session again = play(dir / "b", dir / "b.jsonl", "perfect", 6000);
+    ASSERT_EQ(again.run.exit_code, 0) << again.run.err;
+    EXPECT_EQ(TempFolder::read(dir / "a.jsonl"), TempFolder::read(dir / "b.jsonl"));
+}
+
+TEST(SessionRun, TheFirstRunPaysTheWelcomeGoldTheNextPaysByDistanceAndANewBestLevelsUp) {
+    TempFolder dir;
+    const auto data = dir / "d";
+    // A short first run: taps the moment the gauge runs, lands where it falls.
+    const Session first = play(data, dir / "1.jsonl", "ok", 780);
+    ASSERT_EQ(first.run.exit_code, 0) << first.run.err;
+    ASSERT_EQ(first.named("Result_Choice").size(), 1u);
+    const int64_t gold1 = first.exit()["gold"];
+    EXPECT_EQ(gold1, 1000 + 100 * balanced_landings(first, 0, first.events.size()));
+    EXPECT_EQ(saved_gold(data), gold1);
+    EXPECT_EQ(first.exit()["player_lv"], 0);
+
+    // A longer second run in the same folder beats it and passes the first level (300 m).
+    const Session second =
+        play(data, dir / "2.jsonl", "perfect", 1300, {"--dump-ui", (dir / "ui").string()});
+    ASSERT_EQ(second.run.exit_code, 0) << second.run.err;
+    ASSERT_EQ(second.named("High_Score").size(), 1u);
+    const float best = second.exit()["best_dist"];
+    ASSERT_GT(best, 300.0f);
+    const size_t choice = second.first("Result_Choice");
+    const int64_t paid = second.exit()["gold"].get<int64_t>() - gold1;
+    // Level 0's gold bonus is 0 %; level-0 landings pay 100 each.
+    EXPECT_EQ(paid, Formula::gold_by_dist(0, best) + 100 * balanced_landings(second, 0, choice));
+    EXPECT_EQ(second.exit()["player_lv"], 1);
+    // Level 0's reward skin (2) is owned and saved.
+    const auto game = record_fields(data / "game_0.bytes");
+    ASSERT_GE(game.size(), 8u);
+    EXPECT_EQ(game[7], "Skin|2|1|2");
+    EXPECT_EQ(second.count_param(
+                  "High_Score", "Level_Dist",
+                  "1:" +
+                      [&] {
+                          std::ostringstream o;
+                          o.setf(std::ios::fixed);
+                          o.precision(1);
+                          o << best;
+                          return o.str();
+                      }()),
+              1);
+
+    // The top panel shows the saved gold at exit.
+    bool gold_label = false;
+    for (const Json& line : read_lines(dir / "ui")) {
+        if (line["path"] == "Canvas/Top/gold/txt_gold") {
+            gold_label = true;
+            const std::string shown = line["text"];
+            std::string digits;
+            std::copy_if(shown.begin(), shown.end(), std::back_inserter(digits), ::isdigit);
+            EXPECT_EQ(digits, std::to_string(second.exit()["gold"].get<int64_t>())) << shown;
+        }
+    }
+    EXPECT_TRUE(gold_label);
+}
+
+TEST(SessionRun, AGaugeLeftToRunOutBreaksTheBoatAndRepeatedRunsAreNoNewBest) {
+    TempFolder dir;
+    const Session s = play(dir / "d", dir / "e.jsonl", "idle", 1300);
+    ASSERT_EQ(s.run.exit_code, 0) << s.run.err;
+    EXPECT_TRUE(s.named("Game_Gear").empty());
+    EXPECT_TRUE(s.named("Game_Landing").empty());
+    EXPECT_TRUE(s.named("state").size() > 0);
+    const auto reasons = s.named("Gameover_Reason");
+    ASSERT_GE(reasons.size(), 3u);
+    for (const Json& r : reasons) EXPECT_EQ(r["params"]["GameoverReason"], "Destroy");
+    for (const auto& st : s.states()) EXPECT_NE(st, "kInputEnd");
+    // Each idle run ends exactly where the first did: only the first is a best, and the later
+    // ones save nothing before their payout.
+    EXPECT_EQ(s.named("High_Score").size(), 1u);
+    const size_t second_result = [&] {
+        size_t seen = 0;
+        for (size_t i = 0; i < s.events.size(); ++i) {
+            if (s.events[i]["event"] == "Game_Result" && ++seen == 2) return i;
+        }
+        return s.events.size();
+    }();
+    ASSERT_LT(second_result + 1, s.events.size());
+    EXPECT_NE(s.events[second_result + 1]["event"], "save");
+    EXPECT_EQ(s.exit()["player_lv"], 0);
+}
+
+TEST(SessionRun, TimeAwayIsPaidThroughTheResultScreenOnceTheLobbyIsReached) {
+    TempFolder dir;
+    const auto data = dir / "d";
+    std::filesystem::create_directories(data);
+    const int64_t half_hour_ago =
+        eng::Clock::local_now_ticks() - 1800 * eng::Clock::TICKS_PER_SECOND;
+    const Json prefs = {{"exit_time", ExitTime::format(half_hour_ago)}};
+    std::ofstream(data / "prefs.json") << prefs.dump();
+
+    // The player in the lobby only collects what is shown; no run is started before frame 25.
+    const Session s = play(data, dir / "1.jsonl", "perfect", 24);
+    ASSERT_EQ(s.run.exit_code, 0) << s.run.err;
+    const auto choices = s.named("Offline_Rewards_Choice");
+    ASSERT_EQ(choices.size(), 1u);
+    EXPECT_EQ(choices[0]["params"]["Choice"], "Collect");
+    // Half of the hour's cap of 100 at offline level 0.
+    EXPECT_EQ(s.exit()["gold"], 50);
+    EXPECT_EQ(saved_gold(data), 50);
+    EXPECT_TRUE(s.named("Result_Choice").empty());
+
+    // Leaving wrote a fresh time; coming back at once pays nothing and shows nothing.
+    const Session back = play(data, dir / "2.jsonl", "perfect", 24);
+    ASSERT_EQ(back.run.exit_code, 0) << back.run.err;
+    EXPECT_TRUE(back.named("Offline_Rewards_Choice").empty());
+    EXPECT_EQ(back.exit()["gold"], 50);
+}
+
+TEST(SessionRun, AnUnreadableLeavingTimeIsConsumedAndPaysNothing) {
+    TempFolder dir;
+    const auto data = dir / "d";
+    std::filesystem::create_directories(data);
+    std::ofstream(data / "prefs.json") << R"({"exit_time": "yesterday-ish"})";
+    const Session s = play(data, dir / "1.jsonl", "", 10);
+    ASSERT_EQ(s.run.exit_code, 0) << s.run.err;
+    EXPECT_NE(s.run.err.find("yesterday-ish"), std::string::npos) << s.run.err;
+    EXPECT_TRUE(s.named("Offline_Rewards_Choice").empty());
+    EXPECT_EQ(s.exit()["gold"], 0);
+}
+
+TEST(SessionRun, FocusAndQuitAreLoggedAndAnUnknownPlayerIsAUsageError) {
+    TempFolder dir;
+    const auto track = dir.write("track.jsonl",
+                                 "{\"frame\":5,\"focus\":false}\n{\"frame\":6,\"focus\":true}\n"
+                                 "{\"frame\":9,\"quit\":true}\n");
+    const Session s = play(dir / "d", dir / "1.jsonl", "", 100, {"--input", track.string()});
+    ASSERT_EQ(s.run.exit_code, 0) << s.run.err;
+    ASSERT_EQ(s.named("App_Pause").size(), 1u);
+    ASSERT_EQ(s.named("App_Close").size(), 1u);
+    EXPECT_EQ(s.exit()["event"], "exit");
+    EXPECT_EQ(s.exit()["frame"], 10);
+    EXPECT_NE(TempFolder::read(dir / "d" / "prefs.json").find("exit_time"), std::string::npos);
+
+    const RunResult bad = run_skiffrun({"--headless", "--frames", "3", "--bot", "genius"});
+    EXPECT_EQ(bad.exit_code, 2);
+    EXPECT_NE(bad.err.find("genius"), std::string::npos) << bad.err;
+}
+
+}  // namespace
