@@ -13,7 +13,7 @@ using eng::LogLevel;
 
 struct EncodingCase {
     const char* label;
-    WavSpec spec;
+    WavFormat format;
     int expected_first;  // first decoded 16-bit sample
 };
 
@@ -26,13 +26,13 @@ class AudioClipEncodingTest : public AudioTest,
 
 TEST_P(AudioClipEncodingTest, DecodesRateChannelsLengthAndSamples) {
     const EncodingCase& c = GetParam();
-    auto clip = AudioClip::from_wav("tone", make_wav(4410, c.spec));
+    auto clip = AudioClip::from_wav("tone", make_wav(4410, c.format));
     ASSERT_TRUE(clip) << c.label;
-    EXPECT_EQ(clip->sample_rate(), c.spec.sample_rate);
-    EXPECT_EQ(clip->channels(), c.spec.channels);
+    EXPECT_EQ(clip->sample_rate(), c.format.sample_rate);
+    EXPECT_EQ(clip->channels(), c.format.channels);
     EXPECT_EQ(clip->frames(), 4410);
-    EXPECT_DOUBLE_EQ(clip->length(), 4410.0 / c.spec.sample_rate);
-    ASSERT_EQ(clip->samples().size(), static_cast<size_t>(4410 * c.spec.channels));
+    EXPECT_DOUBLE_EQ(clip->length(), 4410.0 / c.format.sample_rate);
+    ASSERT_EQ(clip->samples().size(), static_cast<size_t>(4410 * c.format.channels));
     EXPECT_NEAR(clip->samples().front(), c.expected_first, 1);
     EXPECT_NEAR(clip->samples().back(), c.expected_first, 1);
     EXPECT_EQ(count(LogLevel::kError), 0);

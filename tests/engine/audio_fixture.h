@@ -44,8 +44,8 @@ protected:
         write_file(root_ / "Sound" / (name + ".wav"), bytes);
         return "Sound/" + name;
     }
-    static std::shared_ptr<eng::AudioClip> clip_of(double seconds, const WavSpec& spec = {}) {
-        return eng::AudioClip::from_wav("tone", make_wav_seconds(seconds, spec));
+    static std::shared_ptr<eng::AudioClip> clip_of(double seconds, const WavFormat& format = {}) {
+        return eng::AudioClip::from_wav("tone", make_wav_seconds(seconds, format));
     }
     // A fresh object holding a source with the clip; play_on_awake off unless asked.
     static eng::AudioSource* make_source(std::shared_ptr<eng::AudioClip> clip,

@@ -12,7 +12,7 @@
 
 namespace test {
 
-struct WavSpec {
+struct WavFormat {
     int sample_rate = 8000;  // frames per second
     int channels = 1;
     int bits = 16;
@@ -34,7 +34,7 @@ inline void put_tag(std::vector<uint8_t>& out, const char* tag) {
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(tag[i]));
 }
 
-inline void put_sample(std::vector<uint8_t>& out, const WavSpec& s) {
+inline void put_sample(std::vector<uint8_t>& out, const WavFormat& s) {
     if (s.format == 3) {
         const float f = static_cast<float>(s.level);
         uint32_t raw = 0;
@@ -51,7 +51,7 @@ inline void put_sample(std::vector<uint8_t>& out, const WavSpec& s) {
     for (int b = 0; b < s.bits / 8; ++b) out.push_back(static_cast<uint8_t>(v >> (8 * b)));
 }
 
-inline std::vector<uint8_t> make_wav(int64_t frames, const WavSpec& s = {}) {
+inline std::vector<uint8_t> make_wav(int64_t frames, const WavFormat& s = {}) {
     const uint32_t block = static_cast<uint32_t>(s.channels * s.bits / 8);
     const uint32_t data_size = static_cast<uint32_t>(frames) * block;
     const bool extensible = s.format == 0xFFFE;
@@ -81,8 +81,8 @@ inline std::vector<uint8_t> make_wav(int64_t frames, const WavSpec& s = {}) {
     return out;
 }
 
-// A WAV of `seconds` at the spec's rate.
-inline std::vector<uint8_t> make_wav_seconds(double seconds, const WavSpec& s = {}) {
+// A WAV of `seconds` at the format's rate.
+inline std::vector<uint8_t> make_wav_seconds(double seconds, const WavFormat& s = {}) {
     return make_wav(std::llround(seconds * s.sample_rate), s);
 }
 

@@ -6,6 +6,10 @@
 
 #include <cstdlib>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "engine/app/engine.h"
 #include "engine/app/frame.h"
 #include "engine/app/window_backend.h"
@@ -68,7 +72,14 @@ protected:
         WindowBackend backend(CommandLine::WindowSize{WIDTH, HEIGHT},
                               {{static_cast<int64_t>(frames - 1), shot.string()}});
         std::string error;
-        EXPECT_TRUE(backend.open(&error)) << error;
+        {
+#if defined(__SANITIZE_ADDRESS__)
+            // The X, D-Bus and Mesa libraries keep start-up allocations for the process's
+            // life; only our own code is checked for leaks.
+            __lsan::ScopedDisabler outside_code;
+#endif
+            EXPECT_TRUE(backend.open(&error)) << error;
+        }
         EXPECT_NE(backend.renderer(), nullptr);
         GLenum gl_error = GL_NO_ERROR;
         for (int f = 0; f < frames; ++f) {
