@@ -63,7 +63,10 @@ TEST_F(ResultUITest, FirstRunPaysTheFirstGameGoldAndTheNextPaysByDistance) {
     EXPECT_THAT(events_, ElementsAre("Result_Choice Choice=Collect"));
     EXPECT_EQ(session_->game_state(), eGameState::kResult);  // the close waits 1.5 s
     wait(ResultUI::CLOSE_DELAY + 0.04);
-    EXPECT_EQ(session_->game_state(), eGameState::kResetPlay);
+    // The close resets the run (which counts it) and the reset hands back to the lobby a frame
+    // later.
+    EXPECT_EQ(session_->game_play_cnt(), 1);
+    EXPECT_EQ(session_->game_state(), eGameState::kReady);
     EXPECT_FALSE(hub_->last_menu_ui_);
 
     // The second paid run uses the distance formula at the player's level.
@@ -111,6 +114,7 @@ TEST_F(ResultUITest, EveryWayOfClosingCreditsOnce) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const int64_t before = data().user_.gold();
+        const int32_t runs_before = session_->game_play_cnt();
         data().game_.set_tutorial_play_cnt(0);
         session_->game_state_ = eGameState::kResult;
         session_->is_double_reward_ = false;
@@ -129,7 +133,8 @@ TEST_F(ResultUITest, EveryWayOfClosingCreditsOnce) {
         EXPECT_EQ(hub_->last_menu_ui_.get(), result_);  // registered until the close
         wait(ResultUI::CLOSE_DELAY + 0.04);
         EXPECT_FALSE(hub_->last_menu_ui_);
-        EXPECT_EQ(session_->game_state(), eGameState::kResetPlay);
+        EXPECT_EQ(session_->game_play_cnt(), runs_before + 1);
+        EXPECT_EQ(session_->game_state(), eGameState::kReady);
         EXPECT_EQ(data().user_.gold() - before, c.gold);
         result_->hide_result();
     }
