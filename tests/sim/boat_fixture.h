@@ -39,6 +39,8 @@ struct LoggedEvent {
 
 class BoatFixture : public ::testing::Test {
 protected:
+    ScratchDataDir data_dir_;
+
     void SetUp() override {
         reset_world();
         eng::Application::set_screen(720, 1280, 320.0f);

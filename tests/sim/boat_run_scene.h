@@ -3,6 +3,10 @@
 // the session's own building steps. Shared by the scenario test and the run benchmarks.
 #pragma once
 
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -51,6 +55,30 @@ public:
     }
 };
 
+// A run that beats the best saves the player record: while one lives, saves go to a scratch
+// folder of its own instead of the working folder.
+class ScratchDataDir {
+public:
+    ScratchDataDir() : previous_(eng::Application::persistent_data_path()) {
+        path_ = std::filesystem::temp_directory_path() /
+                ("skiffrun-scratch-" + std::to_string(::getpid()) + "-" +
+                 std::to_string(reinterpret_cast<uintptr_t>(this)));
+        std::filesystem::create_directories(path_);
+        eng::Application::set_persistent_data_path(path_);
+    }
+    ~ScratchDataDir() {
+        eng::Application::set_persistent_data_path(previous_);
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    ScratchDataDir(const ScratchDataDir&) = delete;
+    ScratchDataDir& operator=(const ScratchDataDir&) = delete;
+
+private:
+    std::filesystem::path previous_;
+    std::filesystem::path path_;
+};
+
 // Engine and every scene singleton back to nothing (tests and benchmarks).
 inline void reset_world() {
     eng::Engine::reset_for_tests();
@@ -71,6 +99,7 @@ struct RunScene {
     static constexpr const char* SKIN = "Prefab/boat/skin_01";
     static constexpr float BOAT_MASS = 0.1f;  // kg: the jump lifts by force * 0.02 s / mass
 
+    ScratchDataDir data_dir;
     InGameMgr* session = nullptr;
     ObjectMgr* objects = nullptr;
     RoadManager* roads = nullptr;
