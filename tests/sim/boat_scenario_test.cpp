@@ -211,6 +211,7 @@ TEST_F(ScenarioTest, ScriptedRunGradesJumpsLandsLevelAndBreaksAtRest) {
     EXPECT_EQ(run.grades, (std::vector<std::string>{"kCrazy", "kPerfect", "kOk", "kGood"}));
     EXPECT_GT(run.jump_frame, TAP_GOOD + 50);  // only after the last boost has ended
     EXPECT_EQ(run.first_high_frame, dry.first_high_frame);
+    EXPECT_GT(run.top_height, BoatButtom::JUMP_GUIDE_SHOW_HEIGHT);
     EXPECT_EQ(dry.landings.size(), 2u);  // only the first two contacts are rated
     EXPECT_EQ(once.landings.front(), "Balance");
     EXPECT_EQ(run.landings, (std::vector<std::string>{"Balance", "Balance"}));
@@ -233,8 +234,25 @@ TEST_F(ScenarioTest, NewPlayerRunsAtPerfectAndAtOkTaps) {
     const RunRecord ok = play({"", eInputResult::kOk}, 0);
     print("new player, perfect taps", perfect);
     print("new player, ok taps", ok);
-    EXPECT_EQ(perfect.grades, std::vector<std::string>(3, "kPerfect"));
+    EXPECT_EQ(perfect.grades, std::vector<std::string>(3, "kPerfect"));  // 3 taps at level 0
     EXPECT_EQ(ok.grades, std::vector<std::string>(3, "kOk"));
+    for (const RunRecord* r : {&perfect, &ok}) {
+        EXPECT_EQ(r->game_over, std::vector<std::string>{"Arrive"});
+        EXPECT_EQ(r->full_complete, 1);
+        // A first run's jump must rise where the flight guides show and the boat can be steered.
+        EXPECT_GT(r->top_height, BoatButtom::JUMP_GUIDE_SHOW_HEIGHT);
+        EXPECT_GT(r->frames_above_drag_height, 0);
+        EXPECT_EQ(r->landings.size(), 2u);
+    }
+    // Better taps are worth more at every stage of the run.
+    EXPECT_GT(perfect.top_speed, ok.top_speed);
+    EXPECT_GT(perfect.speed_at_board, ok.speed_at_board);
+    EXPECT_GT(perfect.top_height, ok.top_height);
+    EXPECT_GT(perfect.distance, ok.distance);
+    // A first run with good timing clears level 0; one with plain taps does not.
+    const JsonDataMgr& tables = *JsonDataMgr::inst_;
+    EXPECT_GE(tables.get_level_by_distance(0, perfect.distance), 1);
+    EXPECT_EQ(tables.get_level_by_distance(0, ok.distance), 0);
 }
 
 }  // namespace
