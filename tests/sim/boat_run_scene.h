@@ -27,6 +27,7 @@
 #include "engine/scene/component_of.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "engine/tween/tween_manager.h"
 #include "engine/ui/image.h"
 #include "services/hly_helper.h"
 #include "sim/boat_controller.h"
@@ -95,6 +96,9 @@ struct RunScene {
     void build() {
         eng::register_engine_components();
         register_game_components();
+        // The game's frame has its tween stage; the engine reset took it out.
+        eng::TweenManager::instance().reset();
+        eng::TweenManager::instance().install_frame_hook();
         eng::Audio::init(false);
         eng::GameObject::create("Setup")->add_component<::Setup>();
         SoundManager::create_instance();

@@ -37,7 +37,7 @@ constexpr int TAP_PERFECT = TAP_CRAZY + 168;        // gear 2: fill ~0.07, perfe
 constexpr int TAP_DURING_BOOST = TAP_PERFECT + 20;  // a tap on the running boost
 constexpr int TAP_GOOD = TAP_PERFECT + 123;         // gear 4: fill ~0.148, good up to 0.19
 constexpr int MAX_FRAMES = 6000;
-constexpr float FRAME = 0.02f;  // s
+constexpr double FRAME = 0.02;  // s, the game frame
 
 struct RunRecord {
     std::vector<std::string> grades;
@@ -177,9 +177,8 @@ protected:
             "%.2f s, above height 2 for %.2f s, top height %.2f (first hop %.2f), %zu contacts, "
             "end frame %d\n",
             label, r.distance, r.top_speed, r.speed_at_board,
-            static_cast<float>(r.first_contact_frame - r.jump_frame) * FRAME,
-            static_cast<float>(r.frames_above_drag_height) * FRAME, r.top_height,
-            r.top_height_first_hop, r.bounce_volumes.size(), r.end_frame);
+            (r.first_contact_frame - r.jump_frame) * FRAME, r.frames_above_drag_height * FRAME,
+            r.top_height, r.top_height_first_hop, r.bounce_volumes.size(), r.end_frame);
     }
 };
 
