@@ -19,7 +19,9 @@ BOAT_CONSTRAINTS = 1 | 4 | 8 | 16 | 32  # freeze x, z position and every rotatio
 ROAD_LENGTH = 200.0
 ROAD_WIDTH = 40.0
 RAMP_SIZE = [6.0, 1.5, 8.0]
-FINISH_SIZE = [8.0, 4.0, 2.0]
+# A wedge: FINISH_SIZE[1] tall just past the ramp top, sloping to the water over FINISH_SIZE[2]
+# so that the fastest boats, at water level, cannot step over it in one frame.
+FINISH_SIZE = [8.0, 2.0, 26.0]
 
 
 def write(path, doc):
@@ -261,7 +263,8 @@ def jump_board():
                                [0.95, 0.55, 0.15, 1], rot=[-math.degrees(math.atan2(RAMP_SIZE[1], RAMP_SIZE[2])), 0, 0])]},
             {"name": "finish", "tag": "Finish",
              "position": [0, FINISH_SIZE[1] / 2, RAMP_SIZE[2] / 2 + FINISH_SIZE[2] / 2],
-             "components": [{"type": "BoxCollider", "is_trigger": True, "size": FINISH_SIZE}]},
+             "rotation": [0, 180, 0],  # tall end towards the ramp
+             "components": [{"type": "WedgeCollider", "is_trigger": True, "size": FINISH_SIZE}]},
             mesh("arrow_l", "box", [-RAMP_SIZE[0] / 2 - 0.3, 0.8, 0], [0.3, 1.6, RAMP_SIZE[2]], [1, 0.85, 0.2, 1]),
             mesh("arrow_r", "box", [RAMP_SIZE[0] / 2 + 0.3, 0.8, 0], [0.3, 1.6, RAMP_SIZE[2]], [1, 0.85, 0.2, 1])]})
 

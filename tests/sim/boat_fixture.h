@@ -1,6 +1,9 @@
-// A small world for the boat: the tuning record, the session, player stats, a boat root built
-// like its template (body, capsule, the "goodjob" popups), a water strip tagged "water" and the
+// A small world for the boat: the tuning record, the session, player stats, a boat root with the
+// template's parts (body, capsule, the "goodjob" popups), a water strip tagged "water" and the
 // boat's effect slots. Fixed 0.02 s frames; analytics events are recorded.
+// The body here is not the packaged one on purpose: mass 1 and no drag, so that lifts and apexes
+// come out of the closed forms (v = F dt / m, h = v^2 / 2g) exactly. The packaged body is played
+// by the scenario and the jump board tests (boat_run_scene.h).
 #pragma once
 
 #include <gtest/gtest.h>

@@ -1,45 +1,42 @@
-// The in-game scene of one run, built in code: the templates the asset cache copies (boat root,
-// skin model, water plane, wreck, balance guide, jump board, a 200-unit road, the effects), then
-// the session's own building steps. Shared by the scenario test and the run benchmarks.
+// The in-game scene of one run on the packaged templates: the scene's own objects, then the
+// session's caching steps through the real asset cache, with the shipped tables. Shared by the
+// scenario test, the skin tests and the run benchmarks.
 #pragma once
 
 #include <unistd.h>
 
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
 #include "audio/sound_data.h"
 #include "audio/sound_manager.h"
-#include "core/ani_event_receiver.h"
-#include "core/def.h"
-#include "core/effect_data.h"
+#include "core/game_components.h"
 #include "core/in_game_mgr.h"
 #include "core/object_mgr.h"
 #include "core/setup.h"
 #include "data/json_data_mgr.h"
+#include "data/json_table_loader.h"
 #include "engine/app/engine.h"
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
-#include "engine/physics/box_collider.h"
-#include "engine/physics/capsule_collider.h"
-#include "engine/physics/rigidbody.h"
 #include "engine/platform/application.h"
-#include "engine/render/animation_clip.h"
-#include "engine/render/animator.h"
-#include "engine/resources/template_store.h"
+#include "engine/render/camera.h"
+#include "engine/resources/engine_components.h"
 #include "engine/scene/component_of.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "engine/tween/tween_manager.h"
 #include "engine/ui/image.h"
 #include "services/hly_helper.h"
-#include "sim/balance_guide.h"
-#include "sim/boat_buttom.h"
 #include "sim/boat_controller.h"
 #include "sim/boat_gear_ui.h"
 #include "sim/cam_script.h"
-#include "sim/jump_board_data.h"
 #include "sim/road_manager.h"
 #include "ui/in_game_ui_mgr.h"
 
@@ -95,9 +92,7 @@ inline void reset_world() {
 }
 
 struct RunScene {
-    static constexpr const char* ROAD = "Prefab/road/road_01";
-    static constexpr const char* SKIN = "Prefab/boat/skin_01";
-    static constexpr float BOAT_MASS = 0.1f;  // kg: the jump lifts by force * 0.02 s / mass
+    static constexpr int STARTER_SKIN = 1;  // "Skiff", the skin every record owns
 
     ScratchDataDir data_dir;
     InGameMgr* session = nullptr;
@@ -105,20 +100,34 @@ struct RunScene {
     RoadManager* roads = nullptr;
     BoatGearUI* gauge = nullptr;
     CamScript* cam = nullptr;
+    std::string skin;  // model path of the starter skin's row
 
     BoatController* boat() const { return session->boat(); }
 
-    // Player stats of a new player (all upgrade levels 0).
-    static void new_player(UserInfo& u) {
-        u.speed_accel_ = 4.0f;
-        u.boost_sec_ = 1.0f;
-        u.bounce_boost_ = 50.0f;
-        u.landing_bonus_ = 5.0f;
-        u.random_rotate_range_ = 30.0f;
-        u.max_gear_cnt_ = 4;
+    // The data manager with the shipped tables and a player record at `level` whose upgrades are
+    // all at 0; the stats come from the ladders as the game computes them. Level 0 is a new
+    // player (3 taps); level 6 is the first with 4.
+    static void player_at_level(int level) {
+        JsonDataMgr::inst_ = std::make_unique<JsonDataMgr>();
+        JsonDataMgr& d = *JsonDataMgr::inst_;
+        for (JsonTableLoader* t :
+             std::initializer_list<JsonTableLoader*>{&d.road_, &d.boat_, &d.lv_obj_, &d.lv_boost_,
+                                                     &d.lv_bounce_, &d.lv_speed_, &d.lv_offline_}) {
+            t->LoadAndCache();
+        }
+        d.user_.set_level(level);
+        d.user_.calculate_stat_data();
     }
 
+    // The in-game scene as the game builds it: the scene's own objects (tuning record, sound,
+    // asset cache with the tap area, camera rig, gauge, course, session), then the session's
+    // caching steps on the packaged templates and the starter skin from the boat table.
     void build() {
+        eng::register_engine_components();
+        register_game_components();
+        // The game's frame has its tween stage; the engine reset took it out.
+        eng::TweenManager::instance().reset();
+        eng::TweenManager::instance().install_frame_hook();
         eng::Audio::init(false);
         eng::GameObject::create("Setup")->add_component<::Setup>();
         SoundManager::create_instance();
@@ -134,12 +143,10 @@ struct RunScene {
         session = eng::GameObject::create("InGameMgr")->add_component<InGameMgr>();
         session->road_mgr_ = roads;
 
-        seed_templates();
         session->cache_boat();
         session->cache_load();
-        roads->add_road_prefab_name(ROAD);
         session->cache_effect();
-        boat()->set_boat(SKIN, {0.0f, 0.45f, 0.0f}, {0.45f, 2.0f}, 0.0f);
+        set_starter_skin();
         roads->on_load_game();
         boat()->reset_game();
         session->change_state(eGameState::kReady);
@@ -153,12 +160,27 @@ struct RunScene {
     }
 
 private:
+    void set_starter_skin() {
+        glm::vec3 col_pos(0.0f);
+        glm::vec2 size(0.0f);
+        float height_offset = 0.0f;
+        if (!JsonDataMgr::inst_ || !JsonDataMgr::inst_->get_boat_skin_data(
+                                       STARTER_SKIN, skin, col_pos, size, height_offset)) {
+            return;
+        }
+        boat()->set_boat(skin, col_pos, size, height_offset);
+    }
+
+    // The camera rig and the gauge are scene objects, not templates: the scene document wires
+    // them, so they are built here the way it will.
     void build_camera() {
         auto* mover = eng::GameObject::create("cam_mover");
         auto* pivot = eng::GameObject::create("pivot");
         pivot->transform()->set_parent(mover->transform(), false);
         auto* main_cam = eng::GameObject::create("main_camera");
         main_cam->transform()->set_parent(pivot->transform(), false);
+        main_cam->set_tag(eng::Camera::MAIN_CAMERA_TAG);
+        main_cam->add_component<eng::Camera>();  // carries the music channel
         cam = mover->add_component<CamScript>();
         cam->pivot_node_ = pivot->transform();
         cam->main_cam_ = main_cam->transform();
@@ -178,69 +200,6 @@ private:
         gauge->img_crazy_ = crazy->add_component<eng::Image>();
         hub->gear_ui_ = gauge;
         gear->set_active(false);
-    }
-
-    eng::GameObject* add_template(const std::string& path) {
-        eng::GameObject* root = eng::TemplateStore::create(path.substr(path.rfind('/') + 1));
-        root->set_active(false);
-        objects->cached_dic_[path] = eng::TemplateStore::share(root);
-        return root;
-    }
-
-    static eng::GameObject* child(eng::GameObject* parent, const char* name) {
-        return eng::TemplateStore::create(name, parent->transform());
-    }
-
-    void seed_templates() {
-        eng::GameObject* boat = add_template(InGameMgr::BOAT);
-        auto* rb = boat->add_component<eng::Rigidbody>();
-        rb->set_mass(BOAT_MASS);
-        rb->set_constraints(eng::kFreezeRotation | eng::kFreezePositionX | eng::kFreezePositionZ);
-        auto* capsule = boat->add_component<eng::CapsuleCollider>();
-        capsule->set_direction(eng::CapsuleCollider::AXIS_Z);
-        eng::GameObject* goodjob = child(boat, BoatController::INPUT_ANI_NODE);
-        auto clip = std::make_shared<eng::AnimationClip>();
-        clip->name = "goodjob";
-        clip->length = 0.8f;  // s, the grade popup
-        clip->events.push_back({0.8f, "on_ani_end", {}});
-        goodjob->add_component<eng::Animator>()->add_state("goodjob", clip);
-        goodjob->add_component<AniEventReceiver>();
-        for (const char* name : {"ok", "good", "perfect", "crazy"}) child(goodjob, name);
-
-        child(add_template(SKIN), "hull");
-        add_template(InGameMgr::BOAT_BUTTOM)->add_component<BoatButtom>();
-        add_template(InGameMgr::BOAT_DESTROY);
-        add_template(InGameMgr::BALANCE_GUIDE)->add_component<BalanceGuide>();
-
-        eng::GameObject* board = add_template(InGameMgr::JUMP_BOARD);
-        board->add_component<JumpBoardData>();
-        eng::GameObject* finish = child(board, "finish");
-        finish->set_tag(BoatController::FINISH_TAG);
-        auto* volume = finish->add_component<eng::BoxCollider>();
-        volume->set_is_trigger(true);
-        volume->set_size({10.0f, 4.0f, 2.0f});
-        volume->set_center({0.0f, 1.0f, 0.0f});
-
-        eng::GameObject* road = add_template(ROAD);
-        eng::GameObject* water = child(road, "water");
-        water->set_tag(BoatController::WATER_TAG);
-        auto* surface = water->add_component<eng::BoxCollider>();
-        surface->set_size({40.0f, 1.0f, RoadManager::ROAD_DIST});
-        surface->set_center({0.0f, -0.5f, RoadManager::ROAD_DIST / 2.0f});
-
-        eng::GameObject* marker = add_template(Def::DIST_MARKER);
-        child(marker, RoadManager::DIST_MARKER_FONT);
-        child(marker, RoadManager::DIST_MARKER_BEST);
-
-        for (const char* path : {Def::BOAT_EFF_1, Def::BOOST_EFF_1, Def::BOOST_EFF_2,
-                                 Def::BOOST_EFF_3, Def::BOAT_UPGRADE, Def::SKIN_ADD_EFF}) {
-            add_template(path);
-        }
-        for (const char* path : {Def::LANDING_EFFECT, Def::COIN_EFF_1_UI, Def::COIN_EFF_2}) {
-            auto* effect = add_template(path)->add_component<EffectData>();
-            effect->play_time_ = 1.0f;
-            effect->is_self_destroy_ = true;
-        }
     }
 };
 

@@ -6,6 +6,7 @@
 
 #include "boat_run_scene.h"
 #include "engine/app/frame.h"
+#include "engine/physics/capsule_collider.h"
 #include "platform/log_capture.h"
 
 namespace boat_test {
@@ -15,8 +16,7 @@ class SkinTest : public ::testing::Test {
 protected:
     void SetUp() override {
         reset_world();
-        JsonDataMgr::inst_ = std::make_unique<JsonDataMgr>();
-        RunScene::new_player(JsonDataMgr::inst_->user_);
+        RunScene::player_at_level(0);
         scene_.build();
     }
     void TearDown() override { reset_world(); }
@@ -34,7 +34,7 @@ TEST_F(SkinTest, AModelThatDoesNotLoadLeavesTheBoatRunningWithoutOne) {
               std::string::npos);
     EXPECT_FALSE(boat->skin_obj_);
     EXPECT_EQ(boat->boat_ani(), nullptr);
-    EXPECT_EQ(scene_.objects->cached_dic_.count(RunScene::SKIN), 0u);  // the old path let go
+    EXPECT_EQ(scene_.objects->cached_dic_.count(scene_.skin), 0u);  // the old path let go
     eng::Frame::run(0.02);
     EXPECT_FALSE(old_ref);  // destroyed at the end of the frame
     auto* capsule = boat->get_component<eng::CapsuleCollider>();
@@ -53,9 +53,9 @@ TEST_F(SkinTest, AModelThatDoesNotLoadLeavesTheBoatRunningWithoutOne) {
 TEST_F(SkinTest, SamePathKeepsTheModelAndANewOneReplacesIt) {
     BoatController* boat = scene_.boat();
     eng::Ref<eng::GameObject> first = boat->skin_obj_;
-    boat->set_boat(RunScene::SKIN, {0.0f, 0.45f, 0.0f}, {0.45f, 2.0f}, 0.0f);
+    boat->set_boat(scene_.skin, {0.0f, 0.45f, 0.0f}, {0.45f, 2.0f}, 0.0f);
     EXPECT_EQ(boat->skin_obj_.get(), first.get());
-    EXPECT_EQ(boat->cur_skin_prefab_, RunScene::SKIN);
+    EXPECT_EQ(boat->cur_skin_prefab_, scene_.skin);
 }
 
 TEST_F(SkinTest, GarbageSkinRowsDoNotBreakTheBoat) {

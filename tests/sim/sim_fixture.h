@@ -25,13 +25,18 @@ constexpr double FRAME = 0.02;  // s, the headless frame
 class SimTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        eng::Engine::reset_for_tests();
-        eng::TweenManager::instance().reset();
+        reset();
         eng::TweenManager::instance().install_frame_hook();
     }
-    void TearDown() override {
+    void TearDown() override { reset(); }
+
+    // The engine reset frees objects without their on_destroy, so the scene singletons these
+    // helpers create would point at freed memory in the next test.
+    static void reset() {
         eng::TweenManager::instance().reset();
         eng::Engine::reset_for_tests();
+        ObjectMgr::inst_ = nullptr;
+        InGameMgr::inst_ = nullptr;
     }
 
     static void frame() { eng::Frame::run(FRAME); }
