@@ -23,8 +23,8 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr int SHOT_EVERY = 10;  // frames between shots
-constexpr int FRAMES = 1400;    // at 50 fps the first run's result screen shows near frame 1100
+constexpr int SHOT_EVERY = 5;  // frames between shots
+constexpr int FRAMES = 1400;   // at 50 fps the first run's result screen shows near frame 1100
 constexpr const char* WINDOW = "270x480";
 
 struct Image {
@@ -74,7 +74,7 @@ double mean_abs_difference(const Image& a, const Image& b) {
 
 // Frames (as the event log counts them) at which the first run enters each phase.
 struct RunPhases {
-    std::optional<int64_t> ready, start, play, input_end, landing, result, leave_result;
+    std::optional<int64_t> ready, start, play, input_end, landing, collect, reset;
 };
 
 RunPhases first_run(const std::filesystem::path& events) {
@@ -94,8 +94,9 @@ RunPhases first_run(const std::filesystem::path& events) {
         if (state == "kPlay") first(p.play);
         if (state == "kInputEnd") first(p.input_end);
         if (name == "Game_Landing") first(p.landing);
-        if (state == "kResult") first(p.result);
-        if (p.result && (state == "kResetPlay" || name == "Result_Choice")) first(p.leave_result);
+        // The result screen is up from before the collect until the reset.
+        if (name == "Result_Choice") first(p.collect);
+        if (state == "kResetPlay") first(p.reset);
     }
     return p;
 }
@@ -156,17 +157,14 @@ TEST_F(WindowScreenshots, LobbyGaugeFlightAndResultAreDrawnAndDiffer) {
     const RunResult r = play();
     ASSERT_EQ(r.exit_code, 0) << r.err;
     const RunPhases p = first_run(events_);
-    ASSERT_TRUE(p.ready && p.start && p.play && p.input_end && p.landing && p.result)
+    ASSERT_TRUE(p.ready && p.start && p.play && p.input_end && p.landing && p.collect && p.reset)
         << "the first run did not reach its result screen in " << FRAMES << " frames\n"
         << TempFolder::read(events_);
-    // The result screen stays until the player collects; the run's end bounds it otherwise.
-    const int64_t result_end = p.leave_result.value_or(FRAMES + 1);
-
     const std::map<std::string, std::optional<int64_t>> shots = {
         {"lobby", shot_inside(p.ready, p.start)},
         {"gauge", shot_inside(p.play, p.input_end)},
         {"flight", shot_inside(p.input_end, p.landing)},
-        {"result", shot_inside(p.result, result_end)},
+        {"result", shot_inside(p.collect, p.reset)},
     };
     std::map<std::string, Image> images;
     for (const auto& [phase, frame] : shots) {
