@@ -109,6 +109,11 @@ bool WindowBackend::open(std::string* error) {
         Log::error("The scene is not drawn: {0}", render_error);
     }
 
+    if (Settings::get("overlay") == "0") overlay_.toggle();
+    if (const std::string stats = Settings::get("frame_stats"); !stats.empty()) {
+        frame_stats_.open(stats);
+    }
+
     input_ = std::make_unique<SdlInputSource>(window_);
     input_->set_observer([this](const SDL_Event& e) { on_key(e); });
     Application::set_url_opener(
@@ -181,7 +186,18 @@ void WindowBackend::end_frame(int64_t frame) {
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
     take_screenshots(frame);
     SDL_GL_SwapWindow(window_);
+    after_present(frame);
     pace();
+}
+
+void WindowBackend::after_present(int64_t frame) {
+    if (!presented_) {
+        presented_ = true;
+        if (const auto age = FrameStatsLog::process_age_ms()) {
+            Log::info("First frame presented {0:.0f} ms after the process started", *age);
+        }
+    }
+    frame_stats_.record(frame, renderer_ ? renderer_->stats().draw_calls : 0);
 }
 
 void WindowBackend::take_screenshots(int64_t frame) {
@@ -218,6 +234,7 @@ void WindowBackend::close() {
         Log::warning("Screenshot of frame {0} not taken: the run ended first", shot.frame);
     }
     screenshots_.clear();
+    frame_stats_.close();
     for (int id : hook_ids_) Frame::remove_hook(id);
     hook_ids_.clear();
     Application::set_url_opener({});

@@ -1,6 +1,7 @@
 // A resizable portrait SDL2 window with an OpenGL 3.3 core context, paced to 50 frames per
 // second. The renderer draws the scene into the letterboxed game area; then the Dear ImGui
-// overlay and any requested screenshots. F2 (or --set debug_colliders=1) shows collider wires.
+// overlay and any requested screenshots. F2 (or --set debug_colliders=1) shows collider wires;
+// F1 (or --set overlay=0) hides the overlay; --set frame_stats=FILE logs each frame's cost.
 #pragma once
 
 #include <SDL.h>
@@ -12,6 +13,7 @@
 #include "engine/app/backend.h"
 #include "engine/app/command_line.h"
 #include "engine/app/frame_rate_overlay.h"
+#include "engine/app/frame_stats_log.h"
 #include "engine/input/sdl_input_source.h"
 #include "engine/render/renderer.h"
 
@@ -43,6 +45,7 @@ private:
     void draw_scene();
     void on_key(const SDL_Event& e);
     void take_screenshots(int64_t frame);
+    void after_present(int64_t frame);
     void pace();
 
     std::optional<CommandLine::WindowSize> requested_size_;
@@ -53,6 +56,8 @@ private:
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<SdlInputSource> input_;
     FrameRateOverlay overlay_;
+    FrameStatsLog frame_stats_;
+    bool presented_ = false;
     std::vector<int> hook_ids_;
     int64_t frame_ = 0;
     uint64_t last_frame_ticks_ = 0;

@@ -1,0 +1,188 @@
+// The perfect player's first run in a real window on a private Xvfb server with Mesa's software
+// GL, photographed in the lobby, on the gear gauge, in flight and on the result screen. A window
+// run paces to real time, so frame numbers vary from run to run: the run takes a shot every few
+// frames and the game's own event log of that run says which shot shows which phase.
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/temp_folder.h"
+#include "skiffrun_process.h"
+#include "xvfb_server.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr int SHOT_EVERY = 5;  // frames between shots
+constexpr int FRAMES = 1400;   // at 50 fps the first run's result screen shows near frame 1100
+constexpr const char* WINDOW = "270x480";
+
+struct Image {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgb;
+};
+
+Image load_png(const std::filesystem::path& file) {
+    Image img;
+    int channels = 0;
+    unsigned char* data = stbi_load(file.c_str(), &img.width, &img.height, &channels, 3);
+    if (!data) return img;
+    img.rgb.assign(data, data + static_cast<size_t>(img.width) * img.height * 3);
+    stbi_image_free(data);
+    return img;
+}
+
+double luminance_variance(const Image& img) {
+    double sum = 0, sum_sq = 0;
+    const size_t n = img.rgb.size() / 3;
+    for (size_t i = 0; i < n; ++i) {
+        const double l =
+            0.3 * img.rgb[i * 3] + 0.59 * img.rgb[i * 3 + 1] + 0.11 * img.rgb[i * 3 + 2];
+        sum += l;
+        sum_sq += l * l;
+    }
+    const double mean = sum / static_cast<double>(n);
+    return sum_sq / static_cast<double>(n) - mean * mean;
+}
+
+// Colours after dropping the low four bits of each channel: gradients and anti-aliasing do not
+// count, separate surfaces do.
+size_t coarse_colours(const Image& img) {
+    std::set<int> seen;
+    for (size_t i = 0; i + 2 < img.rgb.size(); i += 3) {
+        seen.insert((img.rgb[i] >> 4) << 8 | (img.rgb[i + 1] >> 4) << 4 | img.rgb[i + 2] >> 4);
+    }
+    return seen.size();
+}
+
+double mean_abs_difference(const Image& a, const Image& b) {
+    if (a.rgb.size() != b.rgb.size() || a.rgb.empty()) return 0.0;
+    double total = 0;
+    for (size_t i = 0; i < a.rgb.size(); ++i) total += std::abs(int{a.rgb[i]} - int{b.rgb[i]});
+    return total / static_cast<double>(a.rgb.size());
+}
+
+// Frames (as the event log counts them) at which the first run enters each phase.
+struct RunPhases {
+    std::optional<int64_t> ready, start, play, input_end, landing, collect, reset;
+};
+
+RunPhases first_run(const std::filesystem::path& events) {
+    RunPhases p;
+    std::ifstream in(events);
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty()) continue;
+        const Json e = Json::parse(line);
+        const int64_t f = e["frame"];
+        const std::string name = e["event"];
+        const std::string state = name == "state" ? e["state"].get<std::string>() : "";
+        const auto first = [f](std::optional<int64_t>& slot) {
+            if (!slot) slot = f;
+        };
+        if (state == "kReady") first(p.ready);
+        if (state == "kStart") first(p.start);
+        if (state == "kPlay") first(p.play);
+        if (state == "kInputEnd") first(p.input_end);
+        if (name == "Game_Landing") first(p.landing);
+        // The result screen is up from before the collect until the reset.
+        if (name == "Result_Choice") first(p.collect);
+        if (state == "kResetPlay") first(p.reset);
+    }
+    return p;
+}
+
+// A shot taken at loop frame F shows the game after the frame the event log numbers F + 1.
+// The shot nearest the middle of [from, to), the phase's ends left out.
+std::optional<int64_t> shot_inside(std::optional<int64_t> from, std::optional<int64_t> to) {
+    if (!from || !to) return std::nullopt;
+    const int64_t first = *from, last = *to - 2;  // shown frames from..to-1 are loop frames -1
+    std::optional<int64_t> best;
+    const double middle = (static_cast<double>(first) + static_cast<double>(last)) / 2.0;
+    for (int64_t shot = 0; shot < FRAMES; shot += SHOT_EVERY) {
+        if (shot < first || shot > last) continue;
+        if (!best || std::abs(static_cast<double>(shot) - middle) <
+                         std::abs(static_cast<double>(*best) - middle)) {
+            best = shot;
+        }
+    }
+    return best;
+}
+
+class WindowScreenshots : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!XvfbServer::installed()) GTEST_SKIP() << "Xvfb is not installed";
+        server_ = std::make_unique<XvfbServer>();
+        ASSERT_FALSE(server_->display().empty()) << server_->error();
+    }
+
+    std::filesystem::path shot_file(int64_t frame) const {
+        return dir_ / ("shot-" + std::to_string(frame) + ".png");
+    }
+
+    RunResult play() const {
+        std::vector<std::string> args = {"--window",   WINDOW,
+                                         "--bot",      "perfect",
+                                         "--seed",     "5",
+                                         "--frames",   std::to_string(FRAMES),
+                                         "--events",   events_.string(),
+                                         "--data-dir", (dir_ / "data").string()};
+        for (int64_t f = 0; f < FRAMES; f += SHOT_EVERY) {
+            args.push_back("--screenshot");
+            args.push_back(std::to_string(f) + ":" + shot_file(f).string());
+        }
+        return run_skiffrun(args, {{"DISPLAY", server_->display()},
+                                   {"LIBGL_ALWAYS_SOFTWARE", "1"},
+                                   {"WAYLAND_DISPLAY", ""},
+                                   {"SDL_VIDEODRIVER", ""},
+                                   {"ASAN_OPTIONS", "detect_leaks=0"}});
+    }
+
+    std::unique_ptr<XvfbServer> server_;
+    TempFolder dir_;
+    std::filesystem::path events_ = dir_ / "events.jsonl";
+};
+
+TEST_F(WindowScreenshots, LobbyGaugeFlightAndResultAreDrawnAndDiffer) {
+    const RunResult r = play();
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    const RunPhases p = first_run(events_);
+    ASSERT_TRUE(p.ready && p.start && p.play && p.input_end && p.landing && p.collect && p.reset)
+        << "the first run did not reach its result screen in " << FRAMES << " frames\n"
+        << TempFolder::read(events_);
+    const std::map<std::string, std::optional<int64_t>> shots = {
+        {"lobby", shot_inside(p.ready, p.start)},
+        {"gauge", shot_inside(p.play, p.input_end)},
+        {"flight", shot_inside(p.input_end, p.landing)},
+        {"result", shot_inside(p.collect, p.reset)},
+    };
+    std::map<std::string, Image> images;
+    for (const auto& [phase, frame] : shots) {
+        SCOPED_TRACE(phase);
+        ASSERT_TRUE(frame) << "no shot falls inside the " << phase << " phase";
+        const Image img = load_png(shot_file(*frame));
+        ASSERT_EQ(img.width, 270) << "frame " << *frame << "\n" << r.err;
+        ASSERT_EQ(img.height, 480);
+        EXPECT_GT(luminance_variance(img), 150.0) << "frame " << *frame;
+        EXPECT_GE(coarse_colours(img), 20u) << "frame " << *frame;
+        images[phase] = img;
+    }
+    for (auto a = images.begin(); a != images.end(); ++a) {
+        for (auto b = std::next(a); b != images.end(); ++b) {
+            EXPECT_GT(mean_abs_difference(a->second, b->second), 4.0)
+                << a->first << " and " << b->first << " look alike";
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Window performance: the real binary in a 720x1280 window on a private Xvfb server with Mesa's
+# software renderer (llvmpipe), played by the built-in perfect player on a fresh data folder.
+# Reports the median process CPU time per frame of a run (gauge, flight, landing), the time from
+# process start to the first presented lobby frame, peak resident memory and the draw calls of
+# a run frame. Budgets: 12 ms, 1 s, 150 MB.
+#   tools/measure_window.sh [preset] [frames] [WxH]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+preset="${1:-release}"
+frames="${2:-700}"
+size="${3:-720x1280}"
+binary="build/$preset/skiffrun"
+[ -x "$binary" ] || { echo "no $binary; run tools/build.sh $preset first" >&2; exit 1; }
+command -v Xvfb >/dev/null || { echo "Xvfb is missing; run tools/install-packages.sh" >&2; exit 1; }
+work="$(mktemp -d)"
+xvfb_pid=""
+cleanup() {
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display number and writes it to the given descriptor.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1400x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 1 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+exec 3>&-
+[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+display=":$(head -n 1 "$work/display")"
+
+DISPLAY="$display" LIBGL_ALWAYS_SOFTWARE=1 SDL_VIDEODRIVER="" WAYLAND_DISPLAY="" \
+    /usr/bin/time -f "%M" -o "$work/time.txt" \
+    "$binary" --window "$size" --bot perfect --seed 1 --frames "$frames" \
+    --data-dir "$work/data" --events "$work/events.jsonl" \
+    --set "frame_stats=$work/frames.txt" 2>"$work/log.txt" ||
+    { echo "the run failed:" >&2; tail -n 20 "$work/log.txt" >&2; exit 1; }
+grep -m 1 "OpenGL" "$work/log.txt" | sed 's/.*\] //' || true
+
+python3 - "$work/events.jsonl" "$work/frames.txt" "$(cat "$work/time.txt")" <<'PY'
+import json, statistics, sys
+
+events_file, frames_file, peak_kb = sys.argv[1], sys.argv[2], int(sys.argv[3])
+states = []  # (event frame, state)
+for line in open(events_file):
+    e = json.loads(line)
+    if e["event"] == "state":
+        states.append((e["frame"], e["state"]))
+
+def shown_state(loop_frame):
+    # A frame presented at loop frame F shows the game after event-log frame F + 1.
+    state = None
+    for f, s in states:
+        if f <= loop_frame + 1:
+            state = s
+    return state
+
+rows = [l.split() for l in open(frames_file).read().splitlines()[1:]]
+rows = [(int(f), float(cpu), float(age), int(calls)) for f, cpu, age, calls in rows]
+run = [r for r in rows if shown_state(r[0]) in ("kPlay", "kInputEnd")]
+lobby = next((r for r in rows if shown_state(r[0]) == "kReady"), None)
+if not run or lobby is None:
+    sys.exit("the run frames or the lobby frame are missing; give it more frames")
+cpu = [r[1] for r in run]
+calls = [r[3] for r in run]
+wall = (rows[-1][2] - rows[0][2]) / max(len(rows) - 1, 1)
+print(f"frames: {len(rows)} presented, {len(run)} of them in a run; "
+      f"{wall:.1f} ms wall per frame (50 fps is 20 ms)")
+print(f"CPU per run frame: median {statistics.median(cpu):.1f} ms, "
+      f"p90 {sorted(cpu)[int(len(cpu) * 0.9)]:.1f} ms (budget 12 ms; all threads)")
+print(f"first lobby frame (frame {lobby[0]}) presented {lobby[2]:.0f} ms after process start "
+      f"(budget 1000 ms)")
+print(f"peak RSS: {peak_kb / 1024:.0f} MB ({peak_kb} kB; budget 150 MB)")
+print(f"draw calls per run frame: median {statistics.median(calls):.0f}, max {max(calls)} "
+      f"(budget about 100)")
+PY

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Regenerates docs/screenshots/{lobby,gauge,flight,result}.png: the perfect player's first run
+# in a 720x1280 window on a private Xvfb server with Mesa's software renderer, fixed seed, fresh
+# data folder, debug overlay off. The result screen is shot while its payout counts up, between
+# the player's collect and the reset. A window run paces to real time, so the run takes a shot every
+# few frames and the run's own event log picks the shot in the middle of each phase.
+#   tools/take_screenshots.sh [preset]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+preset="${1:-release}"
+binary="build/$preset/skiffrun"
+frames=1400  # the first run's result screen shows near frame 1100 at 50 fps
+every=5
+[ -x "$binary" ] || { echo "no $binary; run tools/build.sh $preset first" >&2; exit 1; }
+command -v Xvfb >/dev/null || { echo "Xvfb is missing; run tools/install-packages.sh" >&2; exit 1; }
+work="$(mktemp -d)"
+xvfb_pid=""
+cleanup() {
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1400x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 1 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+exec 3>&-
+[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+display=":$(head -n 1 "$work/display")"
+
+shots=()
+for f in $(seq 0 "$every" $((frames - 1))); do shots+=(--screenshot "$f:$work/shot-$f.png"); done
+DISPLAY="$display" LIBGL_ALWAYS_SOFTWARE=1 SDL_VIDEODRIVER="" WAYLAND_DISPLAY="" \
+    "$binary" --window 720x1280 --bot perfect --seed 7 --frames "$frames" \
+    --data-dir "$work/data" --events "$work/events.jsonl" --set overlay=0 "${shots[@]}" \
+    2>"$work/log.txt" || { echo "the run failed:" >&2; tail -n 20 "$work/log.txt" >&2; exit 1; }
+
+mkdir -p docs/screenshots
+python3 - "$work" "$frames" "$every" <<'PY'
+import json, os, shutil, sys
+
+work, frames, every = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
+first = {}
+for line in open(os.path.join(work, "events.jsonl")):
+    e = json.loads(line)
+    key = e["state"] if e["event"] == "state" else e["event"]
+    first.setdefault(key, e["frame"])
+
+def middle_shot(start, end):
+    # A shot at loop frame F shows the game after event-log frame F + 1; the ends are left out.
+    inside = [f for f in range(0, frames, every) if first[start] <= f <= first.get(end, frames + 1) - 2]
+    if not inside:
+        sys.exit(f"no shot between {start} and {end}")
+    mid = (inside[0] + inside[-1]) / 2
+    return min(inside, key=lambda f: abs(f - mid))
+
+phases = {"lobby": ("kReady", "kStart"), "gauge": ("kPlay", "kInputEnd"),
+          "flight": ("kInputEnd", "Game_Landing"), "result": ("Result_Choice", "kResetPlay")}
+for name, (start, end) in phases.items():
+    if start not in first:
+        sys.exit(f"the run never reached {start}")
+    f = middle_shot(start, end)
+    shutil.copyfile(os.path.join(work, f"shot-{f}.png"), f"docs/screenshots/{name}.png")
+    print(f"docs/screenshots/{name}.png: frame {f}")
+PY
