@@ -387,6 +387,9 @@ def road(path, index):
              "components": [{"type": "BoxCollider", "center": [0, -0.5, half],
                              "size": [ROAD_WIDTH, 1.0, ROAD_LENGTH]}],
              "children": [mesh("surface", "plane", [0, 0, half], [(ROAD_WIDTH + 20) / 10, 1, ROAD_LENGTH / 10],
+                               theme["water"], shader="water"),
+                          # Water behind the piece, a hair lower so it hides under the piece before.
+                          mesh("surface_tail", "plane", [0, -0.04, -20], [(ROAD_WIDTH + 20) / 10, 1, 4],
                                theme["water"], shader="water")]},
             {"name": "banks", "children": [
                 mesh("bank_l", "box", [-(ROAD_WIDTH / 2 + 4), 0.3, half], [8, 0.8, ROAD_LENGTH], theme["bank"]),
