@@ -109,9 +109,21 @@ POPUP_COLORS = {"ok": [0.55, 0.8, 1.0, 1], "good": [0.35, 0.9, 0.45, 1],
                 "perfect": [1.0, 0.78, 0.15, 1], "crazy": [1.0, 0.3, 0.55, 1]}
 
 
+def world_text(name, text, pos, size, color, scale=0.02):
+    return {"name": name, "position": r(pos), "scale": [scale, scale, scale],
+            "components": [{"type": "Text", "text": text, "font_size": size, "alignment": 4,
+                            "rich_text": False, "color": r(color)}]}
+
+
+def popup(name, color):
+    # The grade word over the boat, with a dark drop shadow so it reads on bright water.
+    return {"name": name, "active": False, "children": [
+        world_text("shadow", name, [0.04, -0.04, 0.02], 64, [0.05, 0.1, 0.25, 0.85], scale=0.008),
+        world_text("label", name, [0, 0, 0], 64, color, scale=0.008)]}
+
+
 def boat_root():
-    popups = [dict(mesh(name, "quad", [0, 0, 0], [2.4, 1.0, 1.0], color, shader="unlit"), active=False)
-              for name, color in POPUP_COLORS.items()]
+    popups = [popup(name, color) for name, color in POPUP_COLORS.items()]
     write("Prefab/boat/boat_root", {
         "name": "boat_root", "tag": "Player",
         "components": [
@@ -134,7 +146,8 @@ def boat_buttom():
         "components": [{"type": "BoatButtom", "idle_effect_": "boat_buttom/idle_water",
                         "water_ren_": "boat_buttom/water"}],
         "children": [
-            mesh("water", "plane", [0, 0.02, 0], [6, 1, 6], [0.2, 0.62, 0.85, 0.6], shader="transparent"),
+            # A foam patch under the hull; the landing flash tints it, the course water shows round it.
+            mesh("water", "cylinder", [0, 0.03, 0], [1.9, 0.01, 3.0], [0.9, 0.98, 1, 0.15], shader="transparent"),
             particles("idle_water", [0, 0.05, 0], {
                 "duration": 2.0, "loop": True, "start_lifetime": 1.2, "start_speed": 0.6,
                 "start_size": 0.35, "start_color": [0.9, 0.97, 1, 0.8], "emission_rate": 12,
@@ -162,6 +175,13 @@ def boat_destroy():
                 "max_particles": 40, "cone_angle": 15})]})
 
 
+def ring_segments(radius, count):
+    seg = 2 * math.pi * radius / count * 0.8
+    return [mesh(f"seg_{i}", "box", [math.sin(2 * math.pi * i / count) * radius, 0,
+                                     math.cos(2 * math.pi * i / count) * radius],
+                 [seg, 0.06, 0.12], [1, 1, 1, 1], rot=[0, 360.0 * i / count, 0]) for i in range(count)]
+
+
 def balance_guide():
     write("Prefab/balance_guide", {
         "name": "balance_guide",
@@ -169,12 +189,11 @@ def balance_guide():
                         "out_fix_material_": "balance_guide/out_ring",
                         "out_fix_obj_": "balance_guide/out_ring"}],
         "children": [
-            {"name": "in_ring", "children": [
-                mesh("ring", "cylinder", [0, 0, 0], [2.2, 0.04, 2.2], [1, 1, 1, 0.8], shader="transparent"),
-                mesh("bow_mark", "box", [0, 0.05, 1.0], [0.2, 0.05, 0.4], [1, 0.4, 0.2, 1])]},
+            {"name": "in_ring", "children": ring_segments(1.5, 16) + [
+                mesh("bow_mark", "box", [0, 0.05, 1.65], [0.25, 0.08, 0.5], [1, 0.4, 0.2, 1])]},
             {"name": "out_ring", "components": [{"type": "MeshRenderer", "mesh": "cylinder",
-                "shader": "transparent", "_Color": [1, 1, 1, 0.5], "_TintColor": [1, 1, 1, 1]}],
-             "scale": [3.0, 0.02, 3.0]}]})
+                "shader": "transparent", "_Color": [1, 1, 1, 0.5], "_TintColor": [1, 1, 1, 0.35]}],
+             "scale": [4.0, 0.01, 4.0]}]})
 
 
 # Hull classes of the skin table: small, medium, large (the table gives the capsule).
@@ -251,7 +270,24 @@ def skin_model(row):
 # ---------------------------------------------------------------------------------------------
 # The course
 
+RAMP_RED = [0.92, 0.2, 0.18, 1]
+RAMP_YELLOW = [1.0, 0.82, 0.15, 1]
+
+
 def jump_board():
+    slope = math.degrees(math.atan2(RAMP_SIZE[1], RAMP_SIZE[2]))
+    length = math.hypot(RAMP_SIZE[1], RAMP_SIZE[2])
+    bands = 8
+    stripes = []
+    for i in range(bands):
+        t = (i + 0.5) / bands
+        stripes.append(mesh(f"stripe_{i}", "box",
+                            [0, -RAMP_SIZE[1] / 2 + RAMP_SIZE[1] * t + 0.06, -RAMP_SIZE[2] / 2 + RAMP_SIZE[2] * t],
+                            [RAMP_SIZE[0] * 0.98, 0.06, length / bands * 1.01],
+                            RAMP_RED if i % 2 == 0 else WHITE, rot=[-slope, 0, 0]))
+    rails = [mesh(f"rail_{'l' if side < 0 else 'r'}", "wedge",
+                  [side * (RAMP_SIZE[0] / 2 + 0.2), 0.15, 0], [0.4, RAMP_SIZE[1] + 0.3, RAMP_SIZE[2]], RAMP_YELLOW)
+             for side in (-1, 1)]
     write("Prefab/jump_board", {
         "name": "jump_board",
         "components": [{"type": "JumpBoardData", "collision_obj_": "jump_board/ramp"}],
@@ -259,31 +295,42 @@ def jump_board():
             {"name": "ramp",
              "position": [0, RAMP_SIZE[1] / 2, 0],
              "components": [{"type": "WedgeCollider", "size": RAMP_SIZE}],
-             "children": [mesh("deck", "box", [0, 0, 0], [RAMP_SIZE[0], 0.1, RAMP_SIZE[2] * 1.03],
-                               [0.95, 0.55, 0.15, 1], rot=[-math.degrees(math.atan2(RAMP_SIZE[1], RAMP_SIZE[2])), 0, 0])]},
+             "children": [mesh("body", "wedge", [0, 0, 0], RAMP_SIZE, [0.3, 0.32, 0.4, 1])] + stripes + rails},
             {"name": "finish", "tag": "Finish",
              "position": [0, FINISH_SIZE[1] / 2, RAMP_SIZE[2] / 2 + FINISH_SIZE[2] / 2],
              "rotation": [0, 180, 0],  # tall end towards the ramp
              "components": [{"type": "WedgeCollider", "is_trigger": True, "size": FINISH_SIZE}]},
-            mesh("arrow_l", "box", [-RAMP_SIZE[0] / 2 - 0.3, 0.8, 0], [0.3, 1.6, RAMP_SIZE[2]], [1, 0.85, 0.2, 1]),
-            mesh("arrow_r", "box", [RAMP_SIZE[0] / 2 + 0.3, 0.8, 0], [0.3, 1.6, RAMP_SIZE[2]], [1, 0.85, 0.2, 1])]})
+            # Chevrons on the water before the ramp point the way in.
+            *[mesh(f"chevron_{k}_{'l' if side < 0 else 'r'}", "box",
+                   [side * 0.9, 0.05, -RAMP_SIZE[2] / 2 - 3 - 3.5 * k], [2.2, 0.05, 0.5], RAMP_YELLOW,
+                   rot=[0, side * 35, 0]) for k in range(3) for side in (-1, 1)]]})
 
 
 def dist_marker():
+    # A flag hung over the middle of the course from a crossbar, so it is seen coming from afar.
+    post_x = ROAD_WIDTH / 2 - 3
     write("Prefab/dist_marker", {
         "name": "dist_marker",
         "children": [
-            mesh("pole_l", "cylinder", [-8, 2, 0], [0.25, 2, 0.25], WHITE),
-            mesh("pole_r", "cylinder", [8, 2, 0], [0.25, 2, 0.25], WHITE),
-            mesh("banner", "box", [0, 4.2, 0], [16.5, 0.9, 0.1], [0.1, 0.2, 0.45, 1]),
-            {"name": "font", "position": [0, 4.2, -0.1],
-             "components": [{"type": "Text", "text": "0M", "font_size": 48, "alignment": 4,
-                             "rich_text": False}]},
-            {"name": "best", "active": False, "position": [0, 5.4, 0], "children": [
-                mesh("crown", "box", [0, 0, 0], [3.0, 0.8, 0.1], [1, 0.8, 0.1, 1]),
-                {"name": "label", "position": [0, 0, -0.1],
-                 "components": [{"type": "Text", "text": "BEST", "font_size": 36, "alignment": 4,
-                                 "rich_text": False}]}]}]})
+            *[mesh(f"post_{'l' if side < 0 else 'r'}", "cylinder", [side * post_x, 4.5, 0], [0.3, 4.5, 0.3], WHITE)
+              for side in (-1, 1)],
+            *[mesh(f"post_cap_{'l' if side < 0 else 'r'}", "sphere", [side * post_x, 9.1, 0], [0.7, 0.7, 0.7],
+                   RAMP_YELLOW) for side in (-1, 1)],
+            mesh("crossbar", "box", [0, 8.8, 0], [post_x * 2, 0.25, 0.25], WHITE),
+            mesh("banner", "box", [0, 7.3, 0], [8.4, 2.6, 0.12], [0.1, 0.55, 0.95, 1]),
+            mesh("banner_hem", "box", [0, 5.9, 0], [8.4, 0.3, 0.14], WHITE),
+            *[mesh(f"pennant_{k}", "box", [-post_x + 2 + k * (post_x - 2) / 3, 8.3, 0], [0.9, 0.9, 0.08],
+                   RAMP_RED if k % 2 else RAMP_YELLOW, rot=[0, 0, 45]) for k in range(7) if k != 3],
+            # On the water below, a dotted line of floats.
+            *[mesh(f"line_{k}", "sphere", [-ROAD_WIDTH / 2 + 2 + k * 4, 0.2, 0], [0.7, 0.5, 0.7],
+                   RAMP_RED if k % 2 else WHITE) for k in range(10)],
+            world_text("font", "0M", [0, 7.3, -0.1], 48, [1, 1, 1, 1], scale=0.045),
+            {"name": "best", "active": False, "position": [0, 10.4, 0], "children": [
+                mesh("badge", "box", [0, 0, 0], [4.2, 1.5, 0.12], RAMP_YELLOW),
+                mesh("badge_edge", "box", [0, 0, 0.02], [4.6, 1.9, 0.1], RAMP_RED),
+                mesh("star_l", "sphere", [-2.6, 0, 0], [0.7, 0.7, 0.2], RAMP_RED),
+                mesh("star_r", "sphere", [2.6, 0, 0], [0.7, 0.7, 0.2], RAMP_RED),
+                world_text("label", "BEST", [0, 0, -0.1], 36, [0.55, 0.15, 0.05, 1], scale=0.04)]}]})
 
 
 ROAD_THEMES = [
@@ -296,14 +343,25 @@ ROAD_THEMES = [
 ]
 
 
+def lane_buoys():
+    # Evenly spaced, alternating floats along both edges: what makes speed read on the water.
+    out = []
+    for k in range(20):
+        for side in (-1, 1):
+            out.append(mesh(f"float_{k}_{'l' if side < 0 else 'r'}", "sphere",
+                            [side * (ROAD_WIDTH / 2 - 1.5), 0.15, 5 + k * 10], [0.8, 0.6, 0.8],
+                            RAMP_RED if k % 2 else WHITE))
+    return out
+
+
 def road(path, index):
     theme = ROAD_THEMES[index % len(ROAD_THEMES)]
     half = ROAD_LENGTH / 2
     props = []
-    for k in range(8):
-        z = 12 + k * 25 + (index * 7) % 10
+    for k in range(16):
+        z = 6 + k * 12.5 + (index * 7) % 10
         side = -1 if (k + index) % 2 == 0 else 1
-        x = side * (ROAD_WIDTH / 2 + 3)
+        x = side * (ROAD_WIDTH / 2 + 3 + (k % 3))
         p = theme["prop"]
         if p == "palm":
             props.append({"name": f"palm_{k}", "position": [x, 0, z], "children": [
@@ -331,12 +389,16 @@ def road(path, index):
             {"name": "water", "tag": "water",
              "components": [{"type": "BoxCollider", "center": [0, -0.5, half],
                              "size": [ROAD_WIDTH, 1.0, ROAD_LENGTH]}],
-             "children": [mesh("surface", "plane", [0, 0, half], [ROAD_WIDTH / 10, 1, ROAD_LENGTH / 10],
-                               theme["water"])]},
+             "children": [mesh("surface", "plane", [0, 0, half], [(ROAD_WIDTH + 20) / 10, 1, ROAD_LENGTH / 10],
+                               theme["water"], shader="water"),
+                          # Water behind the piece, a hair lower so it hides under the piece before.
+                          mesh("surface_tail", "plane", [0, -0.04, -20], [(ROAD_WIDTH + 20) / 10, 1, 4],
+                               theme["water"], shader="water")]},
             {"name": "banks", "children": [
                 mesh("bank_l", "box", [-(ROAD_WIDTH / 2 + 4), 0.3, half], [8, 0.8, ROAD_LENGTH], theme["bank"]),
                 mesh("bank_r", "box", [ROAD_WIDTH / 2 + 4, 0.3, half], [8, 0.8, ROAD_LENGTH], theme["bank"])]},
             {"name": "props", "children": props},
+            {"name": "lanes", "children": lane_buoys()},
             {"name": "particles", "children": sprays}]})
 
 

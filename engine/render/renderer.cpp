@@ -14,6 +14,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/letterbox.h"
 #include "engine/platform/log.h"
+#include "engine/render/atlas_sprite_source.h"
 #include "engine/render/camera.h"
 #include "engine/render/collider_wireframe.h"
 #include "engine/render/font_locator.h"
@@ -22,7 +23,6 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_geometry.h"
 #include "engine/render/particle_system.h"
-#include "engine/render/atlas_sprite_source.h"
 #include "engine/render/shader_sources.h"
 #include "engine/render/text_layout.h"
 #include "engine/render/text_mesh.h"
@@ -32,6 +32,8 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/transform.h"
 #include "engine/time/time.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 
 namespace eng {
 namespace {
@@ -215,6 +217,7 @@ Renderer::View Renderer::view_of(const Camera& camera) const {
 void Renderer::collect(const View& view) {
     queue_.clear();
     text_meshes_.clear();
+    world_texts_.clear();
     particle_systems_.clear();
     for (GameObject* root : scene_roots()) {
         for (MeshRenderer* r : root->get_components_in_children<MeshRenderer>()) {
@@ -223,6 +226,16 @@ void Renderer::collect(const View& view) {
         }
         for (TextMesh* t : root->get_components_in_children<TextMesh>()) {
             if (t->is_active_and_enabled() && !t->text().empty()) text_meshes_.push_back(t);
+        }
+        // A label in a template placed in the world (a distance marker's number) has no canvas:
+        // one reference pixel of its font size is one unit before the object's scale.
+        if (!root->get_component<Canvas>()) {
+            for (Text* t : root->get_components_in_children<Text>()) {
+                if (t->is_active_and_enabled() && !t->text().empty() &&
+                    !t->game_object()->get_component_in_parent<Canvas>()) {
+                    world_texts_.push_back(t);
+                }
+            }
         }
         for (ParticleSystem* p : root->get_components_in_children<ParticleSystem>()) {
             if (p->is_active_and_enabled() && p->particle_count() > 0)
@@ -322,18 +335,24 @@ void Renderer::upload_glyphs() {
 }
 
 void Renderer::draw_text_meshes(const View& view) {
-    if (text_meshes_.empty() || !glyphs_.is_open()) return;
+    if ((text_meshes_.empty() && world_texts_.empty()) || !glyphs_.is_open()) return;
     std::vector<GlyphVertex> vertices;
-    for (const TextMesh* t : text_meshes_) {
-        const glm::mat4 model = t->transform()->local_to_world_matrix();
-        const auto quads = TextLayout::layout(glyphs_, {{t->text(), t->color()}},
-                                              t->character_size(), UiRect{}, t->anchor());
-        for (const GlyphQuad& q : quads) {
+    const auto append = [&](const glm::mat4& model, const std::vector<TextRun>& runs, float size,
+                            TextAnchor anchor) {
+        for (const GlyphQuad& q : TextLayout::layout(glyphs_, runs, size, UiRect{}, anchor)) {
             for (const UiPoint& p : UiGeometry::plain(q.rect, q.uv)) {
                 const glm::vec3 world = glm::vec3(model * glm::vec4(p.position, 0.0f, 1.0f));
                 vertices.push_back({world, p.uv, q.color});
             }
         }
+    };
+    for (const TextMesh* t : text_meshes_) {
+        append(t->transform()->local_to_world_matrix(), {{t->text(), t->color()}},
+               t->character_size(), t->anchor());
+    }
+    for (const Text* t : world_texts_) {
+        append(t->transform()->local_to_world_matrix(), {{t->plain_text(), t->drawn_color()}},
+               static_cast<float>(t->font_size()), t->alignment());
     }
     if (vertices.empty()) return;
     upload_glyphs();

@@ -88,6 +88,7 @@ private:
     UiBatcher ui_batcher_;
     RenderQueue queue_;
     std::vector<const class TextMesh*> text_meshes_;
+    std::vector<const class Text*> world_texts_;  // labels outside any canvas, drawn in 3D
     std::vector<const class ParticleSystem*> particle_systems_;
     std::set<unsigned> logged_gl_errors_;
 };

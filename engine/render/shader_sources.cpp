@@ -44,19 +44,19 @@ uniform float u_time;
 out vec3 v_normal;
 out vec4 v_color;
 out float v_distance;
+#ifdef WATER
+out vec3 v_world;
+#endif
 void main() {
     mat4 model = mat4(i_model0, i_model1, i_model2, i_model3);
     vec4 world = model * vec4(a_position, 1.0);
     vec3 normal = mat3(i_normal0, i_normal1, i_normal2) * a_normal;
 #ifdef WATER
-    // Two crossing swells in world units, so a scaled plane keeps the same waves.
-    vec2 p = world.xz;
-    float a = p.x * 0.9 + p.y * 0.35 + u_time * 1.6;
-    float b = p.x * -0.4 + p.y * 1.3 + u_time * 2.1;
-    world.y += 0.06 * sin(a) + 0.04 * sin(b);
-    float dx = 0.06 * 0.9 * cos(a) - 0.04 * 0.4 * cos(b);
-    float dz = 0.06 * 0.35 * cos(a) + 0.04 * 1.3 * cos(b);
-    normal = vec3(-dx, 1.0, -dz);
+    // A gentle swell in world units, so a scaled plane keeps the same waves; the ripples
+    // that read as motion are shaded per pixel below.
+    float a = world.x * 0.45 + world.z * 0.1885 + u_time * 1.4;
+    world.y += 0.08 * sin(a);
+    v_world = world.xyz;
 #endif
     v_normal = normal;
     v_color = i_color;
@@ -69,19 +69,53 @@ const char* const MESH_FRAGMENT = R"(
 in vec3 v_normal;
 in vec4 v_color;
 in float v_distance;
+#ifdef WATER
+in vec3 v_world;
+uniform float u_time;
+uniform vec3 u_eye;
+#endif
 uniform vec3 u_light_direction;
 uniform vec3 u_light_color;
 uniform vec3 u_ambient;
 uniform vec3 u_fog_color;
 uniform vec2 u_fog_range;
 out vec4 o_color;
+#ifdef WATER
+// Slope of one travelling ripple: direction, wavelength factor, speed, height.
+vec2 ripple(vec2 p, vec2 dir, float k, float speed, float h) {
+    float phase = dot(p, dir) * k + u_time * speed;
+    return dir * (h * k * cos(phase));
+}
+#endif
 void main() {
+#ifdef WATER
+    // Ripples travel against the course so the water streams past a moving boat. Their
+    // wavelengths along z divide 200 units, so the course shifting back does not jump them.
+    vec2 p = v_world.xz;
+    vec2 slope = ripple(p, vec2(0.0, 1.0), 1.0996, 2.6, 0.10)
+               + ripple(p, normalize(vec2(0.7, 0.7)), 1.6883, 3.1, 0.06)
+               + ripple(p, normalize(vec2(-0.8, 0.6)), 2.3038, 3.7, 0.05)
+               + ripple(p, normalize(vec2(0.2, -1.0)), 0.6085, 1.2, 0.12);
+    vec3 n = normalize(vec3(-slope.x, 1.0, -slope.y));
+    vec3 to_eye = normalize(u_eye - v_world);
+    float lambert = max(dot(n, -u_light_direction), 0.0);
+    // Deep colour near the boat, paler and more reflective towards the horizon.
+    float facing = clamp(dot(n, to_eye), 0.0, 1.0);
+    float fresnel = pow(1.0 - facing, 3.0);
+    vec3 deep = v_color.rgb * 0.85;
+    vec3 shallow = mix(v_color.rgb, vec3(0.75, 0.95, 1.0), 0.45);
+    vec3 base = mix(deep, shallow, clamp(lambert * 1.2 - 0.1, 0.0, 1.0));
+    vec3 lit = base * (u_ambient + u_light_color * 0.55);
+    lit = mix(lit, u_fog_color, fresnel * 0.6);
+    vec3 h = normalize(to_eye - u_light_direction);
+    lit += u_light_color * pow(max(dot(n, h), 0.0), 60.0) * 0.8;
+    // Foam caps on the ridges of the biggest ripples.
+    float crest = sin(p.y * 1.0996 + u_time * 2.6) * sin(p.x * 0.5 + p.y * 0.3142 - u_time * 0.8);
+    lit = mix(lit, vec3(0.95, 0.99, 1.0), smoothstep(0.82, 0.98, crest) * 0.45);
+#else
     vec3 n = normalize(v_normal);
     float lambert = max(dot(n, -u_light_direction), 0.0);
     vec3 lit = v_color.rgb * (u_ambient + u_light_color * lambert);
-#ifdef WATER
-    // Glints where the wave faces the light.
-    lit += u_light_color * pow(lambert, 24.0) * 0.35;
 #endif
     float fog = clamp((v_distance - u_fog_range.x) / max(u_fog_range.y - u_fog_range.x, 0.001),
                       0.0, 1.0);

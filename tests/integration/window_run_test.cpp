@@ -75,7 +75,8 @@ TEST_F(WindowRun, ScreenshotShowsLetterboxedSkyAndOverlay) {
     EXPECT_GT(luminance_variance(img), 100.0);
 
     const unsigned char* bar = img.at(20, 500);
-    const unsigned char* sky = img.at(270, 300);
+    // Above the horizon, clear of the top panel and the distance gauge; the boat sits mid-screen.
+    const unsigned char* sky = img.at(200, 60);
     EXPECT_LT(bar[0] + bar[1] + bar[2], 90) << "left bar should be dark";
     EXPECT_GT(sky[2], 150) << "game area should be sky blue";
     EXPECT_GT(sky[2], sky[0]);
