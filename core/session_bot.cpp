@@ -75,8 +75,14 @@ void SessionBot::step() {
         lift_finger();
         return;
     }
-    // A payout on screen (a run's result or the offline reward) is collected first.
-    if (click_if_shown(RESULT_COLLECT_BUTTON)) return;
+    // A payout on screen (a run's result or the offline reward) is read, then collected first.
+    if (find_shown(RESULT_COLLECT_BUTTON)) {
+        lift_finger();
+        if (++result_frames_ < RESULT_READ_FRAMES) return;
+        result_frames_ = 0;
+        if (click_if_shown(RESULT_COLLECT_BUTTON)) return;
+    }
+    result_frames_ = 0;
     InGameMgr* session = InGameMgr::inst_;
     if (!session) return;
     switch (session->game_state()) {

@@ -18,6 +18,7 @@ public:
     static constexpr const char* START_BUTTON = "Canvas/Lobby/btn_start";
     static constexpr const char* RESULT_COLLECT_BUTTON = "Canvas/Result/panel/btn_collect";
     static constexpr int LOBBY_WAIT_FRAMES = 25;   // a person looks at the lobby first
+    static constexpr int RESULT_READ_FRAMES = 40;  // and reads a payout before collecting it
     static constexpr int CLICK_PAUSE_FRAMES = 10;  // after a click, its screen has time to react
     static constexpr int OK_TAP_DELAY_FRAMES = 5;  // frames of gauge before an early tap
     static constexpr float LEVEL_GAIN = 4.0f;      // 1/s: turn rate wanted per degree off level
@@ -50,6 +51,7 @@ private:
     ePolicy policy_;
     int hook_ = 0;
     int lobby_frames_ = 0;
+    int result_frames_ = 0;
     int click_pause_ = 0;
     int gauge_frames_ = 0;
     bool finger_down_ = false;

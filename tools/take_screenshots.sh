@@ -47,20 +47,24 @@ for line in open(os.path.join(work, "events.jsonl")):
     key = e["state"] if e["event"] == "state" else e["event"]
     first.setdefault(key, e["frame"])
 
-def middle_shot(start, end):
+def middle_shot(start, end, lead=0):
     # A shot at loop frame F shows the game after event-log frame F + 1; the ends are left out.
-    inside = [f for f in range(0, frames, every) if first[start] <= f <= first.get(end, frames + 1) - 2]
+    # With a lead, the phase is the last `lead` frames before `end`.
+    begin = first[end] - lead if lead else first[start]
+    inside = [f for f in range(0, frames, every) if begin <= f <= first.get(end, frames + 1) - 2]
     if not inside:
         sys.exit(f"no shot between {start} and {end}")
     mid = (inside[0] + inside[-1]) / 2
     return min(inside, key=lambda f: abs(f - mid))
 
 phases = {"lobby": ("kReady", "kStart"), "gauge": ("kPlay", "kInputEnd"),
-          "flight": ("kInputEnd", "Game_Landing"), "result": ("Result_Choice", "kResetPlay")}
+          "flight": ("kInputEnd", "Game_Landing"), "result": ("kResult", "Result_Choice")}
+# The bot reads the result screen for 40 frames before it collects: shoot inside those.
+leads = {"result": 30}
 for name, (start, end) in phases.items():
     if start not in first:
         sys.exit(f"the run never reached {start}")
-    f = middle_shot(start, end)
+    f = middle_shot(start, end, leads.get(name, 0))
     shutil.copyfile(os.path.join(work, f"shot-{f}.png"), f"docs/screenshots/{name}.png")
     print(f"docs/screenshots/{name}.png: frame {f}")
 PY

@@ -229,8 +229,8 @@ TEST(SessionRun, TimeAwayIsPaidThroughTheResultScreenOnceTheLobbyIsReached) {
     const Json prefs = {{"exit_time", ExitTime::format(half_hour_ago)}};
     std::ofstream(data / "prefs.json") << prefs.dump();
 
-    // The player in the lobby only collects what is shown; no run is started before frame 25.
-    const Session s = play(data, dir / "1.jsonl", "perfect", 24);
+    // The player reads the reward for 40 frames, collects it, and is still in the lobby at 60.
+    const Session s = play(data, dir / "1.jsonl", "perfect", 60);
     ASSERT_EQ(s.run.exit_code, 0) << s.run.err;
     const auto choices = s.named("Offline_Rewards_Choice");
     ASSERT_EQ(choices.size(), 1u);
@@ -241,7 +241,7 @@ TEST(SessionRun, TimeAwayIsPaidThroughTheResultScreenOnceTheLobbyIsReached) {
     EXPECT_TRUE(s.named("Result_Choice").empty());
 
     // Leaving wrote a fresh time; coming back at once pays nothing and shows nothing.
-    const Session back = play(data, dir / "2.jsonl", "perfect", 24);
+    const Session back = play(data, dir / "2.jsonl", "perfect", 60);
     ASSERT_EQ(back.run.exit_code, 0) << back.run.err;
     EXPECT_TRUE(back.named("Offline_Rewards_Choice").empty());
     EXPECT_EQ(back.exit()["gold"], 50);

@@ -3,7 +3,9 @@
 // run paces to real time, so frame numbers vary from run to run: the run takes a shot every few
 // frames and the game's own event log of that run says which shot shows which phase.
 #include <gtest/gtest.h>
+
 #include <stb_image.h>
+#include "core/session_bot.h"
 
 #include <cmath>
 #include <fstream>
@@ -94,7 +96,7 @@ RunPhases first_run(const std::filesystem::path& events) {
         if (state == "kPlay") first(p.play);
         if (state == "kInputEnd") first(p.input_end);
         if (name == "Game_Landing") first(p.landing);
-        // The result screen is up from before the collect until the reset.
+        // The player reads the result screen for a moment, then collects.
         if (name == "Result_Choice") first(p.collect);
         if (state == "kResetPlay") first(p.reset);
     }
@@ -164,7 +166,7 @@ TEST_F(WindowScreenshots, LobbyGaugeFlightAndResultAreDrawnAndDiffer) {
         {"lobby", shot_inside(p.ready, p.start)},
         {"gauge", shot_inside(p.play, p.input_end)},
         {"flight", shot_inside(p.input_end, p.landing)},
-        {"result", shot_inside(p.collect, p.reset)},
+        {"result", shot_inside(*p.collect - SessionBot::RESULT_READ_FRAMES + 10, p.collect)},
     };
     std::map<std::string, Image> images;
     for (const auto& [phase, frame] : shots) {
