@@ -26,15 +26,11 @@ constexpr glm::vec2 TAP_POINT{360.0f, 640.0f};
 
 // A person presses only what is on screen and live.
 eng::GameObject* find_shown(const char* path) {
-    for (int i = 0; i < eng::SceneManager::scene_count(); ++i) {
-        eng::Scene* s = eng::SceneManager::scene_at(i);
-        if (eng::GameObject* hit = s ? s->find(path) : nullptr) {
-            const eng::Button* button = hit->get_component<eng::Button>();
-            const bool usable = !button || (button->enabled() && button->interactable());
-            return hit->active_in_hierarchy() && usable ? hit : nullptr;
-        }
-    }
-    return nullptr;
+    eng::GameObject* hit = eng::SceneManager::find(path);
+    if (!hit) return nullptr;
+    const eng::Button* button = hit->get_component<eng::Button>();
+    const bool usable = !button || (button->enabled() && button->interactable());
+    return hit->active_in_hierarchy() && usable ? hit : nullptr;
 }
 
 // Degrees in (-180, 180].

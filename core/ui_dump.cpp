@@ -43,10 +43,7 @@ bool UiDump::write(const std::filesystem::path& file) {
         eng::Log::error("UI dump {0} cannot be created; nothing written", file.string());
         return false;
     }
-    for (int i = 0; i < eng::SceneManager::scene_count(); ++i) {
-        dump_scene(out, eng::SceneManager::scene_at(i));
-    }
-    dump_scene(out, eng::SceneManager::dont_destroy_on_load_scene());
+    for (eng::Scene* scene : eng::SceneManager::loaded_scenes()) dump_scene(out, scene);
     out.flush();
     if (!out) {
         eng::Log::error("UI dump {0} could not be written completely", file.string());

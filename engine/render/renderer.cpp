@@ -46,12 +46,7 @@ struct GlyphVertex {
 
 std::vector<GameObject*> scene_roots() {
     std::vector<GameObject*> out;
-    std::vector<Scene*> scenes;
-    for (int i = 0; i < SceneManager::scene_count(); ++i)
-        scenes.push_back(SceneManager::scene_at(i));
-    scenes.push_back(SceneManager::dont_destroy_on_load_scene());
-    for (Scene* scene : scenes) {
-        if (!scene || !scene->is_loaded()) continue;
+    for (Scene* scene : SceneManager::loaded_scenes()) {
         for (GameObject* root : scene->root_game_objects()) {
             if (root->active_in_hierarchy()) out.push_back(root);
         }

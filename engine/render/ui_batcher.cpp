@@ -54,12 +54,7 @@ std::vector<GameObject*> UiBatcher::find_roots() {
     for (Canvas* canvas : Canvas::root_canvases_in_draw_order())
         out.push_back(canvas->game_object());
     if (!out.empty()) return out;
-    std::vector<Scene*> scenes;
-    for (int i = 0; i < SceneManager::scene_count(); ++i)
-        scenes.push_back(SceneManager::scene_at(i));
-    scenes.push_back(SceneManager::dont_destroy_on_load_scene());
-    for (Scene* scene : scenes) {
-        if (!scene || !scene->is_loaded()) continue;
+    for (Scene* scene : SceneManager::loaded_scenes()) {
         for (GameObject* root : scene->root_game_objects()) collect_roots(root, out);
     }
     return out;

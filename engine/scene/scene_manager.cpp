@@ -146,6 +146,23 @@ Scene* SceneManager::scene_at(int index) {
     return state().scenes[index].get();
 }
 
+std::vector<Scene*> SceneManager::loaded_scenes() {
+    std::vector<Scene*> out;
+    for (int i = 0; i < scene_count(); ++i) {
+        Scene* scene = scene_at(i);
+        if (scene && scene->is_loaded()) out.push_back(scene);
+    }
+    out.push_back(dont_destroy_on_load_scene());
+    return out;
+}
+
+GameObject* SceneManager::find(std::string_view path) {
+    for (Scene* scene : loaded_scenes()) {
+        if (GameObject* hit = scene->find(path)) return hit;
+    }
+    return nullptr;
+}
+
 Scene* SceneManager::dont_destroy_on_load_scene() {
     State& s = state();
     if (!s.keep) {

@@ -4,6 +4,8 @@
 // under themselves.
 #pragma once
 
+#include <vector>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,6 +15,8 @@
 #include "engine/scene/scene.h"
 
 namespace eng {
+
+class GameObject;
 
 class SceneManager {
 public:
@@ -44,6 +48,10 @@ public:
     static int scene_count();
     static Scene* scene_at(int index);
     static Scene* dont_destroy_on_load_scene();
+    // Every loaded scene in load order, the DontDestroyOnLoad scene last.
+    static std::vector<Scene*> loaded_scenes();
+    // The first object at this path ("Canvas/Lobby/btn_start") in the loaded scenes.
+    static GameObject* find(std::string_view path);
 
     // End of frame: finishes pending unloads.
     static void process_unloads();

@@ -43,9 +43,7 @@ glm::vec2 Canvas::canvas_to_screen(glm::vec2 canvas) {
 
 std::vector<Canvas*> Canvas::root_canvases_in_draw_order() {
     std::vector<Canvas*> out;
-    for (int i = 0; i < SceneManager::scene_count(); ++i)
-        collect_from(SceneManager::scene_at(i), out);
-    collect_from(SceneManager::dont_destroy_on_load_scene(), out);
+    for (Scene* scene : SceneManager::loaded_scenes()) collect_from(scene, out);
     std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
         return a->sort_order() < b->sort_order();
     });

@@ -80,14 +80,6 @@ GameObject* topmost_in(GameObject& o, glm::vec2 p) {
     return takes_hit(o, p) ? &o : nullptr;
 }
 
-GameObject* find_by_path(std::string_view path) {
-    for (int i = 0; i < SceneManager::scene_count(); ++i) {
-        const Scene* s = SceneManager::scene_at(i);
-        if (GameObject* hit = s ? s->find(path) : nullptr) return hit;
-    }
-    return SceneManager::dont_destroy_on_load_scene()->find(path);
-}
-
 }  // namespace
 
 EventSystem* EventSystem::current() {
@@ -127,7 +119,7 @@ GameObject* EventSystem::raycast(glm::vec2 reference_point) {
 }
 
 bool EventSystem::click_path(std::string_view path) {
-    GameObject* obj = find_by_path(path);
+    GameObject* obj = SceneManager::find(path);
     if (!obj) {
         Log::error("Click on {0}: no such object in the loaded scenes", path);
         return false;

@@ -151,3 +151,24 @@ TEST_F(SceneManagerTest, ReparentingAcrossScenesMovesTheSubtree) {
     EXPECT_FALSE(kid_ref);
     EXPECT_EQ(a->root_count(), 1);
 }
+
+TEST_F(SceneManagerTest, FindSearchesEveryLoadedSceneThenTheSurvivors) {
+    eng::SceneManager::load_scene("boot");
+    eng::SceneManager::load_scene_additive("game");
+    eng::GameObject* keeper = eng::GameObject::create("keeper");
+    eng::GameObject* child = eng::GameObject::create("child");
+    child->transform()->set_parent(keeper->transform());
+    eng::dont_destroy_on_load(keeper);
+
+    EXPECT_EQ(eng::SceneManager::find("game_root")->name(), "game_root");
+    EXPECT_EQ(eng::SceneManager::find("keeper/child"), child);
+    EXPECT_EQ(eng::SceneManager::find("nowhere"), nullptr);
+    const auto scenes = eng::SceneManager::loaded_scenes();
+    ASSERT_EQ(scenes.size(), 3u);
+    EXPECT_EQ(scenes.back(), eng::SceneManager::dont_destroy_on_load_scene());
+
+    eng::SceneManager::unload_scene_async("boot");
+    frame();
+    EXPECT_EQ(eng::SceneManager::find("boot_root"), nullptr);
+    EXPECT_EQ(eng::SceneManager::loaded_scenes().size(), 2u);
+}
