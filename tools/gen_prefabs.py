@@ -68,6 +68,11 @@ def effect(name, play_time, self_destroy, children, scale=None):
 # ---------------------------------------------------------------------------------------------
 # Animation clips
 
+# The grade popup sits just over the hull and drifts up a little; higher, it covers the gauge.
+POPUP_HEIGHT = 1.3
+POPUP_RISE = 0.3
+
+
 def clips():
     # The grade popup: pops in, settles, then tells the boat it is over.
     write("Anim/goodjob", {
@@ -78,7 +83,8 @@ def clips():
                       {"time": 0.3, "value": [1, 1, 1]}, {"time": 0.85, "value": [1, 1, 1]},
                       {"time": 1.0, "value": [0.6, 0.6, 0.6]}]},
             {"path": "", "property": "local_position", "interpolation": "linear",
-             "keys": [{"time": 0.0, "value": [0, 2.5, 0]}, {"time": 1.0, "value": [0, 3.5, 0]}]}],
+             "keys": [{"time": 0.0, "value": [0, POPUP_HEIGHT, 0]},
+                      {"time": 1.0, "value": [0, POPUP_HEIGHT + POPUP_RISE, 0]}]}],
         "events": [{"time": 1.0, "method": "on_ani_end"}]})
     write("Anim/boat_idle", {
         "length": 2.0, "loop": True,
@@ -118,8 +124,8 @@ def world_text(name, text, pos, size, color, scale=0.02):
 def popup(name, color):
     # The grade word over the boat, with a dark drop shadow so it reads on bright water.
     return {"name": name, "active": False, "children": [
-        world_text("shadow", name, [0.04, -0.04, 0.02], 64, [0.05, 0.1, 0.25, 0.85], scale=0.008),
-        world_text("label", name, [0, 0, 0], 64, color, scale=0.008)]}
+        world_text("shadow", name, [0.03, -0.03, 0.02], 64, [0.05, 0.1, 0.25, 0.85], scale=0.005),
+        world_text("label", name, [0, 0, 0], 64, color, scale=0.005)]}
 
 
 def boat_root():
@@ -133,7 +139,7 @@ def boat_root():
             {"type": "CapsuleCollider", "center": [0, 0.45, 0], "radius": 0.45, "height": 2.0,
              "direction": 2}],
         "children": [{
-            "name": "goodjob", "position": [0, 2.5, 0],
+            "name": "goodjob", "position": [0, POPUP_HEIGHT, 0],
             "components": [{"type": "Animator", "enabled": False, "states": ["goodjob"],
                             "clips": ["Anim/goodjob"]},
                            {"type": "AniEventReceiver"}],
@@ -186,14 +192,16 @@ def balance_guide():
     write("Prefab/balance_guide", {
         "name": "balance_guide",
         "components": [{"type": "BalanceGuide", "in_rotate_obj_": "balance_guide/in_ring",
-                        "out_fix_material_": "balance_guide/out_ring",
+                        "out_fix_material_": "balance_guide/out_ring/band",
                         "out_fix_obj_": "balance_guide/out_ring"}],
         "children": [
             {"name": "in_ring", "children": ring_segments(1.5, 16) + [
                 mesh("bow_mark", "box", [0, 0.05, 1.65], [0.25, 0.08, 0.5], [1, 0.4, 0.2, 1])]},
-            {"name": "out_ring", "components": [{"type": "MeshRenderer", "mesh": "cylinder",
-                "shader": "transparent", "_Color": [1, 1, 1, 0.5], "_TintColor": [1, 1, 1, 0.35]}],
-             "scale": [4.0, 0.01, 4.0]}]})
+            # The pulse rescales out_ring itself, so the band's size lives one level down.
+            {"name": "out_ring", "children": [{
+                "name": "band", "scale": [4.0, 0.3, 4.0],
+                "components": [{"type": "MeshRenderer", "mesh": "ring", "shader": "transparent",
+                                "_Color": [1, 1, 1, 0.5], "_TintColor": [1, 1, 1, 0.35]}]}]}]})
 
 
 # Hull classes of the skin table: small, medium, large (the table gives the capsule).
@@ -405,17 +413,25 @@ def road(path, index):
 # ---------------------------------------------------------------------------------------------
 # Effects
 
+# Wakes start behind the longest hull's stern and stay low, so the camera, which looks down
+# from behind, sees them trail under the boat instead of over its stern; they grow as they fade.
+WAKE_STERN_Z = -(HULLS["large"]["len"] / 2 + 0.3)
+
+
 def wake(name, color, rate, speed, size):
     return effect(name, 0.0, False, [
-        particles("spray", [0, 0.1, -1.2], {
-            "duration": 1.0, "loop": True, "start_lifetime": 0.7, "start_speed": speed,
-            "start_size": size, "start_color": color, "gravity_modifier": 0.5,
-            "emission_rate": rate, "max_particles": 120, "cone_angle": 30},
+        particles("spray", [0, 0.05, WAKE_STERN_Z], {
+            "duration": 1.0, "loop": True, "start_lifetime": 0.45, "start_speed": speed,
+            "start_size": size * 0.6, "start_color": color, "gravity_modifier": 0.3,
+            "emission_rate": rate, "max_particles": 120, "cone_angle": 18,
+            "size_over_lifetime": [0.6, 1.6], "color_over_lifetime": True,
+            "end_color": [1, 1, 1, 0.2]},
             extra={"rotation": [0, 180, 0]}),
-        particles("foam", [0, 0.05, -1.5], {
-            "duration": 1.0, "loop": True, "start_lifetime": 1.2, "start_speed": 0.5,
-            "start_size": size * 1.6, "start_color": [1, 1, 1, 0.7], "emission_rate": rate / 2,
-            "max_particles": 80, "shape": 1})])
+        particles("foam", [0, 0.03, WAKE_STERN_Z - 0.3], {
+            "duration": 1.0, "loop": True, "start_lifetime": 1.0, "start_speed": 0.5,
+            "start_size": size * 1.1, "start_color": [1, 1, 1, 0.7], "emission_rate": rate / 2,
+            "max_particles": 80, "shape": 1, "size_over_lifetime": [0.6, 1.8],
+            "color_over_lifetime": True, "end_color": [1, 1, 1, 0]})])
 
 
 def burst(name, color, count_rate, lifetime, speed, size, gravity, duration=0.3):

@@ -184,6 +184,24 @@ MeshData MeshBuilder::wedge() {
     return m;
 }
 
+MeshData MeshBuilder::ring(int segments) {
+    segments = std::max(segments, 3);
+    constexpr float OUTER = 0.5f;
+    constexpr float INNER = RING_INNER_RADIUS;
+    constexpr float HALF_HEIGHT = 0.05f;
+    MeshData m;
+    // Each band keeps its own vertices so the edges stay sharp.
+    add_revolution(m, {{OUTER, -HALF_HEIGHT, 1.0f, 0.0f}, {OUTER, HALF_HEIGHT, 1.0f, 0.0f}},
+                   segments);
+    add_revolution(m, {{OUTER, HALF_HEIGHT, 0.0f, 1.0f}, {INNER, HALF_HEIGHT, 0.0f, 1.0f}},
+                   segments);
+    add_revolution(m, {{INNER, HALF_HEIGHT, -1.0f, 0.0f}, {INNER, -HALF_HEIGHT, -1.0f, 0.0f}},
+                   segments);
+    add_revolution(m, {{INNER, -HALF_HEIGHT, 0.0f, -1.0f}, {OUTER, -HALF_HEIGHT, 0.0f, -1.0f}},
+                   segments);
+    return m;
+}
+
 MeshData MeshBuilder::plane(int cells) {
     cells = std::max(cells, 1);
     constexpr float SIZE = 10.0f;  // units per side
@@ -252,6 +270,8 @@ std::optional<MeshData> MeshBuilder::by_name(std::string_view name) {
         mesh = capsule();
     else if (base == "wedge" || base == "ramp")
         mesh = wedge();
+    else if (base == "ring")
+        mesh = ring();
     else if (base == "plane")
         mesh = plane();
     else if (base == "quad")

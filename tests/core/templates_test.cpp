@@ -204,6 +204,12 @@ TEST_F(TemplatesTest, TheHelpersCarryTheirComponentsAndWiredParts) {
     ASSERT_NE(ring->get_component<eng::MeshRenderer>(), nullptr);
     EXPECT_TRUE(
         ring->get_component<eng::MeshRenderer>()->shared_material()->has_color("_TintColor"));
+    // The pulse resets the outer object's scale to one, so the band must stay flat after that.
+    auto* pulsed = referenced(guide, field(bg, "out_fix_obj_", guide.get()));
+    ASSERT_NE(pulsed, nullptr);
+    pulsed->transform()->set_local_scale(glm::vec3(1.0f));
+    const glm::vec3 band = ring->transform()->lossy_scale();
+    EXPECT_LT(band.y, band.x * 0.1f) << "the guide's band stands up round the boat";
 
     auto wreck = load("Prefab/boat/boat_destroy");
     ASSERT_TRUE(wreck);

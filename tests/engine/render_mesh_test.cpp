@@ -29,6 +29,14 @@ glm::vec3 centroid(const MeshData& m) {
     return sum / static_cast<float>(m.vertices.size());
 }
 
+// The point of the circle halfway across the ring's band nearest to at.
+glm::vec3 band_middle(glm::vec3 at) {
+    const glm::vec2 flat{at.x, at.z};
+    const float mid = (MeshBuilder::RING_INNER_RADIUS + 0.5f) * 0.5f;
+    const glm::vec2 p = glm::normalize(flat) * mid;
+    return {p.x, 0.0f, p.y};
+}
+
 TEST_P(RenderMeshes, FacesPointOutAndNormalsAreUnitLength) {
     const MeshCase& c = GetParam();
     const auto mesh = MeshBuilder::by_name(c.name);
@@ -52,9 +60,11 @@ TEST_P(RenderMeshes, FacesPointOutAndNormalsAreUnitLength) {
     EXPECT_NEAR(hi.z - lo.z, c.extent.z, 1e-4f) << c.name;
 
     // Clockwise seen from outside: the cross product of the edges follows the vertex normals,
-    // and (for the solids, which are convex) points away from the middle.
+    // and (for the solids) points away from the middle: the centroid of the convex ones, the
+    // circle through the ring's band for the ring.
     const glm::vec3 middle = centroid(*mesh);
     const bool solid = c.name.rfind("plane", 0) != 0 && c.name.rfind("quad", 0) != 0;
+    const bool ring = c.name.rfind("ring", 0) == 0;
     for (size_t t = 0; t < mesh->indices.size(); t += 3) {
         const MeshVertex& a = mesh->vertices[mesh->indices[t]];
         const MeshVertex& b = mesh->vertices[mesh->indices[t + 1]];
@@ -65,7 +75,8 @@ TEST_P(RenderMeshes, FacesPointOutAndNormalsAreUnitLength) {
             << c.name << " triangle " << t / 3 << " winds against its normals";
         if (solid) {
             const glm::vec3 at = (a.position + b.position + d.position) / 3.0f;
-            EXPECT_GT(glm::dot(face, at - middle), 0.0f)
+            const glm::vec3 inside = ring ? band_middle(at) : middle;
+            EXPECT_GT(glm::dot(face, at - inside), 0.0f)
                 << c.name << " triangle " << t / 3 << " faces inwards";
         }
     }
@@ -78,9 +89,20 @@ INSTANTIATE_TEST_SUITE_P(
                     MeshCase{"cone", {1, 1, 1}, 0, 16 * 2}, MeshCase{"sphere", {1, 1, 1}, 0, 0},
                     MeshCase{"sphere_flat", {1, 1, 1}, 0, 0}, MeshCase{"capsule", {1, 2, 1}, 0, 0},
                     MeshCase{"wedge", {1, 1, 1}, 18, 8}, MeshCase{"ramp_flat", {1, 1, 1}, 24, 8},
+                    MeshCase{"ring", {1, 0.1f, 1}, 4 * 2 * 33, 4 * 32 * 2},
+                    MeshCase{"ring_flat", {1, 0.1f, 1}, 4 * 32 * 2 * 3, 4 * 32 * 2},
                     MeshCase{"plane", {10, 0, 10}, 33 * 33, 32 * 32 * 2},
                     MeshCase{"quad", {1, 1, 0}, 4, 2}),
     [](const auto& info) { return info.param.name; });
+
+TEST(RenderMeshShapes, RingLeavesItsMiddleOpen) {
+    const MeshData ring = MeshBuilder::ring();
+    for (const MeshVertex& v : ring.vertices) {
+        const float r = glm::length(glm::vec2{v.position.x, v.position.z});
+        EXPECT_GE(r, MeshBuilder::RING_INNER_RADIUS - 1e-4f);
+        EXPECT_LE(r, 0.5f + 1e-4f);
+    }
+}
 
 TEST(RenderMeshNames, UnknownNamesGiveNothing) {
     for (const char* name : {"", "_flat", "boxx", "Box", "flat", "box_flat_flat"}) {
