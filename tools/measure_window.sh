@@ -11,24 +11,8 @@ preset="${1:-release}"
 frames="${2:-700}"
 size="${3:-720x1280}"
 binary="build/$preset/skiffrun"
-[ -x "$binary" ] || { echo "no $binary; run tools/build.sh $preset first" >&2; exit 1; }
-command -v Xvfb >/dev/null || { echo "Xvfb is missing; run tools/install-packages.sh" >&2; exit 1; }
-work="$(mktemp -d)"
-xvfb_pid=""
-cleanup() {
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# Xvfb picks a free display number and writes it to the given descriptor.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1400x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 1 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-exec 3>&-
-[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-display=":$(head -n 1 "$work/display")"
+. tools/lib/private_xvfb.sh
+start_private_xvfb "$binary" "$preset"
 
 DISPLAY="$display" LIBGL_ALWAYS_SOFTWARE=1 SDL_VIDEODRIVER="" WAYLAND_DISPLAY="" \
     /usr/bin/time -f "%M" -o "$work/time.txt" \

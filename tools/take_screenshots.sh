@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Regenerates docs/screenshots/{lobby,gauge,flight,result}.png: the perfect player's first run
 # in a 720x1280 window on a private Xvfb server with Mesa's software renderer, fixed seed, fresh
-# data folder, debug overlay off. The result screen is shot while its payout counts up, between
-# the player's collect and the reset. A window run paces to real time, so the run takes a shot every
-# few frames and the run's own event log picks the shot in the middle of each phase.
+# data folder, debug overlay off. The result screen is shot while the player reads the payout,
+# before collecting it. A window run paces to real time, so the run takes a shot every few frames
+# and the run's own event log picks the shot in the middle of each phase.
 #   tools/take_screenshots.sh [preset]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,23 +11,8 @@ preset="${1:-release}"
 binary="build/$preset/skiffrun"
 frames=1400  # the first run's result screen shows near frame 1100 at 50 fps
 every=5
-[ -x "$binary" ] || { echo "no $binary; run tools/build.sh $preset first" >&2; exit 1; }
-command -v Xvfb >/dev/null || { echo "Xvfb is missing; run tools/install-packages.sh" >&2; exit 1; }
-work="$(mktemp -d)"
-xvfb_pid=""
-cleanup() {
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1400x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 1 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-exec 3>&-
-[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-display=":$(head -n 1 "$work/display")"
+. tools/lib/private_xvfb.sh
+start_private_xvfb "$binary" "$preset"
 
 shots=()
 for f in $(seq 0 "$every" $((frames - 1))); do shots+=(--screenshot "$f:$work/shot-$f.png"); done

@@ -2,7 +2,6 @@
 // process: a lit box in front of the camera, a UI panel, the sky round them.
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
 #include <cstdlib>
 
@@ -21,6 +20,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "platform/temp_folder.h"
+#include "png_image.h"
 #include "xvfb_server.h"
 
 namespace eng {
@@ -28,29 +28,6 @@ namespace {
 
 constexpr int WIDTH = 360;  // window pixels: exactly half the reference layout
 constexpr int HEIGHT = 640;
-
-struct Rgb {
-    int r, g, b;
-};
-
-struct Png {
-    int width = 0, height = 0;
-    std::vector<unsigned char> rgb;
-    Rgb at(int x, int y) const {  // rows top-down
-        const unsigned char* p = &rgb[(static_cast<size_t>(y) * width + x) * 3];
-        return {p[0], p[1], p[2]};
-    }
-};
-
-Png load_png(const std::filesystem::path& file) {
-    Png img;
-    int channels = 0;
-    unsigned char* data = stbi_load(file.c_str(), &img.width, &img.height, &channels, 3);
-    if (!data) return img;
-    img.rgb.assign(data, data + static_cast<size_t>(img.width) * img.height * 3);
-    stbi_image_free(data);
-    return img;
-}
 
 class RenderScene : public testing::Test {
 protected:
@@ -133,7 +110,7 @@ TEST_F(RenderScene, LitBoxUiPanelAndSky) {
 
     const auto shot = dir_.path() / "scene.png";
     EXPECT_EQ(run_frames(3, shot), static_cast<GLenum>(GL_NO_ERROR));
-    const Png img = load_png(shot);
+    const PngImage img = load_png(shot);
     ASSERT_EQ(img.width, WIDTH);
     ASSERT_EQ(img.height, HEIGHT);
 

@@ -1,10 +1,10 @@
 // The real skiffrun binary in a window on a private Xvfb server with Mesa's software GL.
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
 #include <cmath>
 
 #include "platform/temp_folder.h"
+#include "png_image.h"
 #include "skiffrun_process.h"
 #include "xvfb_server.h"
 
@@ -32,62 +32,31 @@ protected:
     TempFolder dir_;
 };
 
-struct Image {
-    int width = 0, height = 0;
-    std::vector<unsigned char> rgb;
-    const unsigned char* at(int x, int y) const {
-        return &rgb[(static_cast<size_t>(y) * width + x) * 3];
-    }
-};
-
-Image load_png(const std::filesystem::path& file) {
-    Image img;
-    int channels = 0;
-    unsigned char* data = stbi_load(file.c_str(), &img.width, &img.height, &channels, 3);
-    if (!data) return img;
-    img.rgb.assign(data, data + static_cast<size_t>(img.width) * img.height * 3);
-    stbi_image_free(data);
-    return img;
-}
-
-double luminance_variance(const Image& img) {
-    double sum = 0, sum_sq = 0;
-    const size_t n = static_cast<size_t>(img.width) * img.height;
-    for (size_t i = 0; i < n; ++i) {
-        const double l =
-            0.3 * img.rgb[i * 3] + 0.59 * img.rgb[i * 3 + 1] + 0.11 * img.rgb[i * 3 + 2];
-        sum += l;
-        sum_sq += l * l;
-    }
-    const double mean = sum / static_cast<double>(n);
-    return sum_sq / static_cast<double>(n) - mean * mean;
-}
-
 TEST_F(WindowRun, ScreenshotShowsLetterboxedSkyAndOverlay) {
     const auto shot = dir_ / "shot.png";
     // 540x600 is wider than 9:16: the game area is 338 pixels wide, centred.
     const RunResult r =
         run({"--frames", "200", "--window", "540x600", "--screenshot", "150:" + shot.string()});
     ASSERT_EQ(r.exit_code, 0) << r.err;
-    const Image img = load_png(shot);
+    const PngImage img = load_png(shot);
     ASSERT_EQ(img.width, 540) << r.err;
     ASSERT_EQ(img.height, 600);
     EXPECT_GT(luminance_variance(img), 100.0);
 
-    const unsigned char* bar = img.at(20, 500);
+    const Rgb bar = img.at(20, 500);
     // Above the horizon, clear of the top panel and the distance gauge; the boat sits mid-screen.
-    const unsigned char* sky = img.at(200, 60);
-    EXPECT_LT(bar[0] + bar[1] + bar[2], 90) << "left bar should be dark";
-    EXPECT_GT(sky[2], 150) << "game area should be sky blue";
-    EXPECT_GT(sky[2], sky[0]);
+    const Rgb sky = img.at(200, 60);
+    EXPECT_LT(bar.r + bar.g + bar.b, 90) << "left bar should be dark";
+    EXPECT_GT(sky.b, 150) << "game area should be sky blue";
+    EXPECT_GT(sky.b, sky.r);
     // PNG rows run top-down: the overlay sits at the top left, not the bottom left.
     bool overlay_text = false;
     for (int y = 8; y < 60 && !overlay_text; ++y) {
-        for (int x = 8; x < 90; ++x) overlay_text |= img.at(x, y)[0] > 180;
+        for (int x = 8; x < 90; ++x) overlay_text |= img.at(x, y).r > 180;
     }
     EXPECT_TRUE(overlay_text);
-    const unsigned char* bottom_left = img.at(20, 580);
-    EXPECT_LT(bottom_left[0], 40);
+    const Rgb bottom_left = img.at(20, 580);
+    EXPECT_LT(bottom_left.r, 40);
 }
 
 TEST_F(WindowRun, ScriptedQuitClosesTheWindowRun) {

@@ -4,7 +4,6 @@
 // frames and the game's own event log of that run says which shot shows which phase.
 #include <gtest/gtest.h>
 
-#include <stb_image.h>
 #include "core/session_bot.h"
 
 #include <cmath>
@@ -18,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/temp_folder.h"
+#include "png_image.h"
 #include "skiffrun_process.h"
 #include "xvfb_server.h"
 
@@ -29,37 +29,9 @@ constexpr int SHOT_EVERY = 5;  // frames between shots
 constexpr int FRAMES = 1400;   // at 50 fps the first run's result screen shows near frame 1100
 constexpr const char* WINDOW = "270x480";
 
-struct Image {
-    int width = 0, height = 0;
-    std::vector<unsigned char> rgb;
-};
-
-Image load_png(const std::filesystem::path& file) {
-    Image img;
-    int channels = 0;
-    unsigned char* data = stbi_load(file.c_str(), &img.width, &img.height, &channels, 3);
-    if (!data) return img;
-    img.rgb.assign(data, data + static_cast<size_t>(img.width) * img.height * 3);
-    stbi_image_free(data);
-    return img;
-}
-
-double luminance_variance(const Image& img) {
-    double sum = 0, sum_sq = 0;
-    const size_t n = img.rgb.size() / 3;
-    for (size_t i = 0; i < n; ++i) {
-        const double l =
-            0.3 * img.rgb[i * 3] + 0.59 * img.rgb[i * 3 + 1] + 0.11 * img.rgb[i * 3 + 2];
-        sum += l;
-        sum_sq += l * l;
-    }
-    const double mean = sum / static_cast<double>(n);
-    return sum_sq / static_cast<double>(n) - mean * mean;
-}
-
 // Colours after dropping the low four bits of each channel: gradients and anti-aliasing do not
 // count, separate surfaces do.
-size_t coarse_colours(const Image& img) {
+size_t coarse_colours(const PngImage& img) {
     std::set<int> seen;
     for (size_t i = 0; i + 2 < img.rgb.size(); i += 3) {
         seen.insert((img.rgb[i] >> 4) << 8 | (img.rgb[i + 1] >> 4) << 4 | img.rgb[i + 2] >> 4);
@@ -67,7 +39,7 @@ size_t coarse_colours(const Image& img) {
     return seen.size();
 }
 
-double mean_abs_difference(const Image& a, const Image& b) {
+double mean_abs_difference(const PngImage& a, const PngImage& b) {
     if (a.rgb.size() != b.rgb.size() || a.rgb.empty()) return 0.0;
     double total = 0;
     for (size_t i = 0; i < a.rgb.size(); ++i) total += std::abs(int{a.rgb[i]} - int{b.rgb[i]});
@@ -168,11 +140,11 @@ TEST_F(WindowScreenshots, LobbyGaugeFlightAndResultAreDrawnAndDiffer) {
         {"flight", shot_inside(p.input_end, p.landing)},
         {"result", shot_inside(*p.collect - SessionBot::RESULT_READ_FRAMES + 10, p.collect)},
     };
-    std::map<std::string, Image> images;
+    std::map<std::string, PngImage> images;
     for (const auto& [phase, frame] : shots) {
         SCOPED_TRACE(phase);
         ASSERT_TRUE(frame) << "no shot falls inside the " << phase << " phase";
-        const Image img = load_png(shot_file(*frame));
+        const PngImage img = load_png(shot_file(*frame));
         ASSERT_EQ(img.width, 270) << "frame " << *frame << "\n" << r.err;
         ASSERT_EQ(img.height, 480);
         EXPECT_GT(luminance_variance(img), 150.0) << "frame " << *frame;
