@@ -1,10 +1,6 @@
 // Base of every panel the back key can close; the hub holds one such target at a time.
 #pragma once
 
-#include <memory>
-#include <string>
-#include <typeinfo>
-
 #include "engine/scene/component_of.h"
 
 class UIMenuSequence : public eng::Component {
@@ -21,17 +17,4 @@ protected:
 // What ComponentOf gives other components, for panels: `class PauseDlg : public
 // UIMenuSequenceOf<PauseDlg>`.
 template <class T>
-class UIMenuSequenceOf : public UIMenuSequence {
-public:
-    std::unique_ptr<eng::Component> clone() const override {
-        return std::make_unique<T>(static_cast<const T&>(*this));
-    }
-    const char* type_name() const override {
-        static const std::string name = eng::demangle_type_name(typeid(T).name());
-        return name.c_str();
-    }
-
-protected:
-    UIMenuSequenceOf() = default;
-    UIMenuSequenceOf(const UIMenuSequenceOf&) = default;
-};
+using UIMenuSequenceOf = eng::ComponentOf<T, UIMenuSequence>;

@@ -7,7 +7,6 @@
 #include <glm/vec3.hpp>
 #include <memory>
 #include <string>
-#include <typeinfo>
 
 #include "engine/physics/collider_shape.h"
 #include "engine/scene/component.h"
@@ -66,21 +65,8 @@ private:
     ColliderRecord* record_ = nullptr;
 };
 
-// CRTP base of concrete colliders, the counterpart of ComponentOf.
+// Base of concrete colliders: cloning and the type name, as for any component.
 template <class T>
-class ColliderOf : public Collider {
-public:
-    std::unique_ptr<Component> clone() const override {
-        return std::make_unique<T>(static_cast<const T&>(*this));
-    }
-    const char* type_name() const override {
-        static const std::string name = demangle_type_name(typeid(T).name());
-        return name.c_str();
-    }
-
-protected:
-    ColliderOf() = default;
-    ColliderOf(const ColliderOf&) = default;
-};
+using ColliderOf = ComponentOf<T, Collider>;
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 
 #include "engine/scene/component.h"
@@ -13,8 +14,11 @@ namespace eng {
 
 std::string demangle_type_name(const char* mangled);
 
-template <class T>
-class ComponentOf : public Component {
+// Base is Component, or an abstract component kind of its own (a collider, a back-key panel).
+template <class T, class Base = Component>
+class ComponentOf : public Base {
+    static_assert(std::is_base_of_v<Component, Base>, "ComponentOf builds components only");
+
 public:
     std::unique_ptr<Component> clone() const override {
         return std::make_unique<T>(static_cast<const T&>(*this));
