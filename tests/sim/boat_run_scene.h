@@ -38,6 +38,7 @@
 #include "sim/boat_gear_ui.h"
 #include "sim/cam_script.h"
 #include "sim/road_manager.h"
+#include "tests/support/game_world.h"
 #include "ui/in_game_ui_mgr.h"
 
 namespace boat_test {
@@ -78,17 +79,7 @@ private:
 
 // Engine and every scene singleton back to nothing (tests and benchmarks).
 inline void reset_world() {
-    eng::Engine::reset_for_tests();
-    eng::Input::reset_for_tests();
-    eng::Application::reset_for_tests();
-    SoundManager::s_Inst = nullptr;
-    InGameMgr::inst_ = nullptr;
-    InGameUIMgr::inst_ = nullptr;
-    ObjectMgr::inst_ = nullptr;
-    Setup::inst_ = nullptr;
-    HLY_Helper::_instance = nullptr;
-    HLY_Helper::set_event_listener({});
-    JsonDataMgr::inst_.reset();
+    reset_game_world();
 }
 
 struct RunScene {

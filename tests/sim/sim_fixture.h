@@ -2,6 +2,8 @@
 // 0.02 s frames, and templates built in code and put straight into the asset cache.
 #pragma once
 
+#include "tests/support/game_world.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -30,14 +32,7 @@ protected:
     }
     void TearDown() override { reset(); }
 
-    // The engine reset frees objects without their on_destroy, so the scene singletons these
-    // helpers create would point at freed memory in the next test.
-    static void reset() {
-        eng::TweenManager::instance().reset();
-        eng::Engine::reset_for_tests();
-        ObjectMgr::inst_ = nullptr;
-        InGameMgr::inst_ = nullptr;
-    }
+    static void reset() { reset_game_world(); }
 
     static void frame() { eng::Frame::run(FRAME); }
     static void frames(int n) {

@@ -3,6 +3,8 @@
 // folder, the packaged tables, 0.02 s frames and scripted input.
 #pragma once
 
+#include "tests/support/game_world.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -82,19 +84,7 @@ protected:
         fs::remove_all(root_, ec);
     }
 
-    static void reset_world() {
-        eng::TweenManager::instance().reset();
-        eng::Engine::reset_for_tests();
-        eng::Input::reset_for_tests();
-        eng::Application::reset_for_tests();
-        InGameMgr::inst_ = nullptr;
-        InGameUIMgr::inst_ = nullptr;
-        ObjectMgr::inst_ = nullptr;
-        Setup::inst_ = nullptr;
-        HLY_Helper::_instance = nullptr;
-        HLY_Helper::set_event_listener({});
-        JsonDataMgr::inst_.reset();
-    }
+    static void reset_world() { reset_game_world(); }
 
     // Loads the UI; with a session, in the given state (its entry actions are not run).
     InGameUIMgr* load_ui() {
