@@ -79,6 +79,10 @@ unsigned make_texture(int width, int height, GLenum format, const void* pixels, 
     return id;
 }
 
+// The sky's colour is interpolated over this grid; the gradient bends gently, so few cells do.
+constexpr int SKY_GRID_COLUMNS = 4;
+constexpr int SKY_GRID_ROWS = 24;
+
 void set_blend(ParticleSystem::BlendMode mode) {
     if (mode == ParticleSystem::BlendMode::kAdditive) {
         glBlendFunc(GL_SRC_ALPHA, GL_ONE);
@@ -177,7 +181,6 @@ void Renderer::draw_frame() {
     if (const Camera* camera = Camera::main()) {
         const View view = view_of(*camera);
         collect(view);
-        draw_sky(view);
         draw_meshes(view);
         draw_text_meshes(view);
         draw_particles(view);
@@ -240,8 +243,11 @@ void Renderer::collect(const View& view) {
     queue_.sort();
 }
 
+// After the opaque meshes, at the far plane: only pixels nothing covers are filled.
 void Renderer::draw_sky(const View& view) {
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     sky_.use();
@@ -251,9 +257,11 @@ void Renderer::draw_sky(const View& view) {
     glUniform3fv(sky_.uniform("u_eye"), 1, glm::value_ptr(view.eye));
     glUniform3fv(sky_.uniform("u_sky_top"), 1, glm::value_ptr(environment_.sky_top));
     glUniform3fv(sky_.uniform("u_sky_horizon"), 1, glm::value_ptr(environment_.sky_horizon));
+    glUniform2i(sky_.uniform("u_grid"), SKY_GRID_COLUMNS, SKY_GRID_ROWS);
     glBindVertexArray(empty_vao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawArrays(GL_TRIANGLES, 0, 6 * SKY_GRID_COLUMNS * SKY_GRID_ROWS);
     count_draw();
+    glDepthFunc(GL_LESS);
 }
 
 void Renderer::draw_meshes(const View& view) {
@@ -265,6 +273,8 @@ void Renderer::draw_meshes(const View& view) {
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     draw_batches(queue_.opaque(), queue_.opaque_batches(), view);
+    draw_sky(view);
+    glEnable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);

@@ -2,31 +2,42 @@
 
 namespace eng::shader_sources {
 
-// A full-screen triangle; each pixel looks up the sky by the height of its view ray.
+// The sky is a coarse grid over the screen, drawn after the opaque meshes at the far plane so
+// only uncovered pixels are filled. Its colour is worked out per vertex by the height of the
+// view ray: on a software rasteriser per-pixel maths is what a frame pays for.
 const char* const SKY_VERTEX = R"(
-out vec2 v_ndc;
-void main() {
-    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-    v_ndc = p;
-    gl_Position = vec4(p, 0.9999, 1.0);
-}
-)";
-
-const char* const SKY_FRAGMENT = R"(
-in vec2 v_ndc;
 uniform mat4 u_inverse_view_projection;
 uniform vec3 u_eye;
 uniform vec3 u_sky_top;
 uniform vec3 u_sky_horizon;
-out vec4 o_color;
+uniform ivec2 u_grid;
+out vec3 v_color;
 void main() {
-    vec4 far_point = u_inverse_view_projection * vec4(v_ndc, 1.0, 1.0);
+    int quad = gl_VertexID / 6;
+    int corner = gl_VertexID - quad * 6;
+    // Two triangles per cell: corners (0,0) (1,0) (1,1) and (0,0) (1,1) (0,1).
+    int cx = (corner == 1 || corner == 2 || corner == 4) ? 1 : 0;
+    int cy = (corner == 2 || corner == 4 || corner == 5) ? 1 : 0;
+    vec2 cell = vec2(float(quad - (quad / u_grid.x) * u_grid.x + cx), float(quad / u_grid.x + cy));
+    vec2 ndc = cell / vec2(u_grid) * 2.0 - 1.0;
+    vec4 far_point = u_inverse_view_projection * vec4(ndc, 1.0, 1.0);
     vec3 dir = normalize(far_point.xyz / far_point.w - u_eye);
-    float t = smoothstep(-0.05, 0.6, dir.y);
-    o_color = vec4(mix(u_sky_horizon, u_sky_top, t), 1.0);
+    v_color = mix(u_sky_horizon, u_sky_top, smoothstep(-0.05, 0.6, dir.y));
+    gl_Position = vec4(ndc, 1.0, 1.0);
 }
 )";
 
+const char* const SKY_FRAGMENT = R"(
+in vec3 v_color;
+out vec4 o_color;
+void main() {
+    o_color = vec4(v_color, 1.0);
+}
+)";
+
+// Light and fog are worked out per vertex; the low-poly meshes are faceted, so a face's light
+// is the same either way. The fragment keeps only the fog clamp (large faces cross the fog's
+// near edge) and, on water, two travelling ripples.
 const char* const MESH_VERTEX = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
@@ -41,85 +52,70 @@ layout(location = 10) in vec4 i_color;
 uniform mat4 u_view_projection;
 uniform vec3 u_eye;
 uniform float u_time;
-out vec3 v_normal;
-out vec4 v_color;
-out float v_distance;
-#ifdef WATER
-out vec3 v_world;
-#endif
-void main() {
-    mat4 model = mat4(i_model0, i_model1, i_model2, i_model3);
-    vec4 world = model * vec4(a_position, 1.0);
-    vec3 normal = mat3(i_normal0, i_normal1, i_normal2) * a_normal;
-#ifdef WATER
-    // A gentle swell in world units, so a scaled plane keeps the same waves; the ripples
-    // that read as motion are shaded per pixel below.
-    float a = world.x * 0.45 + world.z * 0.1885 + u_time * 1.4;
-    world.y += 0.08 * sin(a);
-    v_world = world.xyz;
-#endif
-    v_normal = normal;
-    v_color = i_color;
-    v_distance = length(world.xyz - u_eye);
-    gl_Position = u_view_projection * world;
-}
-)";
-
-const char* const MESH_FRAGMENT = R"(
-in vec3 v_normal;
-in vec4 v_color;
-in float v_distance;
-#ifdef WATER
-in vec3 v_world;
-uniform float u_time;
-uniform vec3 u_eye;
-#endif
 uniform vec3 u_light_direction;
 uniform vec3 u_light_color;
 uniform vec3 u_ambient;
 uniform vec3 u_fog_color;
 uniform vec2 u_fog_range;
-out vec4 o_color;
+out vec4 v_color;
+out float v_fog;
 #ifdef WATER
-// Slope of one travelling ripple: direction, wavelength factor, speed, height.
-vec2 ripple(vec2 p, vec2 dir, float k, float speed, float h) {
-    float phase = dot(p, dir) * k + u_time * speed;
-    return dir * (h * k * cos(phase));
-}
+out vec2 v_surface;
 #endif
 void main() {
+    mat4 model = mat4(i_model0, i_model1, i_model2, i_model3);
+    vec4 world = model * vec4(a_position, 1.0);
+    vec3 normal = normalize(mat3(i_normal0, i_normal1, i_normal2) * a_normal);
 #ifdef WATER
-    // Ripples travel against the course so the water streams past a moving boat. Their
-    // wavelengths along z divide 200 units, so the course shifting back does not jump them.
-    vec2 p = v_world.xz;
-    vec2 slope = ripple(p, vec2(0.0, 1.0), 1.0996, 2.6, 0.10)
-               + ripple(p, normalize(vec2(0.7, 0.7)), 1.6883, 3.1, 0.06)
-               + ripple(p, normalize(vec2(-0.8, 0.6)), 2.3038, 3.7, 0.05)
-               + ripple(p, normalize(vec2(0.2, -1.0)), 0.6085, 1.2, 0.12);
+    // A gentle swell in world units, so a scaled plane keeps the same waves; its slope tilts
+    // the normal so the light rolls over the crests.
+    float a = world.x * 0.45 + world.z * 0.1885 + u_time * 1.4;
+    world.y += 0.08 * sin(a);
+    vec2 slope = vec2(0.45, 0.1885) * (0.08 * cos(a)) * 4.0;
     vec3 n = normalize(vec3(-slope.x, 1.0, -slope.y));
-    vec3 to_eye = normalize(u_eye - v_world);
+    vec3 to_eye = normalize(u_eye - world.xyz);
     float lambert = max(dot(n, -u_light_direction), 0.0);
     // Deep colour near the boat, paler and more reflective towards the horizon.
-    float facing = clamp(dot(n, to_eye), 0.0, 1.0);
-    float fresnel = pow(1.0 - facing, 3.0);
-    vec3 deep = v_color.rgb * 0.85;
-    vec3 shallow = mix(v_color.rgb, vec3(0.75, 0.95, 1.0), 0.45);
-    vec3 base = mix(deep, shallow, clamp(lambert * 1.2 - 0.1, 0.0, 1.0));
-    vec3 lit = base * (u_ambient + u_light_color * 0.55);
+    float fresnel = pow(1.0 - clamp(dot(n, to_eye), 0.0, 1.0), 3.0);
+    vec3 deep = i_color.rgb * 0.85;
+    vec3 shallow = mix(i_color.rgb, vec3(0.75, 0.95, 1.0), 0.45);
+    vec3 lit = mix(deep, shallow, clamp(lambert * 1.2 - 0.1, 0.0, 1.0));
+    lit *= u_ambient + u_light_color * 0.55;
     lit = mix(lit, u_fog_color, fresnel * 0.6);
     vec3 h = normalize(to_eye - u_light_direction);
-    lit += u_light_color * pow(max(dot(n, h), 0.0), 60.0) * 0.8;
-    // Foam caps on the ridges of the biggest ripples.
-    float crest = sin(p.y * 1.0996 + u_time * 2.6) * sin(p.x * 0.5 + p.y * 0.3142 - u_time * 0.8);
-    lit = mix(lit, vec3(0.95, 0.99, 1.0), smoothstep(0.82, 0.98, crest) * 0.45);
+    lit += u_light_color * pow(max(dot(n, h), 0.0), 24.0) * 0.35;
+    v_surface = world.xz;
 #else
-    vec3 n = normalize(v_normal);
-    float lambert = max(dot(n, -u_light_direction), 0.0);
-    vec3 lit = v_color.rgb * (u_ambient + u_light_color * lambert);
+    vec3 lit = i_color.rgb * (u_ambient + u_light_color * max(dot(normal, -u_light_direction), 0.0));
 #endif
-    float fog = clamp((v_distance - u_fog_range.x) / max(u_fog_range.y - u_fog_range.x, 0.001),
-                      0.0, 1.0);
-    o_color = vec4(mix(lit, u_fog_color, fog), v_color.a);
+    v_color = vec4(lit, i_color.a);
+    v_fog = (length(world.xyz - u_eye) - u_fog_range.x) / max(u_fog_range.y - u_fog_range.x, 0.001);
+    gl_Position = u_view_projection * world;
+}
+)";
+
+const char* const MESH_FRAGMENT = R"(
+in vec4 v_color;
+in float v_fog;
+#ifdef WATER
+in vec2 v_surface;
+uniform float u_time;
+#endif
+uniform vec3 u_fog_color;
+out vec4 o_color;
+void main() {
+    vec3 lit = v_color.rgb;
+#ifdef WATER
+    // Rollers against the course, crossed by a slow chop, so the water streams past a moving
+    // boat. Their wavenumbers along z are whole multiples of 2 pi / 200, so the course shifting
+    // back by a piece does not make them jump.
+    float roller = sin(v_surface.y * 1.0996 + u_time * 2.6);
+    float chop = sin(v_surface.x * 0.5 + v_surface.y * 0.3142 - u_time * 0.8);
+    lit *= 0.95 + 0.08 * roller;
+    // Foam caps where both crest together.
+    lit = mix(lit, vec3(0.95, 0.99, 1.0), smoothstep(0.82, 0.98, roller * chop) * 0.45);
+#endif
+    o_color = vec4(mix(lit, u_fog_color, clamp(v_fog, 0.0, 1.0)), v_color.a);
 }
 )";
 
