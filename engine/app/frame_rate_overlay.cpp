@@ -16,7 +16,10 @@ void FrameRateOverlay::draw(int64_t frame, const RenderStats* stats) const {
     if (ImGui::Begin("frame rate", nullptr, FLAGS)) {
         ImGui::Text("frame %lld", static_cast<long long>(frame));
         ImGui::Text("%.1f fps", static_cast<double>(ImGui::GetIO().Framerate));
-        if (stats) ImGui::Text("%d draw calls", stats->draw_calls);
+        if (stats) {
+            ImGui::Text("%d draw calls", stats->draw_calls);
+            ImGui::Text("%d triangles, %d culled", stats->triangles, stats->culled_instances);
+        }
     }
     ImGui::End();
 }

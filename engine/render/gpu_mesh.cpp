@@ -14,7 +14,7 @@ const void* offset(size_t bytes) {
 }  // namespace
 
 GpuMesh::GpuMesh(const MeshData& data, unsigned instance_buffer)
-    : index_count_(static_cast<int>(data.indices.size())) {
+    : index_count_(static_cast<int>(data.indices.size())), bounds_(BoundingSphere::of(data)) {
     glGenVertexArrays(1, &vao_);
     glBindVertexArray(vao_);
     glGenBuffers(1, &vertex_buffer_);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "engine/render/bounding_sphere.h"
 #include "engine/render/mesh_data.h"
 
 namespace eng {
@@ -25,11 +26,15 @@ public:
     // Draws count instances already in the instance buffer.
     void draw_instanced(int count) const;
 
+    const BoundingSphere& bounds() const { return bounds_; }
+    int triangle_count() const { return index_count_ / 3; }
+
 private:
     unsigned vao_ = 0;
     unsigned vertex_buffer_ = 0;
     unsigned index_buffer_ = 0;
     int index_count_ = 0;
+    BoundingSphere bounds_;
 };
 
 }  // namespace eng

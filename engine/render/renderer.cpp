@@ -18,6 +18,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/collider_wireframe.h"
 #include "engine/render/font_locator.h"
+#include "engine/render/frustum.h"
 #include "engine/render/gpu_mesh.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
@@ -104,6 +105,11 @@ std::unique_ptr<Renderer> Renderer::create(bool gles, std::string* error) {
     r->white_texture_ = make_texture(1, 1, GL_RGBA, white, false);
     r->font_texture_ = make_texture(GlyphAtlas::ATLAS_SIZE, GlyphAtlas::ATLAS_SIZE, GL_RED,
                                     r->glyphs_.pixels().data(), true);
+    // Coverage reads as white with that alpha, so text draws with the same texture-times-colour
+    // shader as sprites.
+    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B})
+        glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
     using A = VertexStream::Attribute;
     r->particle_stream_ = std::make_unique<VertexStream>(
         sizeof(ParticleVertex), std::vector<A>{{3, offsetof(ParticleVertex, position)},
@@ -120,7 +126,7 @@ std::unique_ptr<Renderer> Renderer::create(bool gles, std::string* error) {
                                                    std::vector<A>{{2, offsetof(UiVertex, position)},
                                                                   {2, offsetof(UiVertex, uv)},
                                                                   {4, offsetof(UiVertex, color)},
-                                                                  {1, offsetof(UiVertex, mode)}});
+                                                                  {1, offsetof(UiVertex, textured)}});
     if (const auto font = FontLocator::find()) {
         if (r->glyphs_.open(*font)) Log::info("UI font {0}", *font);
     } else {
@@ -181,6 +187,7 @@ void Renderer::draw_frame() {
     if (const Camera* camera = Camera::main()) {
         const View view = view_of(*camera);
         collect(view);
+        draw_sky(view);
         draw_meshes(view);
         draw_text_meshes(view);
         draw_particles(view);
@@ -243,11 +250,10 @@ void Renderer::collect(const View& view) {
     queue_.sort();
 }
 
-// After the opaque meshes, at the far plane: only pixels nothing covers are filled.
+// First, under everything, without a depth test: on a software rasteriser testing every pixel
+// against the meshes costs more than filling the whole screen plainly.
 void Renderer::draw_sky(const View& view) {
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_FALSE);
+    glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     sky_.use();
@@ -261,7 +267,6 @@ void Renderer::draw_sky(const View& view) {
     glBindVertexArray(empty_vao_);
     glDrawArrays(GL_TRIANGLES, 0, 6 * SKY_GRID_COLUMNS * SKY_GRID_ROWS);
     count_draw();
-    glDepthFunc(GL_LESS);
 }
 
 void Renderer::draw_meshes(const View& view) {
@@ -273,8 +278,6 @@ void Renderer::draw_meshes(const View& view) {
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     draw_batches(queue_.opaque(), queue_.opaque_batches(), view);
-    draw_sky(view);
-    glEnable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -286,11 +289,19 @@ void Renderer::draw_batches(const std::vector<DrawItem>& items,
                             const std::vector<DrawBatch>& batches, const View& view) {
     const glm::vec3 light = glm::normalize(environment_.light_direction);
     const float time = static_cast<float>(Time::time());
+    const Frustum frustum(view.view_projection);
     std::vector<MeshInstance> instances;
     for (const DrawBatch& batch : batches) {
         const GameObject* owner = items[batch.first].object;
         GpuMesh* gpu = mesh(batch.mesh, owner ? owner->name() : std::string("?"));
         if (!gpu) continue;
+        instances.clear();
+        for (size_t i = batch.first; i < batch.first + batch.count; ++i) {
+            if (frustum.may_see(gpu->bounds().transformed(items[i].model)))
+                instances.push_back(instance_of(items[i]));
+        }
+        stats_.culled_instances += static_cast<int>(batch.count - instances.size());
+        if (instances.empty()) continue;
         const ShaderProgram& program = batch.shader == ShaderKind::kWater ? water_ : lit_;
         program.use();
         glUniformMatrix4fv(program.uniform("u_view_projection"), 1, GL_FALSE,
@@ -302,10 +313,6 @@ void Renderer::draw_batches(const std::vector<DrawItem>& items,
         glUniform3fv(program.uniform("u_ambient"), 1, glm::value_ptr(environment_.ambient));
         glUniform3fv(program.uniform("u_fog_color"), 1, glm::value_ptr(environment_.sky_horizon));
         glUniform2fv(program.uniform("u_fog_range"), 1, glm::value_ptr(environment_.fog_range));
-        instances.clear();
-        for (size_t i = batch.first; i < batch.first + batch.count; ++i) {
-            instances.push_back(instance_of(items[i]));
-        }
         glBindBuffer(GL_ARRAY_BUFFER, instance_buffer_);
         // A fresh store per batch, so the driver never waits on the previous draw.
         glBufferData(GL_ARRAY_BUFFER,
@@ -314,6 +321,7 @@ void Renderer::draw_batches(const std::vector<DrawItem>& items,
         gpu->draw_instanced(static_cast<int>(instances.size()));
         count_draw();
         stats_.mesh_instances += static_cast<int>(instances.size());
+        stats_.triangles += gpu->triangle_count() * static_cast<int>(instances.size());
     }
 }
 
@@ -454,14 +462,13 @@ void Renderer::draw_ui() {
     ui_program_.use();
     glUniform2f(ui_program_.uniform("u_screen_size"), static_cast<float>(width),
                 static_cast<float>(height));
-    glUniform1i(ui_program_.uniform("u_sprite"), 0);
-    glUniform1i(ui_program_.uniform("u_font"), 1);
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, font_texture_);
+    glUniform1i(ui_program_.uniform("u_texture"), 0);
+    glActiveTexture(GL_TEXTURE0);
     ui_stream_->upload(vertices.data(), vertices.size() * sizeof(UiVertex));
     for (const UiBatch& batch : ui_batcher_.batches()) {
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, sprite_texture(batch.image));
+        glBindTexture(GL_TEXTURE_2D, batch.image == UiBatcher::GLYPH_ATLAS
+                                         ? font_texture_
+                                         : sprite_texture(batch.image));
         if (batch.clip) {
             glEnable(GL_SCISSOR_TEST);
             glScissor(batch.clip->x, batch.clip->y, batch.clip->width, batch.clip->height);
@@ -473,7 +480,6 @@ void Renderer::draw_ui() {
         count_draw();
     }
     glDisable(GL_SCISSOR_TEST);
-    glActiveTexture(GL_TEXTURE0);
 }
 
 void Renderer::check_gl_errors() {

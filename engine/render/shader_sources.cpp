@@ -2,9 +2,8 @@
 
 namespace eng::shader_sources {
 
-// The sky is a coarse grid over the screen, drawn after the opaque meshes at the far plane so
-// only uncovered pixels are filled. Its colour is worked out per vertex by the height of the
-// view ray: on a software rasteriser per-pixel maths is what a frame pays for.
+// The sky is a coarse grid over the screen whose colour is worked out per vertex by the height
+// of the view ray: on a software rasteriser per-pixel maths is what a frame pays for.
 const char* const SKY_VERTEX = R"(
 uniform mat4 u_inverse_view_projection;
 uniform vec3 u_eye;
@@ -23,7 +22,7 @@ void main() {
     vec4 far_point = u_inverse_view_projection * vec4(ndc, 1.0, 1.0);
     vec3 dir = normalize(far_point.xyz / far_point.w - u_eye);
     v_color = mix(u_sky_horizon, u_sky_top, smoothstep(-0.05, 0.6, dir.y));
-    gl_Position = vec4(ndc, 1.0, 1.0);
+    gl_Position = vec4(ndc, 0.0, 1.0);
 }
 )";
 
@@ -164,7 +163,7 @@ in vec4 v_color;
 uniform sampler2D u_font;
 out vec4 o_color;
 void main() {
-    float coverage = texture(u_font, v_uv).r;
+    float coverage = texture(u_font, v_uv).a;
     if (coverage <= 0.01) discard;
     o_color = vec4(v_color.rgb, v_color.a * coverage);
 }
@@ -193,37 +192,31 @@ const char* const UI_VERTEX = R"(
 layout(location = 0) in vec2 a_position;
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_color;
-layout(location = 3) in float a_mode;
+layout(location = 3) in float a_textured;
 uniform vec2 u_screen_size;
 out vec2 v_uv;
 out vec4 v_color;
-out float v_mode;
+out float v_textured;
 void main() {
     v_uv = a_uv;
     v_color = a_color;
-    v_mode = a_mode;
+    v_textured = a_textured;
     vec2 ndc = vec2(a_position.x / u_screen_size.x * 2.0 - 1.0,
                     1.0 - a_position.y / u_screen_size.y * 2.0);
     gl_Position = vec4(ndc, 0.0, 1.0);
 }
 )";
 
-// Mode 0 samples the sprite, 1 the glyph atlas's coverage, 2 is colour alone.
+// One lookup for sprites and text alike (the glyph atlas reads as white with coverage alpha);
+// untextured quads in a batch blend the lookup away.
 const char* const UI_FRAGMENT = R"(
 in vec2 v_uv;
 in vec4 v_color;
-in float v_mode;
-uniform sampler2D u_sprite;
-uniform sampler2D u_font;
+in float v_textured;
+uniform sampler2D u_texture;
 out vec4 o_color;
 void main() {
-    if (v_mode < 0.5) {
-        o_color = texture(u_sprite, v_uv) * v_color;
-    } else if (v_mode < 1.5) {
-        o_color = vec4(v_color.rgb, v_color.a * texture(u_font, v_uv).r);
-    } else {
-        o_color = v_color;
-    }
+    o_color = mix(vec4(1.0), texture(u_texture, v_uv), v_textured) * v_color;
 }
 )";
 

@@ -112,8 +112,7 @@ void UiBatcher::add_image(const GameObject& object, const RectTransform& rt) {
                                              image->fill_amount());
             break;
     }
-    emit(rt, points, image->drawn_color(), frame ? MODE_SPRITE : MODE_COLOR,
-         frame ? frame->image : -1);
+    emit(rt, points, image->drawn_color(), frame ? frame->image : NO_TEXTURE);
 }
 
 void UiBatcher::add_text(const GameObject& object, const RectTransform& rt) {
@@ -132,23 +131,25 @@ void UiBatcher::add_text(const GameObject& object, const RectTransform& rt) {
     const auto quads = TextLayout::layout(*glyphs_, runs, static_cast<float>(text->font_size()),
                                           rt.rect(), text->alignment());
     for (const GlyphQuad& q : quads) {
-        emit(rt, UiGeometry::plain(q.rect, q.uv), q.color, MODE_GLYPH, -1);
+        emit(rt, UiGeometry::plain(q.rect, q.uv), q.color, GLYPH_ATLAS);
     }
 }
 
 void UiBatcher::emit(const RectTransform& rt, const std::vector<UiPoint>& points,
-                     const glm::vec4& color, float mode, int image) {
+                     const glm::vec4& color, int image) {
     if (points.empty()) return;
     if (clip_ && (clip_->width <= 0 || clip_->height <= 0)) return;
     const bool joins = !batches_.empty() && same_clip(batches_.back().clip, clip_) &&
-                       (image < 0 || batches_.back().image < 0 || batches_.back().image == image);
+                       (image == NO_TEXTURE || batches_.back().image == NO_TEXTURE ||
+                        batches_.back().image == image);
     if (!joins) batches_.push_back({image, clip_, vertices_.size(), 0});
     UiBatch& batch = batches_.back();
-    if (image >= 0) batch.image = image;
+    if (image != NO_TEXTURE) batch.image = image;
+    const float textured = image == NO_TEXTURE ? 0.0f : 1.0f;
     for (const UiPoint& p : points) {
         const glm::vec2 screen =
             UiGeometry::reference_to_screen(letterbox_, rt.local_to_reference(p.position));
-        vertices_.push_back({screen, p.uv, color, mode});
+        vertices_.push_back({screen, p.uv, color, textured});
     }
     batch.count += points.size();
 }

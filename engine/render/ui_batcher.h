@@ -1,7 +1,8 @@
 // Turns UI trees into screen-space triangles for one frame, without GL: images (plain,
 // 9-sliced, filled), labels through the glyph atlas, clipped by masks. Drawing order is the
 // hierarchy's (parents under children, later siblings on top); neighbouring quads that share a
-// sprite image and a clip rectangle share a batch, and untextured quads and text join any batch.
+// texture (a sprite image or the glyph atlas) and a clip rectangle share a batch, and untextured
+// quads join any batch. One texture per batch keeps the pixel shader to a single lookup.
 #pragma once
 
 #include <optional>
@@ -26,11 +27,12 @@ struct UiVertex {
     glm::vec2 position{0.0f};  // screen pixels, origin top-left, y down
     glm::vec2 uv{0.0f};
     glm::vec4 color{1.0f};
-    float mode = 0.0f;  // MODE_* below
+    float textured = 1.0f;  // 0: the colour alone, the batch's texture unread
 };
 
 struct UiBatch {
-    int image = -1;  // sprite image handle; -1 when nothing in the batch samples one
+    // A sprite image handle, GLYPH_ATLAS, or NO_TEXTURE when nothing in the batch samples one.
+    int image = -1;
     std::optional<Letterbox::Viewport> clip;
     size_t first = 0;  // vertex index
     size_t count = 0;  // vertices
@@ -38,9 +40,8 @@ struct UiBatch {
 
 class UiBatcher {
 public:
-    static constexpr float MODE_SPRITE = 0.0f;
-    static constexpr float MODE_GLYPH = 1.0f;
-    static constexpr float MODE_COLOR = 2.0f;
+    static constexpr int NO_TEXTURE = -1;
+    static constexpr int GLYPH_ATLAS = -2;
 
     UiBatcher(SpriteSource* sprites, GlyphAtlas* glyphs, const Letterbox& letterbox);
 
@@ -59,7 +60,7 @@ private:
     void add_image(const GameObject& object, const RectTransform& rt);
     void add_text(const GameObject& object, const RectTransform& rt);
     void emit(const RectTransform& rt, const std::vector<UiPoint>& points, const glm::vec4& color,
-              float mode, int image);
+              int image);
     Letterbox::Viewport screen_clip(const RectTransform& rt) const;
 
     SpriteSource* sprites_;

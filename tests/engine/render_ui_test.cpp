@@ -4,9 +4,11 @@
 
 #include <cmath>
 
+#include "engine/render/font_locator.h"
 #include "engine/render/ui_batcher.h"
 #include "engine/render/ui_geometry.h"
 #include "engine/ui/rect_mask_2d.h"
+#include "engine/ui/text.h"
 #include "engine_fixture.h"
 
 namespace eng {
@@ -192,9 +194,35 @@ TEST_F(RenderUiBatching, HiddenAndMissingWidgetsAreSkippedOrPlain) {
     widget("clear", root, "a")->get_component<Image>()->set_alpha(0.0f);
     for (GameObject* r : UiBatcher::find_roots()) batcher_.add_tree(*r);
     ASSERT_EQ(batcher_.batches().size(), 1u);
-    EXPECT_EQ(batcher_.batches()[0].image, -1);
+    EXPECT_EQ(batcher_.batches()[0].image, UiBatcher::NO_TEXTURE);
     EXPECT_EQ(batcher_.vertices().size(), 6u);
-    EXPECT_EQ(batcher_.vertices()[0].mode, UiBatcher::MODE_COLOR);
+    EXPECT_EQ(batcher_.vertices()[0].textured, 0.0f);
+}
+
+// Text samples the glyph atlas, so it cannot share a sprite's batch; plain quads still join
+// whatever batch is open, and one texture per batch is all the shader reads.
+TEST_F(RenderUiBatching, TextGetsTheGlyphAtlasBatchesAndPlainQuadsJoinIt) {
+    const auto font = FontLocator::find();
+    if (!font) GTEST_SKIP() << "fontconfig finds no font";
+    GlyphAtlas glyphs;
+    ASSERT_TRUE(glyphs.open(*font)) << *font;
+    UiBatcher batcher(&sprites_, &glyphs, Letterbox(720, 1280));
+    GameObject* root = widget("panel", nullptr, "a");
+    GameObject* label = widget("label", root, "");  // plain image under its own text
+    label->add_component<Text>()->set_text("42");
+    widget("flat", root, "");      // plain: joins the text's batch
+    widget("icon", root, "a");     // back to the sprite: a new batch
+    for (GameObject* r : UiBatcher::find_roots()) batcher.add_tree(*r);
+    const auto& batches = batcher.batches();
+    ASSERT_EQ(batches.size(), 3u);
+    EXPECT_EQ(batches[0].image, 0);  // panel and the label's plain quad
+    EXPECT_EQ(batches[0].count, 2u * 6u);
+    EXPECT_EQ(batches[1].image, UiBatcher::GLYPH_ATLAS);
+    EXPECT_EQ(batches[1].count, 3u * 6u);  // two glyphs and the flat quad
+    EXPECT_EQ(batches[2].image, 0);
+    const auto& v = batcher.vertices();
+    EXPECT_EQ(v[batches[1].first].textured, 1.0f);
+    EXPECT_EQ(v[batches[1].first + batches[1].count - 1].textured, 0.0f);
 }
 
 }  // namespace
