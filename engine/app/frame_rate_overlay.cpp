@@ -18,7 +18,8 @@ void FrameRateOverlay::draw(int64_t frame, const RenderStats* stats) const {
         ImGui::Text("%.1f fps", static_cast<double>(ImGui::GetIO().Framerate));
         if (stats) {
             ImGui::Text("%d draw calls", stats->draw_calls);
-            ImGui::Text("%d triangles, %d culled", stats->triangles, stats->culled_instances);
+            ImGui::Text("%d triangles", stats->triangles);
+            ImGui::Text("%d meshes culled", stats->culled_instances);
         }
     }
     ImGui::End();

@@ -1,5 +1,5 @@
-// Debug overlay (Dear ImGui): frame counter, frame rate and the renderer's draw calls in the
-// top-left corner. F1 toggles it.
+// Debug overlay (Dear ImGui): frame counter, frame rate and the renderer's draw calls,
+// triangles and culled meshes in the top-left corner. F1 toggles it.
 #pragma once
 
 #include <cstdint>

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/geometric.hpp>
@@ -253,10 +254,20 @@ MeshData MeshBuilder::flat(const MeshData& smooth) {
     return m;
 }
 
-std::optional<MeshData> MeshBuilder::by_name(std::string_view name) {
-    constexpr std::string_view FLAT_SUFFIX = "_flat";
+namespace {
+
+constexpr std::string_view FLAT_SUFFIX = "_flat";
+
+// The name without "_flat", and whether it had one.
+std::pair<std::string_view, bool> split_flat(std::string_view name) {
     const bool faceted = name.size() > FLAT_SUFFIX.size() && name.ends_with(FLAT_SUFFIX);
-    const std::string_view base = faceted ? name.substr(0, name.size() - FLAT_SUFFIX.size()) : name;
+    return {faceted ? name.substr(0, name.size() - FLAT_SUFFIX.size()) : name, faceted};
+}
+
+}  // namespace
+
+std::optional<MeshData> MeshBuilder::by_name(std::string_view name) {
+    const auto [base, faceted] = split_flat(name);
     std::optional<MeshData> mesh;
     if (base == "box" || base == "cube")
         mesh = box();
@@ -276,6 +287,25 @@ std::optional<MeshData> MeshBuilder::by_name(std::string_view name) {
         mesh = plane();
     else if (base == "quad")
         mesh = quad();
+    if (mesh && faceted) mesh = flat(*mesh);
+    return mesh;
+}
+
+std::optional<MeshData> MeshBuilder::coarse_by_name(std::string_view name) {
+    constexpr int SEGMENTS = ROUND_SEGMENTS / 2;
+    constexpr int RINGS = SPHERE_RINGS / 2;
+    const auto [base, faceted] = split_flat(name);
+    std::optional<MeshData> mesh;
+    if (base == "cylinder")
+        mesh = cylinder(SEGMENTS);
+    else if (base == "cone")
+        mesh = cone(SEGMENTS);
+    else if (base == "sphere")
+        mesh = sphere(SEGMENTS, RINGS);
+    else if (base == "capsule")
+        mesh = capsule(SEGMENTS, RINGS);
+    else if (base == "ring")
+        mesh = ring(SEGMENTS * 2);
     if (mesh && faceted) mesh = flat(*mesh);
     return mesh;
 }

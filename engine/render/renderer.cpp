@@ -84,6 +84,10 @@ unsigned make_texture(int width, int height, GLenum format, const void* pixels, 
 constexpr int SKY_GRID_COLUMNS = 4;
 constexpr int SKY_GRID_ROWS = 24;
 
+// A round mesh whose bounds look smaller than this (radius over distance, about a degree, some
+// fifteen pixels at our field of view) is drawn with half the segments.
+constexpr float COARSE_BELOW = 0.018f;
+
 void set_blend(ParticleSystem::BlendMode mode) {
     if (mode == ParticleSystem::BlendMode::kAdditive) {
         glBlendFunc(GL_SRC_ALPHA, GL_ONE);
@@ -122,11 +126,11 @@ std::unique_ptr<Renderer> Renderer::create(bool gles, std::string* error) {
     r->line_stream_ = std::make_unique<VertexStream>(
         sizeof(LineVertex),
         std::vector<A>{{3, offsetof(LineVertex, position)}, {4, offsetof(LineVertex, color)}});
-    r->ui_stream_ = std::make_unique<VertexStream>(sizeof(UiVertex),
-                                                   std::vector<A>{{2, offsetof(UiVertex, position)},
-                                                                  {2, offsetof(UiVertex, uv)},
-                                                                  {4, offsetof(UiVertex, color)},
-                                                                  {1, offsetof(UiVertex, textured)}});
+    r->ui_stream_ = std::make_unique<VertexStream>(
+        sizeof(UiVertex), std::vector<A>{{2, offsetof(UiVertex, position)},
+                                         {2, offsetof(UiVertex, uv)},
+                                         {4, offsetof(UiVertex, color)},
+                                         {1, offsetof(UiVertex, textured)}});
     if (const auto font = FontLocator::find()) {
         if (r->glyphs_.open(*font)) Log::info("UI font {0}", *font);
     } else {
@@ -138,6 +142,7 @@ std::unique_ptr<Renderer> Renderer::create(bool gles, std::string* error) {
 
 Renderer::~Renderer() {
     meshes_.clear();
+    coarse_meshes_.clear();
     particle_stream_.reset();
     glyph_stream_.reset();
     line_stream_.reset();
@@ -287,42 +292,62 @@ void Renderer::draw_meshes(const View& view) {
 
 void Renderer::draw_batches(const std::vector<DrawItem>& items,
                             const std::vector<DrawBatch>& batches, const View& view) {
-    const glm::vec3 light = glm::normalize(environment_.light_direction);
-    const float time = static_cast<float>(Time::time());
     const Frustum frustum(view.view_projection);
-    std::vector<MeshInstance> instances;
+    std::vector<MeshInstance> full, coarse;
     for (const DrawBatch& batch : batches) {
         const GameObject* owner = items[batch.first].object;
         GpuMesh* gpu = mesh(batch.mesh, owner ? owner->name() : std::string("?"));
         if (!gpu) continue;
-        instances.clear();
+        GpuMesh* coarse_gpu = coarse_mesh(batch.mesh);
+        full.clear();
+        coarse.clear();
         for (size_t i = batch.first; i < batch.first + batch.count; ++i) {
-            if (frustum.may_see(gpu->bounds().transformed(items[i].model)))
-                instances.push_back(instance_of(items[i]));
+            const BoundingSphere bounds = gpu->bounds().transformed(items[i].model);
+            if (!frustum.may_see(bounds) || lost_in_fog(bounds, view)) {
+                ++stats_.culled_instances;
+                continue;
+            }
+            const bool small =
+                bounds.radius < glm::distance(bounds.centre, view.eye) * COARSE_BELOW;
+            (coarse_gpu && small ? coarse : full).push_back(instance_of(items[i]));
         }
-        stats_.culled_instances += static_cast<int>(batch.count - instances.size());
-        if (instances.empty()) continue;
-        const ShaderProgram& program = batch.shader == ShaderKind::kWater ? water_ : lit_;
-        program.use();
-        glUniformMatrix4fv(program.uniform("u_view_projection"), 1, GL_FALSE,
-                           glm::value_ptr(view.view_projection));
-        glUniform3fv(program.uniform("u_eye"), 1, glm::value_ptr(view.eye));
-        glUniform1f(program.uniform("u_time"), time);
-        glUniform3fv(program.uniform("u_light_direction"), 1, glm::value_ptr(light));
-        glUniform3fv(program.uniform("u_light_color"), 1, glm::value_ptr(environment_.light_color));
-        glUniform3fv(program.uniform("u_ambient"), 1, glm::value_ptr(environment_.ambient));
-        glUniform3fv(program.uniform("u_fog_color"), 1, glm::value_ptr(environment_.sky_horizon));
-        glUniform2fv(program.uniform("u_fog_range"), 1, glm::value_ptr(environment_.fog_range));
-        glBindBuffer(GL_ARRAY_BUFFER, instance_buffer_);
-        // A fresh store per batch, so the driver never waits on the previous draw.
-        glBufferData(GL_ARRAY_BUFFER,
-                     static_cast<GLsizeiptr>(instances.size() * sizeof(MeshInstance)),
-                     instances.data(), GL_STREAM_DRAW);
-        gpu->draw_instanced(static_cast<int>(instances.size()));
-        count_draw();
-        stats_.mesh_instances += static_cast<int>(instances.size());
-        stats_.triangles += gpu->triangle_count() * static_cast<int>(instances.size());
+        if (full.empty() && coarse.empty()) continue;
+        use_mesh_program(batch.shader == ShaderKind::kWater ? water_ : lit_, view);
+        draw_instances(*gpu, full);
+        if (coarse_gpu) draw_instances(*coarse_gpu, coarse);
     }
+}
+
+void Renderer::use_mesh_program(const ShaderProgram& program, const View& view) {
+    const glm::vec3 light = glm::normalize(environment_.light_direction);
+    program.use();
+    glUniformMatrix4fv(program.uniform("u_view_projection"), 1, GL_FALSE,
+                       glm::value_ptr(view.view_projection));
+    glUniform3fv(program.uniform("u_eye"), 1, glm::value_ptr(view.eye));
+    glUniform1f(program.uniform("u_time"), static_cast<float>(Time::time()));
+    glUniform3fv(program.uniform("u_light_direction"), 1, glm::value_ptr(light));
+    glUniform3fv(program.uniform("u_light_color"), 1, glm::value_ptr(environment_.light_color));
+    glUniform3fv(program.uniform("u_ambient"), 1, glm::value_ptr(environment_.ambient));
+    glUniform3fv(program.uniform("u_fog_color"), 1, glm::value_ptr(environment_.sky_horizon));
+    glUniform2fv(program.uniform("u_fog_range"), 1, glm::value_ptr(environment_.fog_range));
+}
+
+void Renderer::draw_instances(const GpuMesh& gpu, const std::vector<MeshInstance>& instances) {
+    if (instances.empty()) return;
+    glBindBuffer(GL_ARRAY_BUFFER, instance_buffer_);
+    // A fresh store per draw, so the driver never waits on the previous one.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(MeshInstance)),
+                 instances.data(), GL_STREAM_DRAW);
+    gpu.draw_instanced(static_cast<int>(instances.size()));
+    count_draw();
+    stats_.mesh_instances += static_cast<int>(instances.size());
+    stats_.triangles += gpu.triangle_count() * static_cast<int>(instances.size());
+}
+
+// Wholly past the fog's far edge a mesh is drawn in the horizon colour the sky already has
+// there, so leaving it out changes nothing on screen and saves its vertices.
+bool Renderer::lost_in_fog(const BoundingSphere& bounds, const View& view) const {
+    return glm::distance(bounds.centre, view.eye) - bounds.radius > environment_.fog_range.y;
 }
 
 GpuMesh* Renderer::mesh(const std::string& name, const std::string& owner) {
@@ -335,6 +360,15 @@ GpuMesh* Renderer::mesh(const std::string& name, const std::string& owner) {
         Log::warning("No mesh named \"{0}\" (asked for by {1}); not drawn", name, owner);
     }
     return meshes_.emplace(name, std::move(gpu)).first->second.get();
+}
+
+GpuMesh* Renderer::coarse_mesh(const std::string& name) {
+    auto it = coarse_meshes_.find(name);
+    if (it != coarse_meshes_.end()) return it->second.get();
+    std::unique_ptr<GpuMesh> gpu;
+    if (auto data = MeshBuilder::coarse_by_name(name))
+        gpu = std::make_unique<GpuMesh>(*data, instance_buffer_);
+    return coarse_meshes_.emplace(name, std::move(gpu)).first->second.get();
 }
 
 void Renderer::upload_glyphs() {

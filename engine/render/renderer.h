@@ -1,7 +1,9 @@
 // The one GL renderer. The window backend makes it after the GL context and calls draw_frame()
 // in the render stage; it reads the scenes and never changes them. A frame, in order: bars and
 // sky; opaque meshes instanced per (shader, mesh); transparent meshes far to near; 3D text;
-// particles (one draw per system); collider wires when asked; the UI over everything.
+// particles (one draw per system); collider wires when asked; the UI over everything. Meshes
+// outside the view or wholly in the fog are not sent, and small round ones use a coarse mesh:
+// on a software rasteriser every vertex and pixel is paid for on the CPU.
 #pragma once
 
 #include <map>
@@ -12,6 +14,7 @@
 
 #include <glm/mat4x4.hpp>
 
+#include "engine/render/bounding_sphere.h"
 #include "engine/render/glyph_atlas.h"
 #include "engine/render/render_environment.h"
 #include "engine/render/render_queue.h"
@@ -24,6 +27,7 @@ namespace eng {
 
 class Camera;
 class GpuMesh;
+struct MeshInstance;
 class VertexStream;
 
 class Renderer {
@@ -64,7 +68,11 @@ private:
     void draw_particles(const View& view);
     void draw_colliders(const View& view);
     void draw_ui();
+    void use_mesh_program(const ShaderProgram& program, const View& view);
+    void draw_instances(const GpuMesh& gpu, const std::vector<MeshInstance>& instances);
+    bool lost_in_fog(const BoundingSphere& bounds, const View& view) const;
     GpuMesh* mesh(const std::string& name, const std::string& owner);
+    GpuMesh* coarse_mesh(const std::string& name);  // nullptr: none coarser
     void upload_glyphs();
     unsigned sprite_texture(int image);
     void count_draw() { ++stats_.draw_calls; }
@@ -81,6 +89,7 @@ private:
     unsigned white_texture_ = 0;
     std::unique_ptr<VertexStream> particle_stream_, glyph_stream_, line_stream_, ui_stream_;
     std::map<std::string, std::unique_ptr<GpuMesh>> meshes_;  // nullptr: no such mesh
+    std::map<std::string, std::unique_ptr<GpuMesh>> coarse_meshes_;
     std::set<std::string> warned_;
     std::map<int, unsigned> sprite_textures_;
     std::unique_ptr<SpriteSource> sprites_;

@@ -14,8 +14,8 @@ namespace {
 // 60 degrees vertically, portrait, near 0.3, far 1000, at the origin looking down -z (GL's
 // own convention; the planes do not care which way the game's frame is handed).
 Frustum portrait_view() {
-    const glm::mat4 projection = glm::perspective(glm::radians(60.0f), 720.0f / 1280.0f, 0.3f,
-                                                  1000.0f);
+    const glm::mat4 projection =
+        glm::perspective(glm::radians(60.0f), 720.0f / 1280.0f, 0.3f, 1000.0f);
     return Frustum(projection);
 }
 

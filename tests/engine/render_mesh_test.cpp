@@ -15,10 +15,11 @@ struct MeshCase {
     glm::vec3 extent;  // full size of the bounding box
     size_t vertices;   // expected count; 0 when not pinned
     size_t triangles;
+    bool coarse = false;  // the distant variant
 };
 
 void PrintTo(const MeshCase& c, std::ostream* os) {
-    *os << c.name;
+    *os << c.name << (c.coarse ? " (coarse)" : "");
 }
 
 class RenderMeshes : public testing::TestWithParam<MeshCase> {};
@@ -39,7 +40,7 @@ glm::vec3 band_middle(glm::vec3 at) {
 
 TEST_P(RenderMeshes, FacesPointOutAndNormalsAreUnitLength) {
     const MeshCase& c = GetParam();
-    const auto mesh = MeshBuilder::by_name(c.name);
+    const auto mesh = c.coarse ? MeshBuilder::coarse_by_name(c.name) : MeshBuilder::by_name(c.name);
     ASSERT_TRUE(mesh) << c.name;
     ASSERT_EQ(mesh->indices.size() % 3, 0u);
     if (c.vertices) {
@@ -92,8 +93,25 @@ INSTANTIATE_TEST_SUITE_P(
                     MeshCase{"ring", {1, 0.1f, 1}, 4 * 2 * 33, 4 * 32 * 2},
                     MeshCase{"ring_flat", {1, 0.1f, 1}, 4 * 32 * 2 * 3, 4 * 32 * 2},
                     MeshCase{"plane", {10, 0, 10}, 33 * 33, 32 * 32 * 2},
-                    MeshCase{"quad", {1, 1, 0}, 4, 2}),
-    [](const auto& info) { return info.param.name; });
+                    MeshCase{"quad", {1, 1, 0}, 4, 2},
+                    MeshCase{"cylinder", {1, 2, 1}, 0, 8 * 4, true},
+                    MeshCase{"cone_flat", {1, 1, 1}, 0, 8 * 2, true},
+                    MeshCase{"sphere", {1, 1, 1}, 0, 0, true},
+                    MeshCase{"capsule_flat", {1, 2, 1}, 0, 0, true},
+                    MeshCase{"ring", {1, 0.1f, 1}, 4 * 2 * 17, 4 * 16 * 2, true}),
+    [](const auto& info) { return info.param.name + (info.param.coarse ? "_coarse" : ""); });
+
+TEST(RenderMeshNames, OnlyRoundMeshesHaveACoarseVariantAndItIsCheaper) {
+    for (const char* name : {"box", "cube_flat", "wedge", "plane", "quad", "", "spheres"}) {
+        EXPECT_FALSE(MeshBuilder::coarse_by_name(name)) << name;
+    }
+    for (const char* name : {"sphere", "capsule", "cylinder", "cone", "ring", "sphere_flat"}) {
+        const auto coarse = MeshBuilder::coarse_by_name(name);
+        ASSERT_TRUE(coarse) << name;
+        EXPECT_LT(coarse->triangle_count() * 3, MeshBuilder::by_name(name)->triangle_count() * 2)
+            << name;
+    }
+}
 
 TEST(RenderMeshShapes, RingLeavesItsMiddleOpen) {
     const MeshData ring = MeshBuilder::ring();

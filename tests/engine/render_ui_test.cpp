@@ -210,8 +210,8 @@ TEST_F(RenderUiBatching, TextGetsTheGlyphAtlasBatchesAndPlainQuadsJoinIt) {
     GameObject* root = widget("panel", nullptr, "a");
     GameObject* label = widget("label", root, "");  // plain image under its own text
     label->add_component<Text>()->set_text("42");
-    widget("flat", root, "");      // plain: joins the text's batch
-    widget("icon", root, "a");     // back to the sprite: a new batch
+    widget("flat", root, "");   // plain: joins the text's batch
+    widget("icon", root, "a");  // back to the sprite: a new batch
     for (GameObject* r : UiBatcher::find_roots()) batcher.add_tree(*r);
     const auto& batches = batcher.batches();
     ASSERT_EQ(batches.size(), 3u);
