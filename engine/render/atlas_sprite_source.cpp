@@ -68,6 +68,11 @@ const SpriteImage* AtlasSpriteSource::image(int handle) const {
     return images_[static_cast<size_t>(handle)].get();
 }
 
+void AtlasSpriteSource::release_pixels(int handle) {
+    if (handle < 0 || handle >= static_cast<int>(images_.size())) return;
+    std::vector<uint8_t>().swap(images_[static_cast<size_t>(handle)]->rgba);
+}
+
 int AtlasSpriteSource::image_of(int atlas) {
     int& handle = atlas_images_[static_cast<size_t>(atlas)];
     if (handle != NOT_DECODED) return handle;

@@ -19,6 +19,7 @@ public:
     AtlasSpriteSource();
     std::optional<SpriteFrame> find(const std::string& name) override;
     const SpriteImage* image(int handle) const override;
+    void release_pixels(int handle) override;
 
 private:
     struct Entry {

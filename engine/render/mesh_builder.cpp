@@ -306,6 +306,8 @@ std::optional<MeshData> MeshBuilder::coarse_by_name(std::string_view name) {
         mesh = capsule(SEGMENTS, RINGS);
     else if (base == "ring")
         mesh = ring(SEGMENTS * 2);
+    else if (base == "plane")
+        mesh = plane(PLANE_CELLS / 4);
     if (mesh && faceted) mesh = flat(*mesh);
     return mesh;
 }

@@ -37,8 +37,9 @@ public:
     // "box", "cube", "cylinder", "cone", "sphere", "capsule", "wedge", "ramp", "ring", "plane",
     // "quad", each also with "_flat"; nullopt for any other name.
     static std::optional<MeshData> by_name(std::string_view name);
-    // The round meshes again with half the segments and rings, for objects too far away to
-    // show the difference; nullopt for meshes with nothing to spare and for unknown names.
+    // The round meshes again with half the segments and rings, and the plane with a quarter of
+    // the cells, for objects too far away to show the difference; nullopt for meshes with
+    // nothing to spare and for unknown names.
     static std::optional<MeshData> coarse_by_name(std::string_view name);
 };
 

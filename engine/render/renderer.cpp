@@ -84,8 +84,8 @@ unsigned make_texture(int width, int height, GLenum format, const void* pixels, 
 constexpr int SKY_GRID_COLUMNS = 4;
 constexpr int SKY_GRID_ROWS = 24;
 
-// A round mesh whose bounds look smaller than this (radius over distance, about a degree, some
-// fifteen pixels at our field of view) is drawn with half the segments.
+// A mesh whose bounds look smaller than this (radius over distance, about a degree, some
+// fifteen pixels at our field of view) is drawn with its coarse variant.
 constexpr float COARSE_BELOW = 0.018f;
 
 void set_blend(ParticleSystem::BlendMode mode) {
@@ -307,9 +307,8 @@ void Renderer::draw_batches(const std::vector<DrawItem>& items,
                 ++stats_.culled_instances;
                 continue;
             }
-            const bool small =
-                bounds.radius < glm::distance(bounds.centre, view.eye) * COARSE_BELOW;
-            (coarse_gpu && small ? coarse : full).push_back(instance_of(items[i]));
+            (coarse_gpu && looks_coarse(bounds, view) ? coarse : full)
+                .push_back(instance_of(items[i]));
         }
         if (full.empty() && coarse.empty()) continue;
         use_mesh_program(batch.shader == ShaderKind::kWater ? water_ : lit_, view);
@@ -342,6 +341,13 @@ void Renderer::draw_instances(const GpuMesh& gpu, const std::vector<MeshInstance
     count_draw();
     stats_.mesh_instances += static_cast<int>(instances.size());
     stats_.triangles += gpu.triangle_count() * static_cast<int>(instances.size());
+}
+
+// Small on screen, or wholly inside the fog that washes out its facets and shading.
+bool Renderer::looks_coarse(const BoundingSphere& bounds, const View& view) const {
+    const float distance = glm::distance(bounds.centre, view.eye);
+    return bounds.radius < distance * COARSE_BELOW ||
+           distance - bounds.radius > environment_.fog_range.x;
 }
 
 // Wholly past the fog's far edge a mesh is drawn in the horizon colour the sky already has
@@ -474,9 +480,14 @@ unsigned Renderer::sprite_texture(int image) {
     if (image < 0 || !sprites_) return white_texture_;
     if (auto it = sprite_textures_.find(image); it != sprite_textures_.end()) return it->second;
     const SpriteImage* pixels = sprites_->image(image);
+    const bool usable = pixels && !pixels->rgba.empty();
+    // UI sprites are drawn at about their own size, so plain bilinear filtering does: mipmaps
+    // would cost a third more texture memory and a slower lookup on every UI pixel.
     const unsigned id =
-        pixels ? make_texture(pixels->width, pixels->height, GL_RGBA, pixels->rgba.data(), true)
+        usable ? make_texture(pixels->width, pixels->height, GL_RGBA, pixels->rgba.data(), false)
                : white_texture_;
+    // An atlas is megabytes; GL holds the copy that is drawn from.
+    if (usable) sprites_->release_pixels(image);
     sprite_textures_[image] = id;
     return id;
 }

@@ -71,6 +71,7 @@ private:
     void use_mesh_program(const ShaderProgram& program, const View& view);
     void draw_instances(const GpuMesh& gpu, const std::vector<MeshInstance>& instances);
     bool lost_in_fog(const BoundingSphere& bounds, const View& view) const;
+    bool looks_coarse(const BoundingSphere& bounds, const View& view) const;
     GpuMesh* mesh(const std::string& name, const std::string& owner);
     GpuMesh* coarse_mesh(const std::string& name);  // nullptr: none coarser
     void upload_glyphs();

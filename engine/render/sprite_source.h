@@ -31,6 +31,8 @@ public:
     // nullopt when there is no such sprite (the caller warns once per name).
     virtual std::optional<SpriteFrame> find(const std::string& name) = 0;
     virtual const SpriteImage* image(int handle) const = 0;
+    // The caller has its own copy now (a GL texture): the pixels may go, the size stays.
+    virtual void release_pixels(int /*handle*/) {}
 };
 
 }  // namespace eng

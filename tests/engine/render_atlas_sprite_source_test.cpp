@@ -37,6 +37,15 @@ TEST_F(AtlasSpriteSourceTest, ASpriteIsItsRectangleOfTheAtlasImage) {
     EXPECT_EQ(img->rgba[2 * 4 + 1], 255);          // pixel (2, 0) is green
     EXPECT_EQ(source.find("a")->image, b->image);  // one decode per atlas
     EXPECT_FALSE(source.find("missing"));
+
+    // Once uploaded the pixels go; the sprites keep their places and the image is not decoded
+    // again behind the uploader's back.
+    source.release_pixels(b->image);
+    EXPECT_TRUE(source.image(b->image)->rgba.empty());
+    EXPECT_EQ(source.image(b->image)->width, 4);
+    EXPECT_EQ(source.find("b")->uv, b->uv);
+    EXPECT_EQ(source.find("b")->image, b->image);
+    source.release_pixels(99);  // no such image: nothing happens
     EXPECT_TRUE(take_errors().empty());
 }
 

@@ -98,14 +98,16 @@ INSTANTIATE_TEST_SUITE_P(
                     MeshCase{"cone_flat", {1, 1, 1}, 0, 8 * 2, true},
                     MeshCase{"sphere", {1, 1, 1}, 0, 0, true},
                     MeshCase{"capsule_flat", {1, 2, 1}, 0, 0, true},
-                    MeshCase{"ring", {1, 0.1f, 1}, 4 * 2 * 17, 4 * 16 * 2, true}),
+                    MeshCase{"ring", {1, 0.1f, 1}, 4 * 2 * 17, 4 * 16 * 2, true},
+                    MeshCase{"plane", {10, 0, 10}, 9 * 9, 8 * 8 * 2, true}),
     [](const auto& info) { return info.param.name + (info.param.coarse ? "_coarse" : ""); });
 
-TEST(RenderMeshNames, OnlyRoundMeshesHaveACoarseVariantAndItIsCheaper) {
-    for (const char* name : {"box", "cube_flat", "wedge", "plane", "quad", "", "spheres"}) {
+TEST(RenderMeshNames, OnlyRoundMeshesAndThePlaneHaveACoarseVariantAndItIsCheaper) {
+    for (const char* name : {"box", "cube_flat", "wedge", "quad", "", "spheres"}) {
         EXPECT_FALSE(MeshBuilder::coarse_by_name(name)) << name;
     }
-    for (const char* name : {"sphere", "capsule", "cylinder", "cone", "ring", "sphere_flat"}) {
+    for (const char* name :
+         {"sphere", "capsule", "cylinder", "cone", "ring", "sphere_flat", "plane"}) {
         const auto coarse = MeshBuilder::coarse_by_name(name);
         ASSERT_TRUE(coarse) << name;
         EXPECT_LT(coarse->triangle_count() * 3, MeshBuilder::by_name(name)->triangle_count() * 2)
