@@ -44,8 +44,10 @@ def middle_shot(start, end, lead=0):
 
 phases = {"lobby": ("kReady", "kStart"), "gauge": ("kPlay", "kInputEnd"),
           "flight": ("kInputEnd", "Game_Landing"), "result": ("kResult", "Result_Choice")}
-# The bot reads the result screen for 40 frames before it collects: shoot inside those.
-leads = {"result": 30}
+# The boat is airborne for the last frames before it lands (before that it climbs the board,
+# which then fills the foreground); the bot reads the result screen for 40 frames before it
+# collects. Shoot inside those.
+leads = {"flight": 30, "result": 30}
 for name, (start, end) in phases.items():
     if start not in first:
         sys.exit(f"the run never reached {start}")
