@@ -25,6 +25,7 @@
 #include "engine/render/particle_geometry.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/shader_sources.h"
+#include "engine/render/sky_grid.h"
 #include "engine/render/text_layout.h"
 #include "engine/render/text_mesh.h"
 #include "engine/render/vertex_stream.h"
@@ -79,10 +80,6 @@ unsigned make_texture(int width, int height, GLenum format, const void* pixels, 
     if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     return id;
 }
-
-// The sky's colour is interpolated over this grid; the gradient bends gently, so few cells do.
-constexpr int SKY_GRID_COLUMNS = 4;
-constexpr int SKY_GRID_ROWS = 24;
 
 // A mesh whose bounds look smaller than this (radius over distance, about a degree, some
 // fifteen pixels at our field of view) is drawn with its coarse variant.
@@ -174,21 +171,36 @@ void Renderer::set_sprite_source(std::unique_ptr<SpriteSource> sprites) {
     ui_batcher_ = UiBatcher(sprites_.get(), &glyphs_, Letterbox(1, 1));
 }
 
+// The game area starts in the horizon colour: what the sky shows below the horizon and what
+// shows with no camera at all. The bars round a letterboxed game area get their own colour.
+void Renderer::clear(const Letterbox::Viewport& game, int width, int height) {
+    const glm::vec3& bar = environment_.bar_color;
+    const glm::vec3& horizon = environment_.sky_horizon;
+    const bool letterboxed =
+        game.x != 0 || game.y != 0 || game.width != width || game.height != height;
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, width, height);
+    const glm::vec3& first = letterboxed ? bar : horizon;
+    glClearColor(first.x, first.y, first.z, 1.0f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (letterboxed) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(game.x, game.y, game.width, game.height);
+        glClearColor(horizon.x, horizon.y, horizon.z, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+    }
+    glViewport(game.x, game.y, game.width, game.height);
+}
+
 void Renderer::draw_frame() {
     stats_ = RenderStats{};
     const int width = Application::screen_width();
     const int height = Application::screen_height();
     const Letterbox letterbox(width, height);
     const Letterbox::Viewport v = letterbox.gl_viewport();
-    const glm::vec3& bar = environment_.bar_color;
-
-    glDisable(GL_SCISSOR_TEST);
-    glViewport(0, 0, width, height);
-    glClearColor(bar.x, bar.y, bar.z, 1.0f);
-    glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glViewport(v.x, v.y, v.width, v.height);
-
+    clear(v, width, height);
     if (const Camera* camera = Camera::main()) {
         const View view = view_of(*camera);
         collect(view);
@@ -197,14 +209,6 @@ void Renderer::draw_frame() {
         draw_text_meshes(view);
         draw_particles(view);
         if (debug_colliders_) draw_colliders(view);
-    } else {
-        // No camera: the game area shows the horizon colour, the UI still draws.
-        const glm::vec3& sky = environment_.sky_horizon;
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(v.x, v.y, v.width, v.height);
-        glClearColor(sky.x, sky.y, sky.z, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT);
-        glDisable(GL_SCISSOR_TEST);
     }
     ui_batcher_.clear(letterbox);
     for (GameObject* root : UiBatcher::find_roots()) ui_batcher_.add_tree(*root);
@@ -268,9 +272,14 @@ void Renderer::draw_sky(const View& view) {
     glUniform3fv(sky_.uniform("u_eye"), 1, glm::value_ptr(view.eye));
     glUniform3fv(sky_.uniform("u_sky_top"), 1, glm::value_ptr(environment_.sky_top));
     glUniform3fv(sky_.uniform("u_sky_horizon"), 1, glm::value_ptr(environment_.sky_horizon));
-    glUniform2i(sky_.uniform("u_grid"), SKY_GRID_COLUMNS, SKY_GRID_ROWS);
+    glUniform2i(sky_.uniform("u_grid"), SkyGrid::COLUMNS, SkyGrid::ROWS);
+    glUniform2f(sky_.uniform("u_fade"), SkyGrid::FADE_FROM, SkyGrid::FADE_TO);
+    const SkyGrid rows = SkyGrid::rows_to_draw(inverse, view.eye);
+    if (rows.row_count == 0) return;
+    constexpr int VERTICES_PER_ROW = 6 * SkyGrid::COLUMNS;
     glBindVertexArray(empty_vao_);
-    glDrawArrays(GL_TRIANGLES, 0, 6 * SKY_GRID_COLUMNS * SKY_GRID_ROWS);
+    glDrawArrays(GL_TRIANGLES, rows.first_row * VERTICES_PER_ROW,
+                 rows.row_count * VERTICES_PER_ROW);
     count_draw();
 }
 

@@ -14,6 +14,7 @@
 
 #include <glm/mat4x4.hpp>
 
+#include "engine/platform/letterbox.h"
 #include "engine/render/bounding_sphere.h"
 #include "engine/render/glyph_atlas.h"
 #include "engine/render/render_environment.h"
@@ -58,6 +59,7 @@ private:
         glm::vec3 right{1.0f, 0.0f, 0.0f};
         glm::vec3 up{0.0f, 1.0f, 0.0f};
     };
+    void clear(const Letterbox::Viewport& game, int width, int height);
     View view_of(const Camera& camera) const;
     void collect(const View& view);
     void draw_sky(const View& view);

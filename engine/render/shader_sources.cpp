@@ -10,6 +10,7 @@ uniform vec3 u_eye;
 uniform vec3 u_sky_top;
 uniform vec3 u_sky_horizon;
 uniform ivec2 u_grid;
+uniform vec2 u_fade;
 out vec3 v_color;
 void main() {
     int quad = gl_VertexID / 6;
@@ -21,7 +22,7 @@ void main() {
     vec2 ndc = cell / vec2(u_grid) * 2.0 - 1.0;
     vec4 far_point = u_inverse_view_projection * vec4(ndc, 1.0, 1.0);
     vec3 dir = normalize(far_point.xyz / far_point.w - u_eye);
-    v_color = mix(u_sky_horizon, u_sky_top, smoothstep(-0.05, 0.6, dir.y));
+    v_color = mix(u_sky_horizon, u_sky_top, smoothstep(u_fade.x, u_fade.y, dir.y));
     gl_Position = vec4(ndc, 0.0, 1.0);
 }
 )";
