@@ -1,57 +1,14 @@
-// Shared helpers of the data tests: a fresh persistent data folder and a log capture.
+// Shared helpers of the data tests: a fresh persistent data folder, a log capture, the locale.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "engine/platform/application.h"
 #include "engine/platform/log.h"
-
-// Points the persistent data folder at an empty temporary folder for one test.
-class TempDataDir {
-public:
-    TempDataDir() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "skiffrun_data_XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-        previous_ = eng::Application::persistent_data_path();
-        eng::Application::set_persistent_data_path(path_);
-    }
-    ~TempDataDir() {
-        eng::Application::set_persistent_data_path(previous_);
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-    void write(const std::string& name, const std::string& bytes) const {
-        std::ofstream(path_ / name, std::ios::binary) << bytes;
-    }
-    std::string read(const std::string& name) const {
-        std::ifstream in(path_ / name, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    std::vector<std::string> file_names() const {
-        std::vector<std::string> names;
-        for (const auto& e : std::filesystem::directory_iterator(path_)) {
-            names.push_back(e.path().filename().string());
-        }
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-private:
-    std::filesystem::path path_;
-    std::filesystem::path previous_;
-};
+#include "tests/platform/temp_data_dir.h"
 
 // Collects error lines while alive.
 class LogCapture {

@@ -1,9 +1,6 @@
 // Audio tests: a clean engine, a throw-away resource folder for WAV files and captured log lines.
 #pragma once
 
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -16,6 +13,7 @@
 #include "engine/platform/log.h"
 #include "engine/resources/resource_files.h"
 #include "engine_fixture.h"
+#include "platform/temp_folder.h"
 
 namespace test {
 
@@ -23,10 +21,7 @@ class AudioTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        std::string pattern = (std::filesystem::temp_directory_path() / "skiffrun_audio_XXXXXX");
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
-        eng::ResourceFiles::set_root(root_);
+        eng::ResourceFiles::set_root(root_.path());
         eng::Log::set_sink([this](eng::LogLevel level, std::string_view line) {
             lines_.push_back({level, std::string(line)});
         });
@@ -35,8 +30,6 @@ protected:
         EngineTest::TearDown();
         eng::Log::set_sink({});
         eng::ResourceFiles::set_root({});
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
     }
 
     // Writes Sound/<name>.wav and returns its resource path.
@@ -63,7 +56,7 @@ protected:
         eng::LogLevel level;
         std::string text;
     };
-    std::filesystem::path root_;
+    TempFolder root_;
     std::vector<Line> lines_;
 };
 

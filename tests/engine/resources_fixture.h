@@ -4,9 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <glm/gtc/quaternion.hpp>
@@ -19,6 +16,7 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/ref.h"
 #include "engine_fixture.h"
+#include "platform/temp_folder.h"
 
 namespace test {
 
@@ -102,11 +100,7 @@ class ResourcesTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        static std::atomic<int> counter{0};
-        root_ = std::filesystem::temp_directory_path() /
-                ("skiffrun_res_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-        std::filesystem::create_directories(root_);
-        eng::ResourceFiles::set_root(root_);
+        eng::ResourceFiles::set_root(root_.path());
         eng::Resources::clear();
         register_test_components();
         eng::Log::set_sink([this](eng::LogLevel level, std::string_view line) {
@@ -117,8 +111,6 @@ protected:
         eng::Resources::clear();
         eng::Log::set_sink({});
         eng::ResourceFiles::set_root({});
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
         EngineTest::TearDown();
     }
 
@@ -134,7 +126,7 @@ protected:
         return lines;
     }
 
-    std::filesystem::path root_;
+    TempFolder root_;
     std::vector<std::string> errors_;
 };
 

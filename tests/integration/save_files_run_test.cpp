@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "platform/temp_folder.h"
@@ -14,13 +13,6 @@ namespace {
 
 const std::map<std::string, std::string> kEnglishDevice = {{"LANG", "en_US.UTF-8"},
                                                            {"LANGUAGE", ""}};
-
-std::string read_file(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // One text wrapped as the save files wrap it: header, string record, message end.
 std::string container(const std::string& text) {
@@ -40,8 +32,8 @@ TEST(SaveFilesRun, FirstStartCreatesBothRecordsByteForByte) {
     const auto data = dir / "data";
     const RunResult r = run_on(data);
     ASSERT_EQ(r.exit_code, 0) << r.err;
-    EXPECT_EQ(read_file(data / "usr_0.bytes"), container("0,0,0,0,0,0,0,0"));
-    EXPECT_EQ(read_file(data / "game_0.bytes"), container("0,0,0,0,0,10,1,Skin|1|1,0,0"));
+    EXPECT_EQ(TempFolder::read(data / "usr_0.bytes"), container("0,0,0,0,0,0,0,0"));
+    EXPECT_EQ(TempFolder::read(data / "game_0.bytes"), container("0,0,0,0,0,10,1,Skin|1|1,0,0"));
 }
 
 TEST(SaveFilesRun, ExistingRecordsLoadAndAreNotRewritten) {
@@ -56,8 +48,8 @@ TEST(SaveFilesRun, ExistingRecordsLoadAndAreNotRewritten) {
 
     const RunResult r = run_on(data);
     ASSERT_EQ(r.exit_code, 0) << r.err;
-    EXPECT_EQ(read_file(data / "usr_0.bytes"), usr);
-    EXPECT_EQ(read_file(data / "game_0.bytes"), game);
+    EXPECT_EQ(TempFolder::read(data / "usr_0.bytes"), usr);
+    EXPECT_EQ(TempFolder::read(data / "game_0.bytes"), game);
     EXPECT_EQ(std::filesystem::last_write_time(data / "usr_0.bytes"), before);
 }
 
@@ -69,8 +61,8 @@ TEST(SaveFilesRun, ADamagedRecordIsKeptAsideReportedAndTheGameStarts) {
 
     const RunResult r = run_on(data);
     ASSERT_EQ(r.exit_code, 0) << r.err;
-    EXPECT_EQ(read_file(data / "usr_0.bytes.bad"), "not a save file");
-    EXPECT_EQ(read_file(data / "usr_0.bytes"), container("0,0,0,0,0,0,0,0"));
+    EXPECT_EQ(TempFolder::read(data / "usr_0.bytes.bad"), "not a save file");
+    EXPECT_EQ(TempFolder::read(data / "usr_0.bytes"), container("0,0,0,0,0,0,0,0"));
     EXPECT_NE(r.err.find("usr_0.bytes"), std::string::npos) << r.err;
 }
 

@@ -1,24 +1,19 @@
 // The packaged sprite atlases: descriptions the engine can read, images that match them, every
 // sprite the game asks for present and drawn, and the generator remaking them byte for byte.
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/resources/json.h"
 #include "engine/resources/resource_files.h"
+#include "platform/temp_folder.h"
 #include "resources/atlas_doc.h"
+#include "resources/run_tool.h"
 
 #include <stb_image.h>  // the decoder comes from Debian's libstb, linked by the engine
-
-extern char** environ;
 
 namespace {
 
@@ -53,11 +48,6 @@ const char* const NINE_SLICED[] = {
 
 constexpr double MIN_COVERAGE = 0.05;  // share of a sprite's pixels that must be visible
 
-std::string read_bytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 struct Image {
     int width = 0;
     int height = 0;
@@ -80,7 +70,7 @@ LoadedAtlas load(const std::string& path) {
     }
     for (const auto& fault : AtlasDoc::parse(*text, a.doc)) ADD_FAILURE() << path << ": " << fault;
     const fs::path image = eng::ResourceFiles::root() / fs::path(path).parent_path() / a.doc.image;
-    const std::string png = read_bytes(image);
+    const std::string png = TempFolder::read(image);
     int channels = 0;
     a.image.rgba.reset(stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(png.data()),
                                              static_cast<int>(png.size()), &a.image.width,
@@ -207,40 +197,25 @@ TEST(Atlases, HoldEverySpriteTheGameNames) {
     }
 }
 
-// Runs argv[0] from PATH with the given arguments; the exit status, or -1 if it did not run.
-int run(const std::vector<std::string>& args) {
-    std::vector<char*> argv;
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-    return WEXITSTATUS(status);
-}
-
 // The committed atlases are exactly what the generator makes from the committed documents:
 // nobody edited a file by hand or forgot to regenerate after a boat model changed, and the
 // generator has no hidden source of randomness.
 TEST(SpriteGenerator, RemakesTheCommittedAtlasesByteForByte) {
     const fs::path tool = fs::path(SKIFFRUN_TEST_DIR).parent_path() / "tools" / "gen_sprites.py";
-    const fs::path out =
-        fs::temp_directory_path() / ("skiffrun_sprites_" + std::to_string(::getpid()));
-    fs::remove_all(out);
-    ASSERT_EQ(run({"python3", tool.string(), "--resources", eng::ResourceFiles::root().string(),
-                   "--out", out.string()}),
+    const TempFolder out;
+    ASSERT_EQ(run_tool({"python3", tool.string(), "--resources",
+                        eng::ResourceFiles::root().string(), "--out", out.path().string()}),
               0)
         << tool;
     for (const char* path : ATLASES) {
         for (const char* ext : {".json", ".png"}) {
             const fs::path committed = eng::ResourceFiles::root() / (std::string(path) + ext);
-            const fs::path made = out / (fs::path(path).filename().string() + ext);
+            const fs::path made = out.path() / (fs::path(path).filename().string() + ext);
             ASSERT_TRUE(fs::exists(made)) << made;
-            EXPECT_TRUE(read_bytes(made) == read_bytes(committed))
+            EXPECT_TRUE(TempFolder::read(made) == TempFolder::read(committed))
                 << committed << " differs from " << made;
         }
     }
-    fs::remove_all(out);
 }
 
 }  // namespace

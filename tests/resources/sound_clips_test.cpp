@@ -1,21 +1,16 @@
 // The packaged sound clips: present, in the one format the mixer is given, of sensible length
 // and level, and - for loops - joining their start without a click.
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "engine/resources/resource_files.h"
+#include "platform/temp_folder.h"
 #include "resources/clip_stats.h"
+#include "resources/run_tool.h"
 #include "resources/wav_clip.h"
-
-extern char** environ;
 
 namespace {
 
@@ -114,39 +109,20 @@ TEST(SoundClips, FolderFitsTheDownloadBudget) {
     EXPECT_LE(total, MAX_TOTAL_BYTES);
 }
 
-// Runs argv[0] from PATH with the given arguments; the exit status, or -1 if it did not run.
-int run(const std::vector<std::string>& args) {
-    std::vector<char*> argv;
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-    return WEXITSTATUS(status);
-}
-
-std::string read_bytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // The committed clips are exactly what the generator makes: nobody edited a file by hand or
 // forgot to regenerate, and the generator has no hidden source of randomness.
 TEST(SoundGenerator, RemakesTheCommittedClipsByteForByte) {
     const fs::path tool = fs::path(SKIFFRUN_TEST_DIR).parent_path() / "tools" / "gen_sounds.py";
-    const fs::path out =
-        fs::temp_directory_path() / ("skiffrun_sounds_" + std::to_string(::getpid()));
-    fs::remove_all(out);
-    ASSERT_EQ(run({"python3", tool.string(), "--out", out.string()}), 0) << tool;
+    const TempFolder out;
+    ASSERT_EQ(run_tool({"python3", tool.string(), "--out", out.path().string()}), 0) << tool;
     for (const auto& c : CLIPS) {
         const auto committed = eng::ResourceFiles::find(c.id);
         ASSERT_TRUE(committed) << c.id;
-        const fs::path made = out / committed->filename();
+        const fs::path made = out.path() / committed->filename();
         ASSERT_TRUE(fs::exists(made)) << made;
-        EXPECT_TRUE(read_bytes(made) == read_bytes(*committed)) << c.id << " differs from " << made;
+        EXPECT_TRUE(TempFolder::read(made) == TempFolder::read(*committed))
+            << c.id << " differs from " << made;
     }
-    fs::remove_all(out);
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ struct LoggedEvent {
 
 class BoatFixture : public ::testing::Test {
 protected:
-    ScratchDataDir data_dir_;
+    TempDataDir data_dir_;
 
     void SetUp() override {
         reset_world();

@@ -3,13 +3,9 @@
 // scenario test, the skin tests and the run benchmarks.
 #pragma once
 
-#include <unistd.h>
-
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include <cstdint>
-#include <filesystem>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -38,6 +34,7 @@
 #include "sim/boat_gear_ui.h"
 #include "sim/cam_script.h"
 #include "sim/road_manager.h"
+#include "tests/platform/temp_data_dir.h"
 #include "tests/support/game_world.h"
 #include "ui/in_game_ui_mgr.h"
 
@@ -53,30 +50,6 @@ public:
     }
 };
 
-// A run that beats the best saves the player record: while one lives, saves go to a scratch
-// folder of its own instead of the working folder.
-class ScratchDataDir {
-public:
-    ScratchDataDir() : previous_(eng::Application::persistent_data_path()) {
-        path_ = std::filesystem::temp_directory_path() /
-                ("skiffrun-scratch-" + std::to_string(::getpid()) + "-" +
-                 std::to_string(reinterpret_cast<uintptr_t>(this)));
-        std::filesystem::create_directories(path_);
-        eng::Application::set_persistent_data_path(path_);
-    }
-    ~ScratchDataDir() {
-        eng::Application::set_persistent_data_path(previous_);
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    ScratchDataDir(const ScratchDataDir&) = delete;
-    ScratchDataDir& operator=(const ScratchDataDir&) = delete;
-
-private:
-    std::filesystem::path previous_;
-    std::filesystem::path path_;
-};
-
 // Engine and every scene singleton back to nothing (tests and benchmarks).
 inline void reset_world() {
     reset_game_world();
@@ -85,7 +58,7 @@ inline void reset_world() {
 struct RunScene {
     static constexpr int STARTER_SKIN = 1;  // "Skiff", the skin every record owns
 
-    ScratchDataDir data_dir;
+    TempDataDir data_dir;  // a run that beats the best saves the player record
     InGameMgr* session = nullptr;
     ObjectMgr* objects = nullptr;
     RoadManager* roads = nullptr;

@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -33,6 +32,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/text.h"
+#include "platform/temp_folder.h"
 #include "services/hly_helper.h"
 #include "ui/in_game_ui_mgr.h"
 #include "ui/result_ui.h"
@@ -46,8 +46,6 @@ class ScreensTest : public ::testing::Test {
 protected:
     void SetUp() override {
         reset_world();
-        std::random_device rd;
-        root_ = fs::temp_directory_path() / ("skiffrun-ui-" + std::to_string(rd()));
         fs::create_directories(root_ / "resources" / "Scene");
         fs::create_directories(root_ / "data");
         packaged_ = eng::ResourceFiles::root();
@@ -80,8 +78,6 @@ protected:
         reset_world();
         eng::Log::set_sink({});
         eng::ResourceFiles::set_root({});
-        std::error_code ec;
-        fs::remove_all(root_, ec);
     }
 
     static void reset_world() { reset_game_world(); }
@@ -129,7 +125,7 @@ protected:
     }
     static JsonDataMgr& data() { return *JsonDataMgr::inst_; }
 
-    fs::path root_;
+    TempFolder root_;
     fs::path packaged_;
     eng::Scene* scene_ = nullptr;
     InGameMgr* session_ = nullptr;
