@@ -400,7 +400,9 @@ def road(path, index):
              "children": [mesh("surface", "plane", [0, 0, half], [(ROAD_WIDTH + 20) / 10, 1, ROAD_LENGTH / 10],
                                theme["water"], shader="water"),
                           # Water behind the piece, a hair lower so it hides under the piece before.
-                          mesh("surface_tail", "plane", [0, -0.04, -20], [(ROAD_WIDTH + 20) / 10, 1, 4],
+                          # It reaches two units under this piece's own surface: meeting it edge to
+                          # edge would leave a sliver of sky showing through the step between them.
+                          mesh("surface_tail", "plane", [0, -0.04, -19], [(ROAD_WIDTH + 20) / 10, 1, 4.2],
                                theme["water"], shader="water")]},
             {"name": "banks", "children": [
                 mesh("bank_l", "box", [-(ROAD_WIDTH / 2 + 4), 0.3, half], [8, 0.8, ROAD_LENGTH], theme["bank"]),
