@@ -153,7 +153,8 @@ def boat_buttom():
                         "water_ren_": "boat_buttom/water"}],
         "children": [
             # A foam patch under the hull; the landing flash tints it, the course water shows round it.
-            mesh("water", "cylinder", [0, 0.03, 0], [1.9, 0.01, 3.0], [0.9, 0.98, 1, 0.15], shader="transparent"),
+            # It floats just over the highest swell of the water shader, which would cut into it.
+            mesh("water", "cylinder", [0, 0.1, 0], [1.9, 0.01, 3.0], [0.9, 0.98, 1, 0.15], shader="transparent"),
             particles("idle_water", [0, 0.05, 0], {
                 "duration": 2.0, "loop": True, "start_lifetime": 1.2, "start_speed": 0.6,
                 "start_size": 0.35, "start_color": [0.9, 0.97, 1, 0.8], "emission_rate": 12,
