@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/formula.h"
 #include "core/in_game_mgr.h"
 #include "core/setup.h"
 #include "core/util.h"
@@ -37,12 +38,16 @@ eng::Transform* model_of(const BoatController& boat) {
     return boat.skin_obj_ ? boat.skin_obj_->transform() : nullptr;
 }
 
+// The label names the gold a balanced landing pays, so it is worded as it turns on.
 void show_bonus_label(bool show) {
     InGameUIMgr* ui = InGameUIMgr::inst_;
     eng::Text* label = ui ? ui->balance_bonus_gold() : nullptr;
     if (!label) return;
     eng::GameObject* go = label->game_object();
-    if (go->active_self() != show) go->set_active(show);
+    if (go->active_self() == show) return;
+    if (show)
+        label->set_text("+" + Util::GetDisplayGoldBeginM(Formula::balance_landing_bonus(), false));
+    go->set_active(show);
 }
 
 }  // namespace
@@ -95,6 +100,11 @@ void BalanceGuide::update() {
     show_bonus_label(balanced);
     if (out_fix_material_) out_fix_material_->set_color(TINT_COLOR_NAME, tint);
     update_pulse(balanced);
+}
+
+// The guide hides when the boat comes down; a label left on would hang over the rest of the run.
+void BalanceGuide::on_disable() {
+    show_bonus_label(false);
 }
 
 void BalanceGuide::update_pulse(bool balanced) {

@@ -52,4 +52,5 @@ public:
     static void describe(eng::FieldList<BalanceGuide>& f);
 
     void update() override;
+    void on_disable() override;
 };

@@ -5,14 +5,17 @@
 #include <vector>
 
 #include "core/def.h"
+#include "core/formula.h"
 #include "core/setup.h"
 #include "data/json_data_mgr.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/tween/transform_tweens.h"
+#include "engine/ui/text.h"
 #include "services/hly_helper.h"
 #include "sim/balance_guide.h"
 #include "sim/boat_buttom.h"
 #include "sim_fixture.h"
+#include "ui/in_game_ui_mgr.h"
 
 namespace {
 
@@ -86,6 +89,27 @@ protected:
         SimTest::TearDown();
     }
 
+    // The balance guide with its two rings, wired as the template wires it.
+    struct Guide {
+        GameObject* object;
+        GameObject* inner;
+        GameObject* outer;
+        eng::MeshRenderer* ring;
+    };
+    static Guide make_guide() {
+        GameObject* guide_go = GameObject::create("balance_guide");
+        GameObject* inner = GameObject::create("in");
+        GameObject* outer = GameObject::create("out");
+        inner->transform()->set_parent(guide_go->transform(), false);
+        outer->transform()->set_parent(guide_go->transform(), false);
+        auto* ring = outer->add_component<eng::MeshRenderer>("quad");
+        BalanceGuide* guide = guide_go->add_component<BalanceGuide>();
+        guide->in_rotate_obj_ = inner->transform();
+        guide->out_fix_material_ = ring;
+        guide->out_fix_obj_ = outer;
+        return {guide_go, inner, outer, ring};
+    }
+
     ObjectMgr* om = nullptr;
     InGameMgr* mgr = nullptr;
     BoatController* boat = nullptr;
@@ -93,16 +117,7 @@ protected:
 };
 
 TEST_F(LandingAidsTest, GuideTintsAndPulsesWhileBalanced) {
-    GameObject* guide_go = GameObject::create("balance_guide");
-    GameObject* inner = GameObject::create("in");
-    GameObject* outer = GameObject::create("out");
-    inner->transform()->set_parent(guide_go->transform(), false);
-    outer->transform()->set_parent(guide_go->transform(), false);
-    auto* ring = outer->add_component<eng::MeshRenderer>("quad");
-    BalanceGuide* guide = guide_go->add_component<BalanceGuide>();
-    guide->in_rotate_obj_ = inner->transform();
-    guide->out_fix_material_ = ring;
-    guide->out_fix_obj_ = outer;
+    const auto [guide_go, inner, outer, ring] = make_guide();
 
     boat->transform()->set_local_position({0, 6, 40});
     model->transform()->set_local_euler_angles({0, 0, 10});
@@ -119,6 +134,30 @@ TEST_F(LandingAidsTest, GuideTintsAndPulsesWhileBalanced) {
     EXPECT_FALSE(eng::is_tweening(*outer->transform()));
     EXPECT_EQ(outer->transform()->local_scale(), glm::vec3(1.0f));
     EXPECT_EQ(ring->color(BalanceGuide::TINT_COLOR_NAME), ::Setup().BOUNCE_LV_3_COLOR);
+}
+
+TEST_F(LandingAidsTest, BonusLabelNamesThePayoutAndGoesWithTheGuide) {
+    auto* hub = GameObject::create("InGameUIMgr")->add_component<InGameUIMgr>();
+    GameObject* label_go = GameObject::create("balance_bonus_gold");
+    auto* label = label_go->add_component<eng::Text>();
+    label->set_text("+0");
+    label_go->set_active(false);
+    hub->balance_bonus_gold_ = label;
+    const Guide guide = make_guide();
+
+    boat->transform()->set_local_position({0, 6, 40});
+    model->transform()->set_local_euler_angles({0, 0, 80});  // not balanced
+    frames(2);
+    EXPECT_FALSE(label_go->active_self());
+
+    model->transform()->set_local_euler_angles({0, 0, 5});
+    frames(6);
+    ASSERT_TRUE(label_go->active_self());
+    EXPECT_EQ(label->text(), "+" + std::to_string(Formula::balance_landing_bonus()));
+
+    // Still balanced as the boat comes down and the guide is put away.
+    guide.object->set_active(false);
+    EXPECT_FALSE(label_go->active_self());
 }
 
 TEST_F(LandingAidsTest, BalancedContactPaysFlashesAndStopsEveryTween) {
