@@ -259,8 +259,8 @@ void Renderer::collect(const View& view) {
     queue_.sort();
 }
 
-// First, under everything, without a depth test: on a software rasteriser testing every pixel
-// against the meshes costs more than filling the whole screen plainly.
+// First, under everything, without a depth test: on a software rasteriser testing its pixels
+// against the meshes costs more than drawing the few rows above the horizon plainly.
 void Renderer::draw_sky(const View& view) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
