@@ -103,14 +103,22 @@ uniform float u_time;
 #endif
 uniform vec3 u_fog_color;
 out vec4 o_color;
+#ifdef WATER
+// sin(p) as a pair of parabolas, within 0.06 of it: it runs for every water pixel, and on a
+// software rasteriser a true sine there costs a tenth of the frame.
+float wave(float p) {
+    float u = fract(p * 0.15915494 + 0.5) * 2.0 - 1.0;
+    return 4.0 * u * (1.0 - abs(u));
+}
+#endif
 void main() {
     vec3 lit = v_color.rgb;
 #ifdef WATER
     // Rollers against the course, crossed by a slow chop, so the water streams past a moving
     // boat. Their wavenumbers along z are whole multiples of 2 pi / 200, so the course shifting
     // back by a piece does not make them jump.
-    float roller = sin(v_surface.y * 1.0996 + u_time * 2.6);
-    float chop = sin(v_surface.x * 0.5 + v_surface.y * 0.3142 - u_time * 0.8);
+    float roller = wave(v_surface.y * 1.0996 + u_time * 2.6);
+    float chop = wave(v_surface.x * 0.5 + v_surface.y * 0.3142 - u_time * 0.8);
     lit *= 0.95 + 0.08 * roller;
     // Foam caps where both crest together.
     lit = mix(lit, vec3(0.95, 0.99, 1.0), smoothstep(0.82, 0.98, roller * chop) * 0.45);
