@@ -65,7 +65,6 @@ out vec2 v_surface;
 void main() {
     mat4 model = mat4(i_model0, i_model1, i_model2, i_model3);
     vec4 world = model * vec4(a_position, 1.0);
-    vec3 normal = normalize(mat3(i_normal0, i_normal1, i_normal2) * a_normal);
 #ifdef WATER
     // A gentle swell in world units, so a scaled plane keeps the same waves; its slope tilts
     // the normal so the light rolls over the crests.
@@ -86,6 +85,7 @@ void main() {
     lit += u_light_color * pow(max(dot(n, h), 0.0), 24.0) * 0.35;
     v_surface = world.xz;
 #else
+    vec3 normal = normalize(mat3(i_normal0, i_normal1, i_normal2) * a_normal);
     vec3 lit = i_color.rgb * (u_ambient + u_light_color * max(dot(normal, -u_light_direction), 0.0));
 #endif
     v_color = vec4(lit, i_color.a);

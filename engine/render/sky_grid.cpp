@@ -1,6 +1,7 @@
 #include "engine/render/sky_grid.h"
 
 #include <algorithm>
+#include <array>
 
 #include <glm/geometric.hpp>
 #include <glm/vec4.hpp>
@@ -13,12 +14,11 @@ namespace {
 // fade only with a little to spare.
 constexpr float MARGIN = 1e-3f;
 
-bool row_is_horizon(const glm::mat4& inverse, const glm::vec3& eye, int row) {
-    for (const int edge : {row, row + 1}) {
-        for (int column = 0; column <= SkyGrid::COLUMNS; ++column) {
-            if (SkyGrid::ray_height(inverse, eye, column, edge) > SkyGrid::FADE_FROM - MARGIN)
-                return false;
-        }
+// Whether every corner along one horizontal grid line looks below the fade.
+bool edge_is_horizon(const glm::mat4& inverse, const glm::vec3& eye, int edge) {
+    for (int column = 0; column <= SkyGrid::COLUMNS; ++column) {
+        if (SkyGrid::ray_height(inverse, eye, column, edge) > SkyGrid::FADE_FROM - MARGIN)
+            return false;
     }
     return true;
 }
@@ -35,9 +35,13 @@ float SkyGrid::ray_height(const glm::mat4& inverse_view_projection, const glm::v
 }
 
 SkyGrid SkyGrid::rows_to_draw(const glm::mat4& inverse_view_projection, const glm::vec3& eye) {
+    // Each grid line bounds two rows; test it once.
+    std::array<bool, ROWS + 1> horizon{};
+    for (int edge = 0; edge <= ROWS; ++edge)
+        horizon[static_cast<size_t>(edge)] = edge_is_horizon(inverse_view_projection, eye, edge);
     int first = ROWS, last = -1;
     for (int row = 0; row < ROWS; ++row) {
-        if (row_is_horizon(inverse_view_projection, eye, row)) continue;
+        if (horizon[static_cast<size_t>(row)] && horizon[static_cast<size_t>(row) + 1]) continue;
         first = std::min(first, row);
         last = row;
     }
