@@ -19,7 +19,7 @@ constexpr int MAX_FRAMES = 6000;
 constexpr double FRAME = 0.02;  // s
 
 void build(RunScene& scene) {
-    boat_test::reset_world();
+    reset_game_world();
     eng::Application::set_screen(720, 1280, 320.0f);
     RunScene::player_at_level(0);
     scene.build();
@@ -48,7 +48,7 @@ void BM_RunFrame(benchmark::State& state) {
         step();
         ++in_run;
     }
-    boat_test::reset_world();
+    reset_game_world();
 }
 BENCHMARK(BM_RunFrame)->Unit(benchmark::kMicrosecond);
 
@@ -101,7 +101,7 @@ void BM_WholeRun(benchmark::State& state) {
         run.above_2m_s = high_frames * FRAME;
         run.frames = f;
         fig = run;
-        boat_test::reset_world();
+        reset_game_world();
         state.ResumeTiming();
     }
     state.counters["distance_m"] = fig.distance;

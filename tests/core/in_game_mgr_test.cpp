@@ -24,7 +24,7 @@ struct Logged {
 class InGameMgrTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        boat_test::reset_world();
+        reset_game_world();
         eng::PlayerPrefs::reset_for_tests();
         eng::Application::set_screen(720, 1280, 320.0f);
         JsonDataMgr::create_instance();
@@ -39,7 +39,7 @@ protected:
     void TearDown() override {
         SaveFileEvents::on_written({});
         GameStateEvents::on_changed({});
-        boat_test::reset_world();
+        reset_game_world();
         eng::PlayerPrefs::reset_for_tests();
     }
 

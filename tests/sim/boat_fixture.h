@@ -45,7 +45,7 @@ protected:
     TempDataDir data_dir_;
 
     void SetUp() override {
-        reset_world();
+        reset_game_world();
         eng::Application::set_screen(720, 1280, 320.0f);
         eng::Random::game().reseed(7);
         HLY_Helper::set_event_listener([this](const std::string& name, const auto& params) {
@@ -65,7 +65,7 @@ protected:
         build_boat();
     }
 
-    void TearDown() override { reset_world(); }
+    void TearDown() override { reset_game_world(); }
 
     UserInfo& player() { return JsonDataMgr::inst_->user_; }
 

@@ -50,11 +50,6 @@ public:
     }
 };
 
-// Engine and every scene singleton back to nothing (tests and benchmarks).
-inline void reset_world() {
-    reset_game_world();
-}
-
 struct RunScene {
     static constexpr int STARTER_SKIN = 1;  // "Skiff", the skin every record owns
 

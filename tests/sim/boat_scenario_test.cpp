@@ -72,8 +72,8 @@ struct Taps {
 
 class ScenarioTest : public ::testing::Test {
 protected:
-    void SetUp() override { reset_world(); }
-    void TearDown() override { reset_world(); }
+    void SetUp() override { reset_game_world(); }
+    void TearDown() override { reset_game_world(); }
 
     static std::string track_text(const std::string& drag) {
         std::string t;
@@ -85,7 +85,7 @@ protected:
 
     // Plays one run on a freshly built scene and records what it did.
     static RunRecord play(const Taps& taps, int level) {
-        reset_world();
+        reset_game_world();
         eng::Application::set_screen(720, 1280, 320.0f);
         RunRecord r;
         HLY_Helper::set_event_listener([&r](const std::string& name, const auto& params) {

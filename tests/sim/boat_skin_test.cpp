@@ -15,11 +15,11 @@ namespace {
 class SkinTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        reset_world();
+        reset_game_world();
         RunScene::player_at_level(0);
         scene_.build();
     }
-    void TearDown() override { reset_world(); }
+    void TearDown() override { reset_game_world(); }
     RunScene scene_;
 };
 

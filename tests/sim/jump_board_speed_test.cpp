@@ -18,8 +18,8 @@ struct BoardCase {
 
 class JumpBoardSpeedTest : public ::testing::TestWithParam<BoardCase> {
 protected:
-    void SetUp() override { reset_world(); }
-    void TearDown() override { reset_world(); }
+    void SetUp() override { reset_game_world(); }
+    void TearDown() override { reset_game_world(); }
 };
 
 TEST_P(JumpBoardSpeedTest, TakesOffThroughFinishAndCountsTheFirstContact) {

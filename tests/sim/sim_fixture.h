@@ -27,12 +27,10 @@ constexpr double FRAME = 0.02;  // s, the headless frame
 class SimTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        reset();
+        reset_game_world();
         eng::TweenManager::instance().install_frame_hook();
     }
-    void TearDown() override { reset(); }
-
-    static void reset() { reset_game_world(); }
+    void TearDown() override { reset_game_world(); }
 
     static void frame() { eng::Frame::run(FRAME); }
     static void frames(int n) {

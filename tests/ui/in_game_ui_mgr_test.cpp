@@ -98,7 +98,7 @@ TEST_F(InGameUIMgrTest, SafeAreaShiftsTheTopAndBottomGroups) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        reset_world();
+        reset_game_world();
         eng::Application::set_screen(1080, 1920, 254.0f);
         eng::Application::set_safe_area(c.safe);
         eng::Application::set_persistent_data_path(root_ / "data");

@@ -45,7 +45,7 @@ namespace fs = std::filesystem;
 class ScreensTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        reset_world();
+        reset_game_world();
         fs::create_directories(root_ / "resources" / "Scene");
         fs::create_directories(root_ / "data");
         packaged_ = eng::ResourceFiles::root();
@@ -75,12 +75,10 @@ protected:
     }
 
     void TearDown() override {
-        reset_world();
+        reset_game_world();
         eng::Log::set_sink({});
         eng::ResourceFiles::set_root({});
     }
-
-    static void reset_world() { reset_game_world(); }
 
     // Loads the UI; with a session, in the given state (its entry actions are not run).
     InGameUIMgr* load_ui() {
