@@ -4,6 +4,7 @@
 #include "core/game_start.h"
 #include "engine/app/app.h"
 #include "engine/app/command_line.h"
+#include "engine/platform/run_faults.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -22,5 +23,9 @@ int main(int argc, char** argv) {
     app.set_game_start([&game] { game.run(); });
     const int exit_code = app.run();
     game.shutdown(app.frames_run());
-    return exit_code;
+    if (exit_code != eng::App::EXIT_CODE_OK) return exit_code;
+    // The run went on past what it could not do; say so once more, all together, at the end.
+    for (const auto& fault : eng::RunFaults::all())
+        std::fprintf(stderr, "skiffrun: %s\n", fault.c_str());
+    return eng::RunFaults::any() ? eng::App::EXIT_CODE_FAILURE : eng::App::EXIT_CODE_OK;
 }
