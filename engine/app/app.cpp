@@ -57,6 +57,11 @@ bool App::prepare_data_dir() {
     }
     std::filesystem::path absolute = std::filesystem::absolute(dir, ec);
     if (ec) absolute = dir;
+    std::string error;
+    if (!data_folder_lock_.acquire(absolute, &error)) {
+        Log::error("{0}", error);
+        return false;
+    }
     Application::set_persistent_data_path(absolute);
     Log::info("Data folder {0}", absolute.string());
     return true;

@@ -8,6 +8,7 @@
 #include "engine/app/backend.h"
 #include "engine/app/command_line.h"
 #include "engine/input/scripted_input.h"
+#include "engine/platform/data_folder_lock.h"
 
 namespace eng {
 
@@ -44,6 +45,7 @@ private:
     std::function<void()> game_start_;
     std::optional<ScriptedInput> track_;
     int64_t frames_run_ = 0;
+    DataFolderLock data_folder_lock_;
 };
 
 }  // namespace eng
