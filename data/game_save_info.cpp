@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "data/binary_file.h"
 #include "data/language_code.h"
 #include "engine/platform/log.h"
 
@@ -13,16 +12,13 @@ SaveRecordFile::eLoadResult GameSaveInfo::load_data() {
 SaveRecordFile::eLoadResult GameSaveInfo::load_data(int device_language) {
     data_ = GameSaveData{};
     data_.language_ = device_language;
-    return SaveRecordFile::load(
-        SAVE_FILE_NAME,
-        [this](std::string_view text, std::string* error) {
-            return data_.deserialize_string(text, error);
-        },
-        [this] { return save_game_info(); });
+    return file_.load([this](std::string_view text,
+                             std::string* error) { return data_.deserialize_string(text, error); },
+                      [this] { return save_game_info(); });
 }
 
 bool GameSaveInfo::save_game_info() {
-    return BinaryFile::SaveBinaryFile(data_.serialize_string(), SAVE_FILE_NAME);
+    return file_.save(data_.serialize_string());
 }
 
 bool GameSaveInfo::add_skin(int _boat_skin_id) {

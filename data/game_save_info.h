@@ -48,4 +48,5 @@ public:
 
 private:
     std::mt19937 random_{0x5EED5u};
+    SaveRecordFile file_{SAVE_FILE_NAME};
 };

@@ -1,6 +1,5 @@
 #include "data/user_info.h"
 
-#include "data/binary_file.h"
 #include "data/json_data_mgr.h"
 #include "engine/platform/log.h"
 
@@ -34,16 +33,14 @@ void UserInfo::calculate_stat_data() {
 
 SaveRecordFile::eLoadResult UserInfo::load_data() {
     data_ = SaveData{};
-    const auto result = SaveRecordFile::load(
-        SAVE_FILE_NAME,
-        [this](std::string_view text, std::string* error) {
-            return data_.deserialize_string(text, error);
-        },
-        [this] { return save_user_info(); });
+    const auto result =
+        file_.load([this](std::string_view text,
+                          std::string* error) { return data_.deserialize_string(text, error); },
+                   [this] { return save_user_info(); });
     calculate_stat_data();
     return result;
 }
 
 bool UserInfo::save_user_info() {
-    return BinaryFile::SaveBinaryFile(data_.serialize_string(), SAVE_FILE_NAME);
+    return file_.save(data_.serialize_string());
 }

@@ -46,6 +46,8 @@ public:
     void calculate_stat_data();
     // Reads the file (or creates it from the defaults), then computes the stats.
     SaveRecordFile::eLoadResult load_data();
+    // Writes the record; false (reported) when it could not, or when load_data() left an
+    // unreadable file in place.
     bool save_user_info();
 
     // There is no cloud copy: these do nothing and never call back.
@@ -54,4 +56,5 @@ public:
 
 private:
     const JsonDataMgr* tables_;
+    SaveRecordFile file_{SAVE_FILE_NAME};
 };

@@ -11,6 +11,13 @@
 namespace eng {
 namespace {
 
+constexpr const char* TEMP_SUFFIX = ".tmp-";
+constexpr size_t TEMP_RANDOM_CHARS = 6;  // the XXXXXX of mkostemp
+
+std::string temp_prefix(const std::filesystem::path& path) {
+    return "." + path.filename().string() + TEMP_SUFFIX;
+}
+
 bool fail(std::string* error, std::string what, int err) {
     if (error) *error = what + ": " + std::strerror(err);
     return false;
@@ -44,7 +51,7 @@ bool write_file_atomically(const std::filesystem::path& path, std::string_view b
     std::filesystem::path folder = path.parent_path();
     if (folder.empty()) folder = ".";
     const std::string pattern =
-        (folder / ("." + path.filename().string() + ".tmp-XXXXXX")).string();
+        (folder / (temp_prefix(path) + std::string(TEMP_RANDOM_CHARS, 'X'))).string();
     std::vector<char> temp_name(pattern.begin(), pattern.end());
     temp_name.push_back('\0');
 
@@ -73,6 +80,26 @@ bool write_file_atomically(const std::filesystem::path& path, std::string_view b
     }
     if (!sync_folder(folder)) return fail(error, "cannot flush folder " + folder.string(), errno);
     return true;
+}
+
+int remove_leftover_temporaries(const std::filesystem::path& path) {
+    std::filesystem::path folder = path.parent_path();
+    if (folder.empty()) folder = ".";
+    const std::string prefix = temp_prefix(path);
+    std::error_code ec;
+    std::filesystem::directory_iterator it(folder, ec);
+    int removed = 0;
+    for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() != prefix.size() + TEMP_RANDOM_CHARS || name.rfind(prefix, 0) != 0) {
+            continue;
+        }
+        std::error_code type_ec;
+        if (!it->is_regular_file(type_ec) || it->is_symlink(type_ec)) continue;
+        std::error_code remove_ec;
+        if (std::filesystem::remove(it->path(), remove_ec)) ++removed;
+    }
+    return removed;
 }
 
 }  // namespace eng

@@ -14,4 +14,8 @@ namespace eng {
 bool write_file_atomically(const std::filesystem::path& path, std::string_view bytes,
                            std::string* error);
 
+// Removes the temporary files an interrupted write_file_atomically(path) left beside path
+// (".<name>.tmp-XXXXXX"); the number removed. Only safe while no other process writes path.
+int remove_leftover_temporaries(const std::filesystem::path& path);
+
 }  // namespace eng

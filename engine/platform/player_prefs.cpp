@@ -4,14 +4,13 @@
 
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <limits>
-#include <sstream>
-#include <system_error>
 
 #include "engine/platform/application.h"
 #include "engine/platform/atomic_file.h"
+#include "engine/platform/checked_file.h"
 #include "engine/platform/log.h"
+#include "engine/platform/run_faults.h"
 
 namespace eng {
 namespace {
@@ -21,6 +20,7 @@ using Json = nlohmann::ordered_json;
 struct PrefsState {
     bool loaded = false;
     bool dirty = false;
+    bool writable = true;
     Json store = Json::object();
 };
 
@@ -33,36 +33,8 @@ std::filesystem::path prefs_path() {
     return Application::persistent_data_path() / PlayerPrefs::FILE_NAME;
 }
 
-// Keeps a damaged file for inspection under the first free ".bad" name.
-void set_aside(const std::filesystem::path& path) {
-    std::error_code ec;
-    std::filesystem::path aside = path;
-    aside += ".bad";
-    for (int n = 1; std::filesystem::exists(aside, ec); ++n) {
-        aside = path;
-        aside += ".bad" + std::to_string(n);
-    }
-    std::filesystem::rename(path, aside, ec);
-    if (ec) {
-        Log::error("Preferences: could not move damaged {0} aside: {1}", path.string(),
-                   ec.message());
-    } else {
-        Log::error("Preferences: {0} is damaged; kept as {1}, starting empty", path.string(),
-                   aside.string());
-    }
-}
-
-Json read_store(const std::filesystem::path& path) {
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return Json::object();
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    Json parsed = Json::parse(text.str(), nullptr, false);
-    if (!in || parsed.is_discarded() || !parsed.is_object()) {
-        set_aside(path);
-        return Json::object();
-    }
+// Entries of the types the store holds; others are dropped with a warning.
+Json typed_entries(const Json& parsed, const std::filesystem::path& path) {
     Json store = Json::object();
     for (auto it = parsed.begin(); it != parsed.end(); ++it) {
         const Json& v = it.value();
@@ -77,9 +49,56 @@ Json read_store(const std::filesystem::path& path) {
     return store;
 }
 
+// A file that cannot be read, or cannot be moved out of the way, must not be replaced by a
+// save: this process keeps its preferences in memory only.
+void leave_in_place(const std::filesystem::path& path, const std::string& why) {
+    state().writable = false;
+    RunFaults::add("Preferences: " + path.string() + " " + why +
+                   "; left as it is; playing without stored preferences, not saved this run");
+}
+
+void set_aside(const std::filesystem::path& path, const std::string& reason) {
+    std::string error;
+    const auto aside = CheckedFile::set_aside(path, &error);
+    if (!aside) {
+        leave_in_place(path,
+                       "is damaged (" + reason + ") and could not be set aside (" + error + ")");
+        return;
+    }
+    Log::error("Preferences: {0} is damaged ({1}); kept as {2}, starting empty", path.string(),
+               reason, aside->string());
+}
+
+Json read_store(const std::filesystem::path& path) {
+    const int removed = remove_leftover_temporaries(path);
+    if (removed > 0) {
+        Log::info("Preferences: removed {0} temporary file(s) of an interrupted save", removed);
+    }
+    CheckedRead file = CheckedFile::read(path, PlayerPrefs::MAX_FILE_BYTES);
+    switch (file.status_) {
+        case CheckedRead::eStatus::kMissing:
+            return Json::object();
+        case CheckedRead::eStatus::kUnreadable:
+            leave_in_place(path, "cannot be read (" + file.error_ + ")");
+            return Json::object();
+        case CheckedRead::eStatus::kTooLarge:
+            set_aside(path, file.error_);
+            return Json::object();
+        case CheckedRead::eStatus::kRead:
+            break;
+    }
+    Json parsed = Json::parse(file.bytes_, nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_object()) {
+        set_aside(path, parsed.is_discarded() ? "not JSON" : "not a JSON object");
+        return Json::object();
+    }
+    return typed_entries(parsed, path);
+}
+
 Json& store() {
     PrefsState& s = state();
     if (!s.loaded) {
+        s.writable = true;
         s.store = read_store(prefs_path());
         s.loaded = true;
         s.dirty = false;
@@ -155,9 +174,10 @@ void PlayerPrefs::delete_all() {
 
 bool PlayerPrefs::save() {
     const std::string text = store().dump(2) + "\n";
+    if (!state().writable) return false;
     std::string error;
     if (!write_file_atomically(prefs_path(), text, &error)) {
-        Log::error("Preferences not saved: {0}", error);
+        RunFaults::add("Preferences not saved: " + error);
         return false;
     }
     state().dirty = false;

@@ -2,6 +2,7 @@
 // data folder. Loaded on first use; save() writes the whole store atomically.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,7 @@ namespace eng {
 class PlayerPrefs {
 public:
     static constexpr const char* FILE_NAME = "prefs.json";
+    static constexpr size_t MAX_FILE_BYTES = 1 << 20;  // a handful of keys
 
     // A key stored with another type reads as the default.
     static int get_int(std::string_view key, int default_value = 0);
@@ -24,7 +26,8 @@ public:
     static void delete_key(std::string_view key);
     static void delete_all();
 
-    // Writes the store to disk; false (with an error line) when it could not be written.
+    // Writes the store to disk; false when it could not be written (reported to RunFaults) or
+    // when the file found at start could not be read and was left in place.
     static bool save();
     // True when there are changes not yet saved.
     static bool dirty();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "data/save_file_events.h"
 #include "data/user_info.h"
 #include "data_test_support.h"
+#include "engine/platform/run_faults.h"
+#include "tests/platform/unreadable_files.h"
 
 namespace {
 
@@ -24,9 +27,11 @@ protected:
     void SetUp() override {
         set_device_locale("en_US.UTF-8");
         SaveFileEvents::on_written([this](const std::string& name) { written_.push_back(name); });
+        eng::RunFaults::clear();
     }
     void TearDown() override {
         SaveFileEvents::on_written({});
+        eng::RunFaults::clear();
         JsonDataMgr::release_instance();
     }
 
@@ -151,6 +156,64 @@ TEST_F(SaveFilesTest, FailedWritesReportAndKeepTheOldFile) {
     EXPECT_TRUE(written_.empty());
     ASSERT_FALSE(log.errors().empty());
     EXPECT_NE(log.errors().front().find("usr_0.bytes"), std::string::npos) << log.all();
+    // The game plays on, and the run ends reporting it.
+    ASSERT_EQ(eng::RunFaults::all().size(), 1u);
+    EXPECT_NE(eng::RunFaults::all()[0].find("usr_0.bytes"), std::string::npos);
+}
+
+TEST_F(SaveFilesTest, ADamagedFileThatCannotBeSetAsideIsNeverOverwritten) {
+    for (int n = 0; n < 1000; ++n)
+        dir_.write(n == 0 ? "usr_0.bytes.bad" : "usr_0.bytes.bad" + std::to_string(n), "older");
+    dir_.write("usr_0.bytes", "damaged");
+    LogCapture log;
+    UserInfo user;
+    EXPECT_EQ(user.load_data(), SaveRecordFile::eLoadResult::kLeftInPlace);
+    EXPECT_EQ(user.data_, SaveData{});
+    user.add_gold(50);
+    EXPECT_FALSE(user.save_user_info());
+    EXPECT_FALSE(user.save_user_info());
+    EXPECT_EQ(dir_.read("usr_0.bytes"), "damaged");
+    EXPECT_TRUE(written_.empty());
+    // One line says so, however often the game tries to save.
+    const auto about_file = std::count_if(
+        log.errors().begin(), log.errors().end(),
+        [](const std::string& e) { return e.find("usr_0.bytes") != std::string::npos; });
+    EXPECT_EQ(about_file, 1) << log.all();
+    EXPECT_EQ(eng::RunFaults::all().size(), 1u);
+}
+
+TEST_F(SaveFilesTest, FilesThatCannotBeReadAreLeftAsTheyAreAndNeverWritten) {
+    for (const UnreadableFile& u : unreadable_files()) {
+        TempDataDir dir;
+        eng::RunFaults::clear();
+        if (!u.make(dir.path() / "game_0.bytes")) {
+            std::printf("skipped: %s cannot be made here\n", u.what);
+            continue;
+        }
+        const std::string before = file_kind(dir.path() / "game_0.bytes");
+        LogCapture log;
+        GameSaveInfo game;
+        EXPECT_EQ(game.load_data(10), SaveRecordFile::eLoadResult::kLeftInPlace) << u.what;
+        EXPECT_EQ(game.data_.skin_list_, std::vector<int>{1}) << u.what;
+        game.add_skin(4);
+        EXPECT_FALSE(game.save_game_info()) << u.what;
+        EXPECT_EQ(file_kind(dir.path() / "game_0.bytes"), before) << u.what;
+        EXPECT_FALSE(std::filesystem::exists(dir.path() / "game_0.bytes.bad")) << u.what;
+        ASSERT_EQ(log.errors().size(), 1u) << u.what << ": " << log.all();
+        EXPECT_NE(log.errors()[0].find("game_0.bytes"), std::string::npos) << log.all();
+        EXPECT_NE(log.errors()[0].find(u.cause), std::string::npos) << log.all();
+        EXPECT_EQ(eng::RunFaults::all().size(), 1u) << u.what;
+    }
+}
+
+TEST_F(SaveFilesTest, LeftoversOfAnInterruptedSaveAreRemovedAtLoad) {
+    const std::string usr = container("12,0,0,0,0,0,0,0");
+    dir_.write("usr_0.bytes", usr);
+    dir_.write(".usr_0.bytes.tmp-Q1w2E3", usr.substr(0, 9));
+    dir_.write(".game_0.bytes.tmp-Q1w2E3", "");
+    JsonDataMgr::create_instance();
+    EXPECT_EQ(JsonDataMgr::inst_->user_.gold(), 12);
+    EXPECT_EQ(dir_.file_names(), (std::vector<std::string>{"game_0.bytes", "usr_0.bytes"}));
 }
 
 TEST_F(SaveFilesTest, FileNamesMustBePlain) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "temp_folder.h"
 #include "write_blocker.h"
@@ -47,6 +49,28 @@ TEST(AtomicFile, ReportsTargetsItCannotReplace) {
     }
     EXPECT_TRUE(std::filesystem::is_directory(dir / "taken" / "inside"));
     EXPECT_EQ(entries_in(dir.path()), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AtomicFile, LeftoversOfAnInterruptedWriteAreRemovedAndNothingElse) {
+    TempFolder dir;
+    const auto file = dir.write("usr_0.bytes", "kept");
+    dir.write(".usr_0.bytes.tmp-a1B2c3", "half");
+    dir.write(".usr_0.bytes.tmp-Zz9999", "half");
+    const std::vector<std::string> kept = {".game_0.bytes.tmp-a1B2c3", ".usr_0.bytes.tmp-long123",
+                                           "usr_0.bytes.tmp-a1B2c3", "usr_0.bytes"};
+    for (const auto& name : kept) {
+        if (!std::filesystem::exists(dir / name)) dir.write(name, "other");
+    }
+    std::filesystem::create_directory(dir / ".usr_0.bytes.tmp-folder");
+    EXPECT_EQ(eng::remove_leftover_temporaries(file), 2);
+    for (const auto& name : kept) EXPECT_TRUE(std::filesystem::exists(dir / name)) << name;
+    EXPECT_TRUE(std::filesystem::is_directory(dir / ".usr_0.bytes.tmp-folder"));
+    EXPECT_FALSE(std::filesystem::exists(dir / ".usr_0.bytes.tmp-a1B2c3"));
+    EXPECT_EQ(TempFolder::read(file), "kept");
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include <limits>
 
 #include "engine/platform/application.h"
+#include "engine/platform/run_faults.h"
 #include "log_capture.h"
 #include "temp_folder.h"
+#include "unreadable_files.h"
 #include "write_blocker.h"
 
 namespace {
@@ -18,8 +20,12 @@ protected:
     void SetUp() override {
         eng::Application::set_persistent_data_path(dir_.path());
         PlayerPrefs::reset_for_tests();
+        eng::RunFaults::clear();
     }
-    void TearDown() override { PlayerPrefs::reset_for_tests(); }
+    void TearDown() override {
+        PlayerPrefs::reset_for_tests();
+        eng::RunFaults::clear();
+    }
 
     // As after a restart: the next use reads the file again.
     static void reload() { PlayerPrefs::reset_for_tests(); }
@@ -97,6 +103,9 @@ TEST_F(PlayerPrefsTest, FailedSaveKeepsThePreviousFile) {
         EXPECT_FALSE(PlayerPrefs::save());
         EXPECT_EQ(log.errors.size(), 1u);
     }
+    // The run goes on but ends reporting what it could not save.
+    ASSERT_EQ(eng::RunFaults::all().size(), 1u);
+    EXPECT_NE(eng::RunFaults::all()[0].find("Preferences not saved"), std::string::npos);
     EXPECT_TRUE(PlayerPrefs::dirty());
     reload();
     EXPECT_EQ(PlayerPrefs::get_int("gold"), 100);
@@ -115,6 +124,60 @@ TEST_F(PlayerPrefsTest, DamagedFilesAreSetAsideWithoutOverwritingEarlierOnes) {
     EXPECT_EQ(TempFolder::read(dir_ / "prefs.json.bad1"), "[1, 2]");
     EXPECT_FALSE(std::filesystem::exists(file()));
     EXPECT_EQ(log.errors.size(), 2u);
+}
+
+TEST_F(PlayerPrefsTest, AnOversizedFileIsSetAsideWithoutBeingLoaded) {
+    const std::string big = "{\"k\": \"" + std::string(PlayerPrefs::MAX_FILE_BYTES, 'x') + "\"}";
+    dir_.write(PlayerPrefs::FILE_NAME, big);
+    LogCapture log;
+    EXPECT_FALSE(PlayerPrefs::has_key("k"));
+    EXPECT_EQ(TempFolder::read(dir_ / "prefs.json.bad"), big);
+    PlayerPrefs::set_int("fresh", 1);
+    EXPECT_TRUE(PlayerPrefs::save());
+}
+
+TEST_F(PlayerPrefsTest, WhatCannotBeReadIsLeftAsItIsAndNeverSaved) {
+    for (const UnreadableFile& u : unreadable_files()) {
+        TempFolder dir;
+        eng::Application::set_persistent_data_path(dir.path());
+        reload();
+        eng::RunFaults::clear();
+        if (!u.make(dir / PlayerPrefs::FILE_NAME)) {
+            std::printf("skipped: %s cannot be made here\n", u.what);
+            continue;
+        }
+        const std::string before = file_kind(dir / PlayerPrefs::FILE_NAME);
+        LogCapture log;
+        PlayerPrefs::set_int("gold", 5);
+        EXPECT_EQ(PlayerPrefs::get_int("gold"), 5) << u.what;  // plays on in memory
+        EXPECT_FALSE(PlayerPrefs::save()) << u.what;
+        EXPECT_FALSE(PlayerPrefs::save()) << u.what;
+        EXPECT_EQ(file_kind(dir / PlayerPrefs::FILE_NAME), before) << u.what;
+        EXPECT_FALSE(std::filesystem::exists(dir / "prefs.json.bad")) << u.what;
+        ASSERT_EQ(eng::RunFaults::all().size(), 1u) << u.what;
+        EXPECT_EQ(log.errors.size(), 1u) << u.what;
+        EXPECT_NE(eng::RunFaults::all()[0].find(u.cause), std::string::npos)
+            << u.what << ": " << eng::RunFaults::all()[0];
+    }
+    eng::Application::set_persistent_data_path(dir_.path());
+}
+
+TEST_F(PlayerPrefsTest, ADamagedFileThatCannotBeSetAsideIsNeverOverwritten) {
+    for (int n = 0; n < 1000; ++n)
+        dir_.write(n == 0 ? "prefs.json.bad" : "prefs.json.bad" + std::to_string(n), "older");
+    dir_.write(PlayerPrefs::FILE_NAME, "{\"gold\": 1");
+    LogCapture log;
+    PlayerPrefs::set_int("gold", 2);
+    EXPECT_FALSE(PlayerPrefs::save());
+    EXPECT_EQ(TempFolder::read(file()), "{\"gold\": 1");
+    EXPECT_EQ(eng::RunFaults::all().size(), 1u);
+}
+
+TEST_F(PlayerPrefsTest, LeftoversOfAnInterruptedSaveAreRemovedAtFirstUse) {
+    dir_.write(".prefs.json.tmp-Ab12Cd", "{\"half");
+    dir_.write(PlayerPrefs::FILE_NAME, R"({"n": 4})");
+    EXPECT_EQ(PlayerPrefs::get_int("n"), 4);
+    EXPECT_FALSE(std::filesystem::exists(dir_ / ".prefs.json.tmp-Ab12Cd"));
 }
 
 TEST_F(PlayerPrefsTest, EntriesOfUnknownTypeAreDroppedAndTheRestKept) {
