@@ -2,7 +2,7 @@
 // the binary string container. The toolbox's SaveBinaryFile / LoadBinaryData forward here.
 #pragma once
 
-#include <cstdint>
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
