@@ -111,7 +111,8 @@ def clips():
 # ---------------------------------------------------------------------------------------------
 # The boat and its helpers
 
-POPUP_COLORS = {"ok": [0.55, 0.8, 1.0, 1], "good": [0.35, 0.9, 0.45, 1],
+# Warm or white against the blue water: a pale blue "ok" could hardly be read on it.
+POPUP_COLORS = {"ok": [1.0, 1.0, 1.0, 1], "good": [0.35, 0.9, 0.45, 1],
                 "perfect": [1.0, 0.78, 0.15, 1], "crazy": [1.0, 0.3, 0.55, 1]}
 
 
@@ -395,9 +396,8 @@ def road(path, index):
         "components": [{"type": "RoadPariticlsUpdator",
                         "list_": [f"{name}/particles/spray_{k}" for k in range(5)]}],
         "children": [
-            {"name": "water", "tag": "water",
-             "components": [{"type": "BoxCollider", "center": [0, -0.5, half],
-                             "size": [ROAD_WIDTH, 1.0, ROAD_LENGTH]}],
+            # Only the look of the water: the boat lands on the course's one water collider.
+            {"name": "water",
              "children": [mesh("surface", "plane", [0, 0, half], [(ROAD_WIDTH + 20) / 10, 1, ROAD_LENGTH / 10],
                                theme["water"], shader="water"),
                           # Water behind the piece, a hair lower so it hides under the piece before.
@@ -411,6 +411,22 @@ def road(path, index):
             {"name": "props", "children": props},
             {"name": "lanes", "children": lane_buoys()},
             {"name": "particles", "children": sprays}]})
+
+
+# Bullet's capsule contact on a box this long is touchy: 1 deep, a boat at some board speeds lost
+# the jump's lift; 5 deep or more, a boat resting on it kept losing and finding the contact. The
+# board speed and rolling tests in tests/sim hold both.
+WATER_DEPTH = 2.0
+
+
+def course_water():
+    # One surface under the whole row of road pieces, from a piece behind the first to the end of
+    # the third: a box per piece would meet the boat again at every seam, each meeting a landing.
+    # The course object does not move with the floating origin, so neither does this.
+    write("Prefab/course_water", {
+        "name": "course_water", "tag": "water",
+        "components": [{"type": "BoxCollider", "center": [0, -WATER_DEPTH / 2, ROAD_LENGTH],
+                        "size": [ROAD_WIDTH, WATER_DEPTH, 4 * ROAD_LENGTH]}]})
 
 
 # ---------------------------------------------------------------------------------------------
@@ -493,6 +509,7 @@ def main():
     dist_marker()
     for i, row in enumerate(roads):
         road(row["prefab"], i)
+    course_water()
     effects()
 
 

@@ -13,7 +13,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/safe_area.h"
 #include "engine/ui/text.h"
 #include "sim/boat_controller.h"
 #include "sim/boat_gear_ui.h"
@@ -59,7 +58,7 @@ void InGameUIMgr::awake() {
         // One centimetre of travel before a touch counts as a drag.
         const float dpi = eng::Application::dpi();
         events->set_drag_threshold(static_cast<int>(dpi / CM_PER_INCH));
-        const eng::ScreenRect safe = eng::SafeArea::pixels_from_bottom();
+        const eng::ScreenRect safe = eng::Application::safe_area();
         eng::Log::info(
             DPI_LOG, dpi, events->drag_threshold(), eng::Application::screen_width(),
             eng::Application::screen_height(),
@@ -70,7 +69,7 @@ void InGameUIMgr::awake() {
 }
 
 void InGameUIMgr::apply_safe_area() {
-    const eng::ScreenRect safe = eng::SafeArea::pixels_from_bottom();
+    const eng::ScreenRect safe = eng::Application::safe_area();
     const float h = static_cast<float>(eng::Application::screen_height());
     if (h <= 0.0f) return;
     for (const auto& rt : rt_top_) {

@@ -37,7 +37,8 @@ public:
     // Widget paths clicked by the scripted track this frame; each is handed out once.
     static std::vector<std::string> take_clicks_for_frame();
 
-    // Mapping through the letterbox of the current screen (see Letterbox).
+    // Mapping through the letterbox of the current screen (see Letterbox). Screen pixels and
+    // the 720x1280 reference layout both have their origin bottom-left and y up.
     static glm::vec2 screen_to_reference(glm::vec2 screen);
     static glm::vec2 reference_to_screen(glm::vec2 reference);
 

@@ -8,6 +8,7 @@
 
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
+#include "engine/platform/letterbox.h"
 #include "engine/platform/log.h"
 
 namespace eng {
@@ -99,6 +100,11 @@ bool blank(std::string_view text) {
                        [](char c) { return c == ' ' || c == '\t' || c == '\r'; });
 }
 
+// The track's top-down reference point as y-up screen pixels.
+glm::vec2 track_to_screen(glm::vec2 track) {
+    return Input::reference_to_screen({track.x, Letterbox::REFERENCE_HEIGHT - track.y});
+}
+
 }  // namespace
 
 ScriptedInput ScriptedInput::parse(std::string_view text, std::string_view source_name) {
@@ -157,7 +163,7 @@ void ScriptedInput::schedule(const Event& e) {
 void ScriptedInput::poll(int64_t frame) {
     for (; next_step_ < steps_.size() && steps_[next_step_].frame <= frame; ++next_step_) {
         const Step& s = steps_[next_step_];
-        const glm::vec2 screen = Input::reference_to_screen(s.position);
+        const glm::vec2 screen = track_to_screen(s.position);
         switch (s.kind) {
             case Step::Kind::kDown:
                 Input::pointer_down(s.source_id, screen);

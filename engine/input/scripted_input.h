@@ -6,6 +6,8 @@
 // A tap goes down on its frame and up on the next. A drag goes down on its frame at the first
 // point, moves in equal steps over "frames" frames (1 when absent) to the second point and goes
 // up on the frame after. Malformed lines are reported one error line each and skipped.
+// Track points are written as screens are usually quoted: origin top-left, y down (so 900 is
+// below the middle); they become the game's y-up screen pixels as they are played.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,7 @@
 #include "engine/input/sdl_input_source.h"
 
+#include <algorithm>
+
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
 
@@ -15,9 +17,10 @@ int64_t finger_source_id(const SDL_TouchFingerEvent& e) {
            INT64_MAX;
 }
 
+// SDL counts y down from the top; the game's screen y counts up from the bottom.
 glm::vec2 finger_to_screen(const SDL_TouchFingerEvent& e) {
     return {e.x * static_cast<float>(Application::screen_width()),
-            e.y * static_cast<float>(Application::screen_height())};
+            (1.0f - e.y) * static_cast<float>(Application::screen_height())};
 }
 
 }  // namespace
@@ -27,14 +30,17 @@ void SdlInputSource::poll(int64_t /*frame*/) {
     while (SDL_PollEvent(&event)) handle(event);
 }
 
-// Screen pixels are drawable pixels, which differ from window units on high-density displays.
+// Screen pixels are drawable pixels, which differ from window units on high-density displays;
+// SDL's window y points down, the game's screen y up.
 glm::vec2 SdlInputSource::window_to_screen(int x, int y) const {
     int ww = 1;
     int wh = 1;
     SDL_GetWindowSize(window_, &ww, &wh);
+    ww = std::max(ww, 1);
+    wh = std::max(wh, 1);
     const float sx = static_cast<float>(Application::screen_width()) / static_cast<float>(ww);
     const float sy = static_cast<float>(Application::screen_height()) / static_cast<float>(wh);
-    return {static_cast<float>(x) * sx, static_cast<float>(y) * sy};
+    return {static_cast<float>(x) * sx, static_cast<float>(wh - y) * sy};
 }
 
 void SdlInputSource::handle(const SDL_Event& event) {

@@ -8,7 +8,7 @@
 
 namespace eng {
 
-// A rectangle in screen pixels, origin at the top-left corner, y down.
+// A rectangle in screen pixels, origin at the bottom-left corner, y up.
 struct ScreenRect {
     float x = 0.0f;
     float y = 0.0f;
@@ -59,7 +59,8 @@ public:
     static int screen_height();
     static float dpi();
     static void set_screen(int width, int height, float dpi);
-    // Area free of notches and rounded corners; the whole screen unless a backend narrows it.
+    // Area free of notches and rounded corners, in screen pixels with y up from the bottom edge
+    // (as phone layouts quote it); the whole screen unless a backend narrows it.
     static ScreenRect safe_area();
     static void set_safe_area(ScreenRect area);
 

@@ -16,11 +16,13 @@ public:
 
     // Screen pixels per reference pixel.
     float scale() const { return scale_; }
-    // The game area in screen pixels (origin top-left, y down), fractional.
+    // The game area in screen pixels, fractional; the bars are even, so the origin is the same
+    // counted from the top or the bottom.
     glm::vec2 origin() const { return origin_; }
     glm::vec2 size() const { return size_; }
 
-    // Both spaces have their origin at the top-left corner and y pointing down.
+    // Both spaces have their origin at the bottom-left corner and y pointing up (the game's
+    // convention; the same sums serve top-down spaces, as the bars are even).
     glm::vec2 screen_to_reference(glm::vec2 screen) const;
     glm::vec2 reference_to_screen(glm::vec2 reference) const;
     bool contains_screen_point(glm::vec2 screen) const;

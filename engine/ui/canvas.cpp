@@ -33,12 +33,11 @@ float Canvas::scale_factor() {
 }
 
 glm::vec2 Canvas::screen_to_canvas(glm::vec2 screen) {
-    const glm::vec2 r = Input::screen_to_reference(screen);
-    return {r.x, RectTransform::REFERENCE_HEIGHT - r.y};
+    return Input::screen_to_reference(screen);
 }
 
 glm::vec2 Canvas::canvas_to_screen(glm::vec2 canvas) {
-    return Input::reference_to_screen({canvas.x, RectTransform::REFERENCE_HEIGHT - canvas.y});
+    return Input::reference_to_screen(canvas);
 }
 
 std::vector<Canvas*> Canvas::root_canvases_in_draw_order() {

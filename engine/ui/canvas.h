@@ -22,7 +22,7 @@ public:
 
     // Screen pixels per reference unit.
     static float scale_factor();
-    // Screen pixels (origin top-left, y down) to reference units (origin bottom-left, y up).
+    // Screen pixels to reference units, both with origin bottom-left and y up.
     static glm::vec2 screen_to_canvas(glm::vec2 screen);
     static glm::vec2 canvas_to_screen(glm::vec2 canvas);
 

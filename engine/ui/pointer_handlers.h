@@ -13,7 +13,7 @@ struct PointerEventData {
     glm::vec2 position{0.0f};         // reference units, origin bottom-left, y up
     glm::vec2 delta{0.0f};            // reference units moved since the previous event
     glm::vec2 press_position{0.0f};   // reference units, where the pointer went down
-    glm::vec2 screen_position{0.0f};  // screen pixels, origin top-left, y down
+    glm::vec2 screen_position{0.0f};  // screen pixels, origin bottom-left, y up
     GameObject* hit = nullptr;        // the topmost raycast target under the pointer
     GameObject* press_target = nullptr;
     GameObject* drag_target = nullptr;

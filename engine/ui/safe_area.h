@@ -8,8 +8,6 @@ namespace eng {
 
 class SafeArea {
 public:
-    // Screen pixels with y measured upwards from the bottom edge (as phone layouts quote it).
-    static ScreenRect pixels_from_bottom();
     // Reference units (origin bottom-left, y up) through the letterbox, cut to the reference
     // screen: the safe part of the 720x1280 layout.
     static UiRect reference_rect();

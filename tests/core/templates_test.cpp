@@ -246,20 +246,24 @@ TEST_F(TemplatesTest, TheJumpBoardHasARampPartAndAFinishTrigger) {
     EXPECT_EQ(finish_triggers, 1);
 }
 
-TEST_F(TemplatesTest, CoursePiecesAre200UnitsOfWaterWithManagedParticles) {
+// The boat must meet one water surface along the whole row of three pieces: a collider per
+// piece would be met again at every seam, and each meeting counts as a landing.
+TEST_F(TemplatesTest, TheCourseHasOneWaterUnderTheRowAndPiecesWithManagedParticles) {
+    auto water = load("Prefab/course_water");
+    ASSERT_TRUE(water);
+    EXPECT_TRUE(water->compare_tag("water"));
+    const auto* box = water->get_component<eng::BoxCollider>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->is_trigger());
+    EXPECT_FLOAT_EQ(box->center().y + box->size().y / 2, 0.0f);  // the boat rests on y = 0
+    EXPECT_LE(box->center().z - box->size().z / 2, 0.0f);
+    EXPECT_GE(box->center().z + box->size().z / 2, 600.0f);
     for (const auto& path : table_column("Json/JSONroad_list", "prefab")) {
         auto piece = load(path);
         if (!piece) continue;
-        float water_start = 1e9f;
-        float water_end = -1e9f;
-        for (const auto* c : piece->get_components_in_children<eng::BoxCollider>(true)) {
-            if (!c->game_object()->compare_tag("water")) continue;
-            EXPECT_FALSE(c->is_trigger()) << path;
-            water_start = std::min(water_start, c->center().z - c->size().z / 2);
-            water_end = std::max(water_end, c->center().z + c->size().z / 2);
+        for (const auto* c : piece->get_components_in_children<eng::Collider>(true)) {
+            EXPECT_FALSE(c->game_object()->compare_tag("water")) << path << " has its own water";
         }
-        EXPECT_FLOAT_EQ(water_start, 0.0f) << path;
-        EXPECT_FLOAT_EQ(water_end, 200.0f) << path;
         const auto* updator = component(piece.get(), "RoadPariticlsUpdator");
         ASSERT_NE(updator, nullptr) << path;
         const eng::Json list = field(updator, "list_", piece.get());

@@ -85,7 +85,7 @@ TEST_F(UiDocumentTest, LobbyFromADocumentTakesTapsAndClicks) {
     button->on_click().add_listener([&] { ++clicks; });
 
     // A tap on the button's centre (360, 340 in reference units, y up), then a scripted click.
-    const glm::vec2 at = eng::Input::reference_to_screen({360, 1280 - 340});
+    const glm::vec2 at = eng::Input::reference_to_screen({360, 340});
     eng::Input::pointer_down(1, at);
     eng::Input::begin_frame();
     frame();

@@ -46,6 +46,26 @@ double mean_abs_difference(const PngImage& a, const PngImage& b) {
     return total / static_cast<double>(a.rgb.size());
 }
 
+// The horizontal centre of the amber pixels (the payout and its coin) in a band of rows given as
+// fractions of the height; nothing when the band holds too few to tell.
+std::optional<double> amber_centre_x(const PngImage& img, double top, double bottom) {
+    double sum = 0;
+    int count = 0;
+    const int y0 = static_cast<int>(top * img.height), y1 = static_cast<int>(bottom * img.height);
+    for (int y = y0; y < y1; ++y) {
+        for (int x = 0; x < img.width; ++x) {
+            const size_t i = (static_cast<size_t>(y) * img.width + x) * 3;
+            const int r = img.rgb[i], g = img.rgb[i + 1], b = img.rgb[i + 2];
+            if (r > 200 && g > 100 && g < 210 && b < 90) {
+                sum += x;
+                ++count;
+            }
+        }
+    }
+    if (count < 20) return std::nullopt;
+    return sum / count;
+}
+
 // Frames (as the event log counts them) at which the first run enters each phase.
 struct RunPhases {
     std::optional<int64_t> ready, start, play, input_end, landing, collect, reset;
@@ -151,6 +171,11 @@ TEST_F(WindowScreenshots, LobbyGaugeFlightAndResultAreDrawnAndDiffer) {
         EXPECT_GE(coarse_colours(img), 20u) << "frame " << *frame;
         images[phase] = img;
     }
+    // The run's gold and its coin sit in the middle of the result panel, between the record
+    // strip and the double button.
+    const std::optional<double> payout = amber_centre_x(images["result"], 0.36, 0.47);
+    ASSERT_TRUE(payout) << "no payout on the result screen";
+    EXPECT_NEAR(*payout, images["result"].width / 2.0, 6.0);
     for (auto a = images.begin(); a != images.end(); ++a) {
         for (auto b = std::next(a); b != images.end(); ++b) {
             EXPECT_GT(mean_abs_difference(a->second, b->second), 4.0)

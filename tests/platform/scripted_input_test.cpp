@@ -27,8 +27,9 @@ TEST_F(ScriptedInputTest, TapBeginsOnItsFrameEndsOnTheNextThenDisappears) {
     play(track, 2);
     ASSERT_EQ(Input::touch_count(), 1);
     EXPECT_EQ(Input::get_touch(0).phase, TouchPhase::kBegan);
-    EXPECT_EQ(Input::get_touch(0).position, glm::vec2(540.0f, 1350.0f));  // screen pixels
-    EXPECT_EQ(Input::screen_to_reference(Input::get_touch(0).position), glm::vec2(360.0f, 900.0f));
+    // The track counts y down from the top; screen pixels and the layout count up from the bottom.
+    EXPECT_EQ(Input::get_touch(0).position, glm::vec2(540.0f, 570.0f));
+    EXPECT_EQ(Input::screen_to_reference(Input::get_touch(0).position), glm::vec2(360.0f, 380.0f));
     play(track, 3);
     ASSERT_EQ(Input::touch_count(), 1);
     EXPECT_EQ(Input::get_touch(0).phase, TouchPhase::kEnded);
@@ -43,7 +44,8 @@ TEST_F(ScriptedInputTest, DragMovesInEqualStepsThenEnds) {
     const std::vector<TouchPhase> phases = {TouchPhase::kBegan, TouchPhase::kMoved,
                                             TouchPhase::kMoved, TouchPhase::kMoved,
                                             TouchPhase::kMoved, TouchPhase::kEnded};
-    const glm::vec2 step = glm::vec2(60.0f, -200.0f) / 4.0f * 1.5f;  // screen pixels per frame
+    // Up the track's page is up the screen.
+    const glm::vec2 step = glm::vec2(60.0f, 200.0f) / 4.0f * 1.5f;  // screen pixels per frame
     for (size_t i = 0; i < phases.size(); ++i) {
         play(track, 10 + static_cast<int64_t>(i));
         ASSERT_EQ(Input::touch_count(), 1) << "frame " << 10 + i;
@@ -53,7 +55,7 @@ TEST_F(ScriptedInputTest, DragMovesInEqualStepsThenEnds) {
         EXPECT_NEAR(t.delta_position.x, moving ? step.x : 0.0f, 1e-3) << "frame " << 10 + i;
         EXPECT_NEAR(t.delta_position.y, moving ? step.y : 0.0f, 1e-3) << "frame " << 10 + i;
     }
-    EXPECT_EQ(Input::screen_to_reference(Input::get_touch(0).position), glm::vec2(420.0f, 700.0f));
+    EXPECT_EQ(Input::screen_to_reference(Input::get_touch(0).position), glm::vec2(420.0f, 580.0f));
     play(track, 16);
     EXPECT_EQ(Input::touch_count(), 0);
 }

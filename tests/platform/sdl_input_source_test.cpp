@@ -54,17 +54,18 @@ TEST_F(SdlInputSourceTest, EscapeAndAndroidBackAreBackButNotTheirRepeats) {
     }
 }
 
-TEST_F(SdlInputSourceTest, FingersBecomeTouchesInScreenPixels) {
+// SDL counts finger y down from the top of the glass; the game counts screen y up.
+TEST_F(SdlInputSourceTest, FingersBecomeTouchesInScreenPixelsWithYUp) {
     source_.handle(finger(SDL_FINGERDOWN, 11, 0.5f, 0.25f));
     source_.handle(finger(SDL_FINGERDOWN, 12, 0.1f, 0.1f));
     Input::begin_frame();
     ASSERT_EQ(Input::touch_count(), 2);
-    EXPECT_EQ(Input::get_touch(0).position, glm::vec2(540.0f, 480.0f));
+    EXPECT_EQ(Input::get_touch(0).position, glm::vec2(540.0f, 1440.0f));
     source_.handle(finger(SDL_FINGERMOTION, 11, 0.5f, 0.5f));
     source_.handle(finger(SDL_FINGERUP, 12, 0.1f, 0.1f));
     Input::begin_frame();
     EXPECT_EQ(Input::get_touch(0).phase, eng::TouchPhase::kMoved);
-    EXPECT_EQ(Input::get_touch(0).delta_position, glm::vec2(0.0f, 480.0f));
+    EXPECT_EQ(Input::get_touch(0).delta_position, glm::vec2(0.0f, -480.0f));  // moved down
     EXPECT_EQ(Input::get_touch(1).phase, eng::TouchPhase::kEnded);
 }
 

@@ -163,7 +163,7 @@ TEST_P(DragGateTest, DragChangesSpinRatesOnlyHighAfterTheLastTap) {
     eng::Input::pointer_down(1, {360.0f, 900.0f});
     eng::Input::begin_frame();
     frame();
-    eng::Input::pointer_move(1, {380.0f, 850.0f});  // dx 20, dy -50 screen pixels
+    eng::Input::pointer_move(1, {380.0f, 850.0f});  // right 20, down 50 screen pixels (y up)
     eng::Input::begin_frame();
     frame();
     if (c.spins) {

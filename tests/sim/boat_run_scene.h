@@ -24,6 +24,8 @@
 #include "engine/platform/application.h"
 #include "engine/render/camera.h"
 #include "engine/resources/engine_components.h"
+#include "engine/resources/instantiate.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/component_of.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -52,6 +54,7 @@ public:
 
 struct RunScene {
     static constexpr int STARTER_SKIN = 1;  // "Skiff", the skin every record owns
+    static constexpr const char* COURSE_WATER = "Prefab/course_water";
 
     TempDataDir data_dir;  // a run that beats the best saves the player record
     InGameMgr* session = nullptr;
@@ -99,6 +102,8 @@ struct RunScene {
         build_gauge();
         auto* course = eng::GameObject::create("course");
         roads = course->add_component<RoadManager>();
+        // The scene document nests the course's one water collider under it.
+        eng::instantiate(eng::Resources::load_prefab(COURSE_WATER), course->transform());
         session = eng::GameObject::create("InGameMgr")->add_component<InGameMgr>();
         session->road_mgr_ = roads;
 

@@ -50,6 +50,7 @@ struct RunRecord {
     int high_after_contact_frame = 0;  // first frame above the drag height after contact 1
     int frames_above_drag_height = 0;  // in flight, between the jump and the second contact
     glm::vec3 spin_after_contact{0.0f};
+    float nose_at_first_contact = 0.0f;  // the hull's forward y on the last frame before it
     int end_frame = 0;
     glm::vec3 spin_at_jump{0.0f};
     float speed_at_board = 0.0f;  // forward speed on the frame the board's volume let go
@@ -142,7 +143,10 @@ protected:
             r.spin_at_jump = boat.rotate_vector_;
             r.speed_at_board = boat.cur_speed();
         }
-        if (boat.bounce_count_ == 0) r.top_height_first_hop = std::max(r.top_height_first_hop, y);
+        if (boat.bounce_count_ == 0) {
+            r.top_height_first_hop = std::max(r.top_height_first_hop, y);
+            r.nose_at_first_contact = boat.transform()->forward().y;
+        }
         if (boat.bounce_count_ < 2 && y > BoatController::ROATE_APPLY_MIN_HEIGHT) {
             ++r.frames_above_drag_height;
         }
@@ -183,9 +187,11 @@ protected:
 };
 
 // A one-frame drag that cancels both spin rates on the frame the boat first rises above the
-// drag height, before any spin has been applied.
-std::string levelling_drag(int high_frame, const glm::vec3& spin) {
-    const float dy = -spin.x / BoatController::DRAG_ROTATE_RATIO;
+// drag height, before any spin has been applied, then moves on by extra_down track pixels.
+// Track y counts down the page, the game's screen y up: a drag down pitches the nose up (a
+// negative pitch rate), like pulling a stick back.
+std::string levelling_drag(int high_frame, const glm::vec3& spin, float extra_down = 0.0f) {
+    const float dy = spin.x / BoatController::DRAG_ROTATE_RATIO + extra_down;
     const float dx = spin.z / BoatController::DRAG_ROTATE_RATIO;
     return fmt::format("{{\"frame\":{0},\"drag\":[[360,640],[{1},{2}]],\"frames\":1}}\n",
                        high_frame - 1, 360.0f + dx, 640.0f + dy);
@@ -226,6 +232,59 @@ TEST_F(ScenarioTest, ScriptedRunGradesJumpsLandsLevelAndBreaksAtRest) {
     EXPECT_TRUE(run.wreck_at_boat);
     EXPECT_GE(run.shifts, 1);
     EXPECT_NEAR(run.distance, 200.0f * static_cast<float>(run.shifts), 200.0f);
+}
+
+TEST_F(ScenarioTest, DraggingDownInTheAirPitchesTheNoseUpAndUpPitchesItDown) {
+    const RunRecord dry = play({track_text(""), std::nullopt}, SCRIPTED_LEVEL);
+    ASSERT_GT(dry.first_high_frame, 0) << "the jump never rose above height 2";
+    struct Case {
+        const char* name;
+        float down;  // track pixels past the levelling point, down the page
+        bool nose_up;
+    };
+    const Case cases[] = {{"drag down", 60.0f, true}, {"drag up", -60.0f, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RunRecord run =
+            play({track_text(levelling_drag(dry.first_high_frame, dry.spin_at_jump, c.down)),
+                  std::nullopt},
+                 SCRIPTED_LEVEL);
+        ASSERT_GT(run.first_contact_frame, 0);
+        // 60 pixels turn at 18 degrees a second for the whole hop: clearly off level.
+        if (c.nose_up) {
+            EXPECT_GT(run.nose_at_first_contact, 0.1f);
+        } else {
+            EXPECT_LT(run.nose_at_first_contact, -0.1f);
+        }
+    }
+}
+
+// After its landings the boat rolls on over the packaged course: the water under it must be one
+// surface, or each seam between two road pieces would be one more landing (splash, sound, speed).
+TEST_F(ScenarioTest, RollingOnAfterTheLandingsOverTheSeamsOfTheCourseIsNoNewContact) {
+    eng::Application::set_screen(720, 1280, 320.0f);
+    RunScene::player_at_level(0);
+    RunScene scene;
+    scene.build();
+    ASSERT_TRUE(scene.boat());
+    BoatController* boat = scene.boat();
+    scene.start_run();
+    const auto run = [](int frames) {
+        for (int f = 0; f < frames; ++f) eng::Frame::run(FRAME);
+    };
+    run(2);  // kStart, then kPlay
+    // Resting on the water near the end of the first piece; a contact before the jump is none.
+    boat->transform()->set_local_position({0.0f, 0.0f, 150.0f});
+    boat->cur_speed_ = 100.0f;
+    run(10);
+    boat->is_jumped_ = true;
+    boat->bounce_count_ = 3;
+    const float speed = boat->cur_speed_;
+    run(120);  // 2.4 s at 100 u/s: over two seams and two origin shifts, before the gauge ends
+    EXPECT_EQ(boat->zone_move_cnt_, 2);
+    EXPECT_GT(boat->total_move(), 2.0f * RoadManager::ROAD_DIST);
+    EXPECT_EQ(boat->bounce_count_, 3);
+    EXPECT_GE(boat->cur_speed_, speed);  // it keeps accelerating: no landing's slow-down
 }
 
 TEST_F(ScenarioTest, NewPlayerRunsAtPerfectAndAtOkTaps) {

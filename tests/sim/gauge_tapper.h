@@ -35,7 +35,7 @@ public:
     int taps() const { return taps_; }
 
 private:
-    static constexpr glm::vec2 POINT{360.0f, 900.0f};  // reference pixels, below the UI
+    static constexpr glm::vec2 POINT{360.0f, 380.0f};  // reference pixels (y up), below the UI
 
     bool should_tap() const {
         const InGameMgr* session = InGameMgr::inst_;

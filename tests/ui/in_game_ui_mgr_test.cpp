@@ -33,8 +33,7 @@ TEST_F(InGameUIMgrTest, SceneWiresTheHubAndTheTapAreaTakesOnlyTapsBesideTheButto
     int taps = 0;
     tap->add_pointer_down([&](const eng::PointerEventData&) { ++taps; });
     const auto touch = [](glm::vec2 reference) {
-        // Input takes reference points from the top edge; the layout counts from the bottom.
-        const glm::vec2 at = eng::Input::reference_to_screen({reference.x, 1280.0f - reference.y});
+        const glm::vec2 at = eng::Input::reference_to_screen(reference);
         eng::Input::pointer_down(1, at);
         frame();
         eng::Input::pointer_up(1, at);
@@ -88,13 +87,13 @@ TEST_F(InGameUIMgrTest, StartButtonEntersTheRunAndSwapsTheGroups) {
 TEST_F(InGameUIMgrTest, SafeAreaShiftsTheTopAndBottomGroups) {
     struct Case {
         const char* name;
-        eng::ScreenRect safe;  // pixels, y down from the top edge
+        eng::ScreenRect safe;  // pixels, y up from the bottom edge
         float top_y, bottom_y;
     };
     // 1080 x 1920: 1.5 pixels per reference unit.
     const Case cases[] = {
         {"whole screen", {0, 0, 1080, 1920}, 0.0f, 0.0f},
-        {"notch and home bar", {0, 60, 1080, 1740}, -80.0f, 40.0f},
+        {"notch and home bar", {0, 120, 1080, 1740}, -80.0f, 40.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
