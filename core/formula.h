@@ -11,8 +11,9 @@ public:
     static constexpr double GOLD_FORMULA_FACTOR = 0.0004;   // per metre beyond the pivot
     static constexpr double FORMULA_DIST_FACTOR = 100.0;    // m, where a metre pays exactly 1
 
-    // Gold for a run of total_move metres at the level's currency bonus (percent).
-    static int32_t gold_by_dist(int32_t currency, float total_move);
+    // Gold for a run of total_move metres at the level's currency bonus (percent, fractions
+    // count); saturates at the 32-bit range, NaN pays 0.
+    static int32_t gold_by_dist(float currency, float total_move);
 
     // Gold earned while away since game_exit_time (local date-time in 100 ns ticks).
     static int32_t offline_gold(int64_t game_exit_time, int32_t max_gold);

@@ -5,12 +5,14 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <string>
 
 #include "audio/sound_data.h"
 #include "audio/sound_manager.h"
 #include "core/def.h"
 #include "core/exit_time.h"
+#include "core/float_to_int.h"
 #include "core/formula.h"
 #include "core/game_state_events.h"
 #include "core/object_mgr.h"
@@ -176,8 +178,9 @@ void InGameMgr::on_change_state_loading() {
         if (best > 0.0f) road_mgr_->add_result_dist_marker(best, true);
         road_mgr_->on_load_game();
     }
-    // Not kept: a focus gain at start-up may start a second one, which then finds nothing.
-    start_routine(offline_gold_check());
+    // Kept, so a focus gain at start-up replaces it instead of showing the reward twice.
+    stop_offline_check();
+    offline_gold_check_run_ = start_routine(offline_gold_check());
 }
 
 void InGameMgr::update_loading() {
@@ -408,25 +411,9 @@ void InGameMgr::vivrate() {
 // ---- leaving and returning ----
 
 eng::Routine InGameMgr::offline_gold_check() {
-    const std::string text = eng::PlayerPrefs::get_string(EXIT_TIME_KEY, "");
-    if (text.empty()) {
-        offline_gold_check_run_ = {};
-        co_return;
-    }
-    // Consumed before anything else, so one stored time pays at most once.
-    eng::PlayerPrefs::delete_key(EXIT_TIME_KEY);
-    eng::PlayerPrefs::save();
-    const std::optional<int64_t> left_at = ExitTime::parse(text);
-    if (!left_at) {
-        eng::Log::warning("Offline - \"{0}\" under {1} is not a time; nothing paid", text,
-                          EXIT_TIME_KEY);
-        offline_gold_check_run_ = {};
-        co_return;
-    }
-    const float cap = data() ? data()->user_.offline_gold_ : 0.0f;
-    const int32_t gold = Formula::offline_gold(*left_at, static_cast<int32_t>(cap));
-    eng::Log::info("Offline - Last:{0} Gold:{1}", text, gold);
-    if (gold <= OFFLINE_SHOW_MIN_GOLD) {
+    bank_offline_gold();
+    const int32_t gold = eng::PlayerPrefs::get_int(OFFLINE_GOLD_KEY, 0);
+    if (gold <= 0) {
         offline_gold_check_run_ = {};
         co_return;
     }
@@ -435,8 +422,38 @@ eng::Routine InGameMgr::offline_gold_check() {
     offline_gold_check_run_ = {};
 }
 
+void InGameMgr::bank_offline_gold() {
+    const std::string text = eng::PlayerPrefs::get_string(EXIT_TIME_KEY, "");
+    if (text.empty()) return;
+    // The time is turned into the waiting reward in one save, so an absence pays at most once
+    // and a reward not yet shown survives leaving again.
+    eng::PlayerPrefs::delete_key(EXIT_TIME_KEY);
+    const std::optional<int64_t> left_at = ExitTime::parse(text);
+    if (!left_at) {
+        eng::Log::warning("Offline - \"{0}\" under {1} is not a time; nothing paid", text,
+                          EXIT_TIME_KEY);
+        eng::PlayerPrefs::save();
+        return;
+    }
+    const float cap = data() ? data()->user_.offline_gold_ : 0.0f;
+    const int32_t gold = Formula::offline_gold(*left_at, saturate_to_int32(cap));
+    eng::Log::info("Offline - Last:{0} Gold:{1}", text, gold);
+    if (gold > OFFLINE_SHOW_MIN_GOLD) {
+        const int64_t waiting = std::max(eng::PlayerPrefs::get_int(OFFLINE_GOLD_KEY, 0), 0);
+        eng::PlayerPrefs::set_int(OFFLINE_GOLD_KEY,
+                                  saturate_to_int32(static_cast<double>(waiting + gold)));
+    }
+    eng::PlayerPrefs::save();
+}
+
+void InGameMgr::on_offline_reward_paid() {
+    eng::PlayerPrefs::delete_key(OFFLINE_GOLD_KEY);
+    eng::PlayerPrefs::save();
+}
+
 void InGameMgr::on_application_focus(bool focused) {
     if (focused) {
+        stop_offline_check();
         offline_gold_check_run_ = start_routine(offline_gold_check());
         return;
     }

@@ -29,8 +29,9 @@ public:
 
     static constexpr const char* GAME_SCENE = "in_game";
     static constexpr const char* BOOT_SCENE = "logo_intro";
-    static constexpr const char* EXIT_TIME_KEY = "exit_time";  // preference: time of leaving
-    static constexpr float TUTORIAL_CHECK_INTERVAL = 1.0f;     // real-time s between checks
+    static constexpr const char* EXIT_TIME_KEY = "exit_time";        // preference: time of leaving
+    static constexpr const char* OFFLINE_GOLD_KEY = "offline_gold";  // preference: unpaid reward
+    static constexpr float TUTORIAL_CHECK_INTERVAL = 1.0f;           // real-time s between checks
 
     eng::RoutineHandle offline_gold_check_run_;  // the check started by a focus gain
     static inline InGameMgr* inst_ = nullptr;
@@ -88,8 +89,11 @@ public:
     void on_change_state_reset_play();
     void update_reset_play();
 
-    // Pays the gold earned since "exit_time"; one step per frame until it ends.
+    // Turns "exit_time" into waiting offline gold and shows what waits once the lobby is up;
+    // one step per frame until it ends.
     eng::Routine offline_gold_check();
+    // The result screen paid the waiting offline gold.
+    void on_offline_reward_paid();
 
     // The course may be wired in the scene.
     static void describe(eng::FieldList<InGameMgr>& f);
@@ -103,5 +107,6 @@ public:
 
 private:
     void show_new_record_if_beaten();
+    void bank_offline_gold();
     void stop_offline_check();
 };

@@ -12,9 +12,15 @@ SaveRecordFile::eLoadResult GameSaveInfo::load_data() {
 SaveRecordFile::eLoadResult GameSaveInfo::load_data(int device_language) {
     data_ = GameSaveData{};
     data_.language_ = device_language;
-    return file_.load([this](std::string_view text,
-                             std::string* error) { return data_.deserialize_string(text, error); },
-                      [this] { return save_game_info(); });
+    const auto result =
+        file_.load([this](std::string_view text,
+                          std::string* error) { return data_.deserialize_string(text, error); },
+                   [this] { return save_game_info(); });
+    if (data_.tutorial_play_cnt_ < 0) {
+        eng::Log::warning("Game record: run count {0} is negative; read as no run played",
+                          data_.tutorial_play_cnt_);
+    }
+    return result;
 }
 
 bool GameSaveInfo::save_game_info() {

@@ -1,5 +1,6 @@
 #include "data/json_data_mgr.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 
@@ -94,8 +95,13 @@ std::string JsonDataMgr::get_boat_skin_name(int _skin_id) const {
     return row < 0 ? "" : boat_.Getname(row);
 }
 
+int JsonDataMgr::level_row(int level) const {
+    return std::clamp(level, 0, std::max(lv_obj_.row_count() - 1, 0));
+}
+
 int JsonDataMgr::get_level_by_distance(int _cur_lv, float _move_dist) const {
     const int last = lv_obj_.row_count() - 1;
+    _cur_lv = level_row(_cur_lv);
     while (_move_dist > lv_obj_.Getdistance(_cur_lv)) {
         if (_cur_lv >= last) break;
         ++_cur_lv;

@@ -39,6 +39,9 @@ public:
     // beaten strictly; the last row is the top level.
     int get_level_by_distance(int _cur_lv, float _move_dist) const;
     std::string get_currency_txt_by_lv(int _cur_lv) const;
+    // A player level as a row of the level table: clamped to its rows (0 when it is empty).
+    // Records may hold any number; formulas read the table only through this.
+    int level_row(int level) const;
     int get_reward_skin_id_by_level(int _level) const;
 
     // Remote configuration tests against the session's play count.

@@ -5,11 +5,14 @@
 LevelUpResult PlayerProgression::apply_run(JsonDataMgr& mgr, float run_distance) {
     LevelUpResult result;
     result.old_level_ = mgr.user_.level();
-    result.new_level_ = mgr.get_level_by_distance(result.old_level_, run_distance);
+    // A level outside the table rises from the nearest row; without a rise it stays as read.
+    const int from = mgr.level_row(result.old_level_);
+    const int to = mgr.get_level_by_distance(from, run_distance);
+    result.new_level_ = to > from ? to : result.old_level_;
     mgr.user_.set_level(result.new_level_);
-    if (result.new_level_ > result.old_level_) {
+    if (to > from) {
         // A row's reward is handed out on leaving that level.
-        for (int lv = result.old_level_; lv < result.new_level_; ++lv) {
+        for (int lv = from; lv < to; ++lv) {
             const int skin = mgr.get_reward_skin_id_by_level(lv);
             if (skin <= 0) continue;
             mgr.game_.add_skin(skin);

@@ -29,7 +29,8 @@ public:
     int max_gear_cnt_ = 0;              // taps per run
 
     int64_t gold() const { return data_.gold_; }
-    void add_gold(int64_t _add) { data_.gold_ += _add; }
+    // Saturates at the ends of the 64-bit range: a full purse stays full, it never wraps.
+    void add_gold(int64_t _add);
     float best_dist() const { return data_.best_dist_; }
     void set_best_dist(float v) { data_.best_dist_ = v; }
     int level() const { return data_.player_lv_; }
@@ -55,6 +56,8 @@ public:
     void load_from_cloud(const std::function<void(bool)>& callback) const { (void)callback; }
 
 private:
+    void warn_tampered_levels() const;
+
     const JsonDataMgr* tables_;
     SaveRecordFile file_{SAVE_FILE_NAME};
 };

@@ -1,5 +1,7 @@
 #include "sim/road_manager.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <cstddef>
 
@@ -26,7 +28,10 @@ void set_marker_text(eng::GameObject* marker, float dist) {
                         RoadManager::DIST_MARKER_FONT, dist);
         return;
     }
-    text->set_text(eng::Log::compose(RoadManager::STR_DIST_FORMAT, std::lround(dist)));
+    // Rounded in double: lround has no answer for a distance beyond 64 bits or not a number.
+    const double metres = std::isfinite(dist) ? std::round(static_cast<double>(dist)) : 0.0;
+    text->set_text(eng::Log::compose(RoadManager::STR_DIST_FORMAT,
+                                     fmt::format("{:.0f}", metres == 0.0 ? 0.0 : metres)));
 }
 
 }  // namespace
@@ -52,7 +57,7 @@ void RoadManager::on_reset_game() {
     for (const auto& m : dist_marker_list_) {
         if (!m.go_) continue;
         m.go_->transform()->set_local_position({0.0f, 0.0f, m.dist_});
-        m.go_->set_active(true);
+        m.go_->set_active(!hides_best(m));
     }
 }
 
@@ -128,6 +133,19 @@ void RoadManager::add_result_dist_marker(float result_dist, bool is_best) {
     if (is_best) {
         if (best_score_) set_child_active(best_score_->go_.get(), DIST_MARKER_BEST, false);
         best_score_ = dist_marker_list_.back();
+    }
+    hide_markers_before_best();
+}
+
+bool RoadManager::hides_best(const MarkerData& m) const {
+    if (!best_score_ || m.go_ == best_score_->go_) return false;
+    const float ahead = best_score_->dist_ - m.dist_;
+    return ahead >= 0.0f && ahead < BEST_CLEAR_DIST;
+}
+
+void RoadManager::hide_markers_before_best() {
+    for (const auto& m : dist_marker_list_) {
+        if (m.go_ && hides_best(m)) m.go_->set_active(false);
     }
 }
 

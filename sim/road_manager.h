@@ -23,6 +23,10 @@ public:
     static constexpr const char* DIST_MARKER_BEST = "best";
     static constexpr const char* STR_DIST_FORMAT =
         "{0}M";  // of the distance rounded to whole metres
+    // Metres in front of the best marker kept clear of other markers: seen from behind, a
+    // nearer sign covers the best sign's number while the best badge still shows above it, so
+    // the pair reads as "BEST" over the wrong distance.
+    static constexpr float BEST_CLEAR_DIST = 100.0f;
 
     std::vector<MarkerData> dist_marker_list_;         // oldest first
     std::optional<MarkerData> best_score_;             // the marker flagged as best
@@ -43,6 +47,11 @@ public:
     void update_result_dist_marker_view();
     // Keeps at most DIST_MARKER_MAX markers; losing the best one drops the flag with it.
     void drop_oldest_markers();
+    // Whether a marker stands in the stretch kept clear in front of the best marker.
+    bool hides_best(const MarkerData& m) const;
 
     void awake() override;
+
+private:
+    void hide_markers_before_best();
 };

@@ -2,8 +2,11 @@
 // object is hidden (the end-of-run screen is registered 1.5 s before it becomes visible).
 #include "ui/result_ui.h"
 
+#include <algorithm>
+
 #include "audio/sound_manager.h"
 #include "core/def.h"
+#include "core/float_to_int.h"
 #include "core/formula.h"
 #include "core/in_game_mgr.h"
 #include "core/object_mgr.h"
@@ -28,9 +31,14 @@ int64_t first_game_gold() {
     return (Setup::inst_ ? *Setup::inst_ : defaults).FIRST_GAME_GOLD_GIVE;
 }
 
-// The doubled amount as the video button shows it: one bit left, in 32 bits.
-int32_t doubled(int32_t gold) {
-    return static_cast<int32_t>(static_cast<uint32_t>(gold) << 1);
+// The doubled amount, in 64 bits: the video button shows exactly what it credits.
+int64_t doubled(int32_t gold) {
+    return 2 * static_cast<int64_t>(gold);
+}
+
+// The tutorial count as a count: a tampered negative one reads as no run played yet.
+int32_t runs_played(const GameSaveInfo& game) {
+    return std::max(game.tutorial_play_cnt(), 0);
 }
 
 void set_label(const eng::Ref<eng::Text>& label, std::string text) {
@@ -89,11 +97,11 @@ void ResultUI::show_result(float total_dist) {
 
     int32_t gold = 0;
     const JsonDataMgr* data = JsonDataMgr::inst_.get();
-    if (!data || data->game_.tutorial_play_cnt() <= 0) {
-        gold = static_cast<int32_t>(first_game_gold());
+    if (!data || runs_played(data->game_) == 0) {
+        gold = saturate_to_int32(static_cast<double>(first_game_gold()));
     } else {
-        const float currency = data->lv_obj_.Getcurrency(data->user_.level());
-        gold = Formula::gold_by_dist(static_cast<int32_t>(currency), total_dist);
+        const float currency = data->lv_obj_.Getcurrency(data->level_row(data->user_.level()));
+        gold = Formula::gold_by_dist(currency, total_dist);
     }
     set_amounts(gold);
     set_label(txt_info_, format_whole_number(INFO_RECORD_FORMAT, total_dist));
@@ -110,7 +118,7 @@ void ResultUI::show_offline_reward(int64_t reward_gold) {
     if (offline_label_) offline_label_->set_active(true);
     game_object()->set_active(true);
 
-    set_amounts(static_cast<int32_t>(reward_gold));
+    set_amounts(saturate_to_int32(static_cast<double>(reward_gold)));
     set_label(txt_info_, INFO_OFFLINE_FORMAT);
     set_ad_btn_enable(HLY_Helper::isVideoAdsAble());
     set_interactable(btn_collect_, true);
@@ -169,7 +177,7 @@ void ResultUI::on_rewarded_ads_done(bool completed) {
         set_interactable(btn_collect_, true);
         return;
     }
-    credit(2 * static_cast<int64_t>(gold_for_reward_));
+    credit(doubled(gold_for_reward_));
     spawn_coin_burst(txt_ad_gold_.get());
     if (InGameMgr::inst_) InGameMgr::inst_->set_double_reward(true);
     HLY_Helper::FA_LogEvent(complete_event());
@@ -183,8 +191,13 @@ void ResultUI::credit(int64_t gold) {
     if (!data) return;
     data->user_.add_gold(gold);
     data->user_.save_user_info();
-    if (data->game_.tutorial_play_cnt() <= 0) {
-        data->game_.set_tutorial_play_cnt(data->game_.tutorial_play_cnt() + 1);
+    // Only the first run's own payout ends the first run; offline gold before it does not.
+    if (is_offline()) {
+        if (InGameMgr::inst_) InGameMgr::inst_->on_offline_reward_paid();
+        return;
+    }
+    if (runs_played(data->game_) == 0) {
+        data->game_.set_tutorial_play_cnt(1);
         data->game_.save_game_info();
     }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/float_to_int.h"
 #include "core/util.h"
 #include "data/json_data_mgr.h"
 #include "engine/scene/game_object.h"
@@ -50,7 +51,7 @@ void TopPannelUI::update_info() {
     JsonDataMgr* data = JsonDataMgr::inst_.get();
     if (!data) return;
     const UserInfo& user = data->user_;
-    lv_up_dist_ = data->lv_obj_.Getdistance(user.level());
+    lv_up_dist_ = data->lv_obj_.Getdistance(data->level_row(user.level()));
     set_label(txt_lv_up_dist_, format_dist(lv_up_dist_));
 
     set_label(txt_cur_dist_, format_dist(0.0f));
@@ -108,8 +109,10 @@ void TopPannelUI::update() {
     const float now = static_cast<float>(eng::Time::time());
     if (now <= gold_produce_end_) {
         const float k = 1.0f - (gold_produce_end_ - now) / GOLD_PRODUCE_TOTAL_TIME;
-        const float step = k * static_cast<float>(target_gold_ - current_gold_);
-        show_gold(current_gold_ + static_cast<int64_t>(step));
+        // In double: the gap between two 64-bit amounts need not fit in 64 bits.
+        const double from = static_cast<double>(current_gold_);
+        const double step = k * (static_cast<double>(target_gold_) - from);
+        show_gold(k >= 1.0f ? target_gold_ : saturate_to_int64(from + step));
         return;
     }
     gold_produce_end_ = 0.0f;

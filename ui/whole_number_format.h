@@ -2,6 +2,8 @@
 // in place of the first "{0:0}" of the format.
 #pragma once
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -11,7 +13,8 @@ inline std::string format_whole_number(std::string_view format, double value) {
     std::string out(format);
     const size_t at = out.find(SLOT);
     if (at == std::string::npos) return out;
+    // Printed from the double: a value beyond 64 bits (a tampered record) shows as it is.
     const double rounded = std::isfinite(value) ? std::round(value) : 0.0;
-    out.replace(at, SLOT.size(), std::to_string(static_cast<long long>(rounded)));
+    out.replace(at, SLOT.size(), fmt::format("{:.0f}", rounded == 0.0 ? 0.0 : rounded));
     return out;
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <utility>
+
 #include "core/formula.h"
 #include "core/setup.h"
 #include "core/util.h"
@@ -70,6 +73,14 @@ TEST_F(DefTest, BalanceLandingBonusGrowsWithTheLevel) {
     EXPECT_EQ(Formula::balance_landing_bonus(), 100);  // level 0, no scene: the default reward
     JsonDataMgr::inst_->user_.set_level(4);
     EXPECT_EQ(Formula::balance_landing_bonus(), 500);
+    // A tampered level pays as the nearest level of the 50-row table.
+    for (const auto& [level, bonus] : {std::pair{-1, 100}, std::pair{999, 5000},
+                                       std::pair{std::numeric_limits<int>::min(), 100}}) {
+        JsonDataMgr::inst_->user_.set_level(level);
+        EXPECT_EQ(Formula::balance_landing_bonus(), bonus) << level;
+        EXPECT_EQ(JsonDataMgr::inst_->user_.level(), level) << "the record keeps what it read";
+    }
+    JsonDataMgr::inst_->user_.set_level(4);
 
     eng::GameObject* setup_object = eng::GameObject::create("Setup");
     ::Setup* setup = setup_object->add_component<::Setup>();

@@ -153,6 +153,49 @@ TEST_F(CourseTest, BestFlagMovesOnlyForANewBest) {
     EXPECT_EQ(road->best_score_->go_, list[2].go_);
 }
 
+TEST_F(CourseTest, NoOtherSignStandsJustBeforeTheBestSignOverARunOfRuns) {
+    const auto& list = road->dist_marker_list_;
+    // The sign the player reads as best: the best badge over the nearest shown sign in front
+    // of it within the clear stretch (a nearer sign hides the best one's number).
+    const auto read_best = [&]() -> std::string {
+        if (!road->best_score_) return "";
+        const MarkerData& best = *road->best_score_;
+        std::string read = text_of(best);
+        float nearest = best.dist_;
+        for (const MarkerData& m : list) {
+            const bool covers = m.go_->active_self() && m.dist_ <= best.dist_ &&
+                                best.dist_ - m.dist_ < RoadManager::BEST_CLEAR_DIST;
+            if (covers && m.go_ != best.go_ && m.dist_ <= nearest) {
+                nearest = m.dist_;
+                read = text_of(m);
+            }
+        }
+        return "BEST " + read;
+    };
+    // Scene start with a saved best of 396 m, then runs of 389, 86, 396 (equal) and 450 m.
+    road->add_result_dist_marker(396.0f, true);
+    road->on_reset_game();
+    const struct {
+        float dist;
+        bool is_best;
+        const char* reads;
+    } runs[] = {{389.0f, false, "BEST 396M"},
+                {86.0f, false, "BEST 396M"},
+                {396.0f, false, "BEST 396M"},
+                {450.0f, true, "BEST 450M"}};
+    for (const auto& r : runs) {
+        SCOPED_TRACE(r.dist);
+        road->add_result_dist_marker(r.dist, r.is_best);
+        EXPECT_EQ(read_best(), r.reads) << "as the run ends";
+        road->on_reset_game();
+        EXPECT_EQ(read_best(), r.reads) << "on the next run";
+    }
+    // The 86 m sign is far enough ahead to stand; 389 and both 396 signs give way to 450.
+    std::vector<bool> shown;
+    for (const MarkerData& m : list) shown.push_back(m.go_->active_self());
+    EXPECT_EQ(shown, (std::vector<bool>{false, false, true, false, true}));
+}
+
 TEST_F(CourseTest, ThirtyMarkersAtMostAndTheBestFlagGoesWithTheOldest) {
     road->add_result_dist_marker(1.0f, true);
     eng::Ref<GameObject> first = road->dist_marker_list_.front().go_;

@@ -16,6 +16,7 @@
 #include "sim/boat_buttom.h"
 #include "sim_fixture.h"
 #include "ui/in_game_ui_mgr.h"
+#include "ui/top_pannel_ui.h"
 
 namespace {
 
@@ -178,10 +179,14 @@ TEST_F(LandingAidsTest, BalancedContactPaysFlashesAndStopsEveryTween) {
     });
     GameObject* busy = GameObject::create("gauge");
     eng::do_scale(*busy->transform(), 2.0f, 5.0f);
+    auto* hub = GameObject::create("InGameUIMgr")->add_component<InGameUIMgr>();
+    hub->top_ = GameObject::create("Top")->add_component<TopPannelUI>();
+    hub->update_top_ui_info();
 
     buttom->on_water_bounce_event(0.8f);
     EXPECT_FALSE(eng::is_tweening(*busy->transform()));
     EXPECT_EQ(JsonDataMgr::inst_->user_.gold(), gold0 + 100) << "level 0, default reward";
+    EXPECT_EQ(hub->top_->target_gold_, gold0 + 100) << "the top panel counts the bonus in";
     EXPECT_EQ(water->color(BoatButtom::WATER_COLOR_NAME), ::Setup().BOUNCE_BALANCE_COLOR);
     GameObject* burst = boat->game_object()->find_in_descendants(Def::COIN_EFF_2);
     ASSERT_NE(burst, nullptr) << "the coin burst plays on the boat";

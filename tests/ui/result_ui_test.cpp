@@ -3,8 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "core/exit_time.h"
 #include "core/formula.h"
 #include "core/util.h"
+#include "engine/platform/clock.h"
+#include "engine/platform/player_prefs.h"
 #include "engine/ui/button.h"
 #include "screens_fixture.h"
 
@@ -71,8 +76,7 @@ TEST_F(ResultUITest, FirstRunPaysTheFirstGameGoldAndTheNextPaysByDistance) {
 
     // The second paid run uses the distance formula at the player's level.
     session_->game_state_ = eGameState::kResult;
-    const int32_t currency = static_cast<int32_t>(data().lv_obj_.Getcurrency(0));
-    const int32_t expected = Formula::gold_by_dist(currency, 480.0f);
+    const int32_t expected = Formula::gold_by_dist(data().lv_obj_.Getcurrency(0), 480.0f);
     ASSERT_NE(expected, 1000);
     end_run(480.0f);
     EXPECT_EQ(text_at("Canvas/Result/panel/txt_gold"), Util::GetDisplayGoldBeginM(expected, false));
@@ -179,6 +183,101 @@ TEST_F(ResultUITest, DoubledOfflineRewardLogsTheOfflineEvents) {
                 ElementsAre("Offline_Rewards_Choice Choice=Double", "Offline_Ads_Complete"));
     EXPECT_FALSE(find(DOUBLE)->get_component<eng::Button>()->interactable());
     EXPECT_FALSE(find(COLLECT)->get_component<eng::Button>()->interactable());
+}
+
+TEST_F(ResultUITest, ATamperedRunCountPaysTheFirstGameGoldOnce) {
+    for (const int count : {-5, std::numeric_limits<int>::min()}) {
+        SCOPED_TRACE(count);
+        data().game_.set_tutorial_play_cnt(count);
+        session_->game_state_ = eGameState::kResult;
+        const int64_t before = data().user_.gold();
+        end_run(100.0f);
+        click(COLLECT);
+        EXPECT_EQ(data().user_.gold() - before, 1000);
+        EXPECT_EQ(data().game_.tutorial_play_cnt(), 1);
+        wait(ResultUI::CLOSE_DELAY + 0.04);
+
+        session_->game_state_ = eGameState::kResult;
+        end_run(100.0f);
+        click(COLLECT);
+        EXPECT_EQ(data().user_.gold() - before, 1100) << "the second run pays by distance";
+        wait(ResultUI::CLOSE_DELAY + 0.04);
+    }
+}
+
+TEST_F(ResultUITest, RunGoldUsesTheLevelsFractionalBonusAndTheNearestRowOfATamperedLevel) {
+    data().game_.set_tutorial_play_cnt(1);
+    const struct {
+        int level;
+        float dist;
+        const char* gold;
+    } cases[] = {
+        {1, 1000.0f, "1,394"},  // +2.5 %: 1.025 x 1000 x 1.36
+        {3, 500.0f, "623"},     // +7.5 %: 1.075 x 500 x 1.16 = 623.5
+        {-1, 1000.0f, "1,360"}, {std::numeric_limits<int>::min(), 1000.0f, "1,360"},
+        {999, 100.0f, "222"},  // the last row's +122.5 %
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        data().user_.set_level(c.level);
+        session_->game_state_ = eGameState::kResult;
+        end_run(c.dist);
+        EXPECT_EQ(text_at("Canvas/Result/panel/txt_gold"), c.gold);
+        result_->hide_result();
+        EXPECT_EQ(data().user_.level(), c.level) << "shown and kept as read";
+    }
+}
+
+TEST_F(ResultUITest, TheDoubledAmountShowsWhatIsCreditedAtTheTopOfTheRange) {
+    const int64_t top = std::numeric_limits<int32_t>::max();
+    session_->game_state_ = eGameState::kReady;
+    hub_->show_offline_reward(top);
+    EXPECT_EQ(text_at("Canvas/Result/panel/txt_gold"), Util::GetDisplayGoldBeginM(top, false));
+    EXPECT_EQ(text_at("Canvas/Result/panel/btn_double/txt_ad_gold"),
+              Util::GetDisplayGoldBeginM(2 * top, false));
+    click(DOUBLE);
+    EXPECT_EQ(data().user_.gold(), 2 * top);
+
+    // A run too long for 32 bits pays the most there is, not the most negative.
+    data().game_.set_tutorial_play_cnt(1);
+    session_->game_state_ = eGameState::kResult;
+    result_->hide_result();
+    end_run(1.0e7f);
+    EXPECT_EQ(result_->gold_for_reward_, top);
+    EXPECT_EQ(text_at("Canvas/Result/panel/btn_double/txt_ad_gold"),
+              Util::GetDisplayGoldBeginM(2 * top, false));
+}
+
+TEST_F(ResultUITest, AnOfflineRewardSurvivesLeavingAgainAndKeepsTheFirstRunGift) {
+    eng::PlayerPrefs::reset_for_tests();
+    const int64_t hour_ago = eng::Clock::local_now_ticks() - 3600 * eng::Clock::TICKS_PER_SECOND;
+    eng::PlayerPrefs::set_string(InGameMgr::EXIT_TIME_KEY, ExitTime::format(hour_ago));
+    // Back in the middle of a run: the reward waits for the lobby; the player leaves again.
+    session_->game_state_ = eGameState::kPlay;
+    session_->on_application_focus(true);
+    frames(2);
+    session_->on_application_focus(false);
+    session_->on_application_focus(true);
+    frames(2);
+    EXPECT_FALSE(shown(RESULT));
+
+    session_->game_state_ = eGameState::kReady;
+    frames(2);
+    ASSERT_TRUE(shown(RESULT));
+    EXPECT_TRUE(result_->is_offline());
+    const int32_t cap = static_cast<int32_t>(data().user_.offline_gold_);
+    EXPECT_EQ(result_->gold_for_reward_, cap) << "a whole hour away pays the cap";
+    click(COLLECT);
+    EXPECT_EQ(saved_gold(), cap);
+    EXPECT_FALSE(eng::PlayerPrefs::has_key(InGameMgr::OFFLINE_GOLD_KEY)) << "paid once";
+    wait(ResultUI::CLOSE_DELAY + 0.04);
+
+    // Offline gold is no run: the first run still pays its gift.
+    EXPECT_EQ(data().game_.tutorial_play_cnt(), 0);
+    session_->game_state_ = eGameState::kResult;
+    end_run(100.0f);
+    EXPECT_EQ(text_at("Canvas/Result/panel/txt_gold"), "1,000");
+    eng::PlayerPrefs::reset_for_tests();
 }
 
 }  // namespace
