@@ -3,11 +3,13 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
-#include <sstream>
+#include <limits>
 
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
+#include "engine/platform/excerpt.h"
 #include "engine/platform/log.h"
 
 namespace eng {
@@ -29,11 +31,14 @@ ParseResult failure(std::string reason) {
     return {std::nullopt, std::move(reason)};
 }
 
+// 1e999 reads as infinity, 1e39 overflows a float: neither is a place on the screen.
 std::optional<glm::vec2> point(const Json& v) {
     if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) {
         return std::nullopt;
     }
-    return glm::vec2(v[0].get<float>(), v[1].get<float>());
+    const glm::vec2 p(v[0].get<float>(), v[1].get<float>());
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return std::nullopt;
+    return p;
 }
 
 ParseResult parse_action(const Json& line, const std::string& key, int64_t frame, int number) {
@@ -49,19 +54,21 @@ ParseResult parse_action(const Json& line, const std::string& key, int64_t frame
     }
     if (key == "tap") {
         const auto p = point(v);
-        if (!p) return failure("\"tap\" needs [x,y]");
+        if (!p) return failure("\"tap\" needs [x,y] of finite numbers");
         return made(ScriptedInput::Tap{*p});
     }
     if (key == "drag") {
         if (!v.is_array() || v.size() != 2) return failure("\"drag\" needs [[x0,y0],[x1,y1]]");
         const auto from = point(v[0]);
         const auto to = point(v[1]);
-        if (!from || !to) return failure("\"drag\" needs [[x0,y0],[x1,y1]]");
+        if (!from || !to) return failure("\"drag\" needs [[x0,y0],[x1,y1]] of finite numbers");
         int frames = 1;
         if (line.contains("frames")) {
             const Json& f = line["frames"];
-            if (!f.is_number_integer() || f.get<int64_t>() < 1 || f.get<int64_t>() > 100000) {
-                return failure("\"frames\" must be a whole number from 1 to 100000");
+            if (!f.is_number_integer() || f.get<int64_t>() < 1 ||
+                f.get<int64_t>() > ScriptedInput::MAX_DRAG_FRAMES) {
+                return failure("\"frames\" must be a whole number from 1 to " +
+                               std::to_string(ScriptedInput::MAX_DRAG_FRAMES));
             }
             frames = f.get<int>();
         }
@@ -76,13 +83,29 @@ ParseResult parse_action(const Json& line, const std::string& key, int64_t frame
     return made(ScriptedInput::Focus{v.get<bool>()});
 }
 
+// A frame number from 0 to the largest 64-bit one; 2^63 and beyond do not wrap to negative.
+std::optional<int64_t> frame_of(const Json& line) {
+    if (!line.contains("frame")) return std::nullopt;
+    const Json& f = line["frame"];
+    if (f.is_number_unsigned()) {
+        const auto n = f.get<uint64_t>();
+        if (n > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) return std::nullopt;
+        return static_cast<int64_t>(n);
+    }
+    if (!f.is_number_integer() || f.get<int64_t>() < 0) return std::nullopt;
+    return f.get<int64_t>();
+}
+
 ParseResult parse_line(std::string_view text, int number) {
+    // The JSON reader would stop at a NUL and take the line as cut there.
+    if (text.find('\0') != std::string_view::npos) return failure("contains a NUL byte");
     const Json line = Json::parse(text, nullptr, false);
     if (line.is_discarded()) return failure("not valid JSON");
     if (!line.is_object()) return failure("not a JSON object");
-    if (!line.contains("frame") || !line["frame"].is_number_integer() ||
-        line["frame"].get<int64_t>() < 0) {
-        return failure("\"frame\" must be a whole number of at least 0");
+    const auto frame = frame_of(line);
+    if (!frame) {
+        return failure("\"frame\" must be a whole number from 0 to " +
+                       std::to_string(std::numeric_limits<int64_t>::max()));
     }
     std::vector<std::string> actions;
     for (const char* key : ACTION_KEYS) {
@@ -91,7 +114,7 @@ ParseResult parse_line(std::string_view text, int number) {
     if (actions.size() != 1) {
         return failure("needs exactly one of click, tap, drag, back, focus, quit");
     }
-    return parse_action(line, actions[0], line["frame"].get<int64_t>(), number);
+    return parse_action(line, actions[0], *frame, number);
 }
 
 bool blank(std::string_view text) {
@@ -113,7 +136,8 @@ ScriptedInput ScriptedInput::parse(std::string_view text, std::string_view sourc
         if (blank(line)) continue;
         ParseResult r = parse_line(line, number);
         if (!r.event) {
-            Log::error("Input track {0}:{1}: {2}; line skipped", source_name, number, r.error);
+            Log::error("Input track {0}:{1}: {2}; line skipped", excerpt(source_name), number,
+                       r.error);
             ++track.error_count_;
             continue;
         }
@@ -121,55 +145,71 @@ ScriptedInput ScriptedInput::parse(std::string_view text, std::string_view sourc
     }
     std::stable_sort(track.events_.begin(), track.events_.end(),
                      [](const Event& a, const Event& b) { return a.frame < b.frame; });
+    // Events are in frame order, so the strokes are too.
     for (const Event& e : track.events_) track.schedule(e);
-    std::stable_sort(track.steps_.begin(), track.steps_.end(),
-                     [](const Step& a, const Step& b) { return a.frame < b.frame; });
     return track;
 }
 
 std::optional<ScriptedInput> ScriptedInput::load(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        Log::error("Input track {0} cannot be read", file.string());
+        Log::error("Input track {0} cannot be read", excerpt(file.string()));
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), file.string());
+    // Read in pieces up to the cap: a pipe or /dev/zero has no size to check first.
+    std::string text;
+    char buffer[1 << 16];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        text.append(buffer, static_cast<size_t>(in.gcount()));
+        if (text.size() > MAX_FILE_BYTES) {
+            Log::error("Input track {0} is larger than {1} MB; not played", excerpt(file.string()),
+                       MAX_FILE_BYTES >> 20);
+            return std::nullopt;
+        }
+    }
+    if (in.bad()) {
+        Log::error("Input track {0} cannot be read", excerpt(file.string()));
+        return std::nullopt;
+    }
+    return parse(text, file.string());
 }
 
 void ScriptedInput::schedule(const Event& e) {
-    const int64_t source = SCRIPT_SOURCE_BASE + static_cast<int64_t>(steps_.size());
+    const int64_t source = SCRIPT_SOURCE_BASE + static_cast<int64_t>(strokes_.size());
     if (const auto* tap = std::get_if<Tap>(&e.action)) {
-        steps_.push_back({e.frame, Step::Kind::kDown, source, tap->position});
-        steps_.push_back({e.frame + 1, Step::Kind::kUp, source, tap->position});
+        strokes_.push_back({e.frame, source, tap->position, tap->position, 0});
     } else if (const auto* drag = std::get_if<Drag>(&e.action)) {
-        steps_.push_back({e.frame, Step::Kind::kDown, source, drag->from});
-        for (int k = 1; k <= drag->frames; ++k) {
-            const float t = static_cast<float>(k) / static_cast<float>(drag->frames);
-            steps_.push_back(
-                {e.frame + k, Step::Kind::kMove, source, drag->from + (drag->to - drag->from) * t});
-        }
-        steps_.push_back({e.frame + drag->frames + 1, Step::Kind::kUp, source, drag->to});
+        strokes_.push_back({e.frame, source, drag->from, drag->to, drag->frames});
     }
 }
 
-void ScriptedInput::poll(int64_t frame) {
-    for (; next_step_ < steps_.size() && steps_[next_step_].frame <= frame; ++next_step_) {
-        const Step& s = steps_[next_step_];
-        const glm::vec2 screen = Input::reference_to_screen(s.position);
-        switch (s.kind) {
-            case Step::Kind::kDown:
-                Input::pointer_down(s.source_id, screen);
-                break;
-            case Step::Kind::kMove:
-                Input::pointer_move(s.source_id, screen);
-                break;
-            case Step::Kind::kUp:
-                Input::pointer_up(s.source_id, screen);
-                break;
-        }
+bool ScriptedInput::play(Stroke& stroke, int64_t frame) {
+    // frame >= start >= 0: the difference cannot overflow, however late the stroke starts.
+    const int64_t elapsed = frame - stroke.start;
+    const auto send = [&stroke](void (*to_input)(int64_t, glm::vec2), glm::vec2 reference) {
+        to_input(stroke.source_id, Input::reference_to_screen(reference));
+    };
+    if (!stroke.down) {
+        send(Input::pointer_down, stroke.from);
+        stroke.down = true;
     }
+    const int due = static_cast<int>(std::min<int64_t>(elapsed, stroke.moves));
+    if (due > stroke.moves_done) {
+        const float t = static_cast<float>(due) / static_cast<float>(stroke.moves);
+        send(Input::pointer_move, stroke.from + (stroke.to - stroke.from) * t);
+        stroke.moves_done = due;
+    }
+    if (elapsed <= stroke.moves) return false;
+    send(Input::pointer_up, stroke.to);
+    return true;
+}
+
+void ScriptedInput::poll(int64_t frame) {
+    for (; next_stroke_ < strokes_.size() && strokes_[next_stroke_].start <= frame;
+         ++next_stroke_) {
+        active_.push_back(next_stroke_);
+    }
+    std::erase_if(active_, [&](size_t i) { return play(strokes_[i], frame); });
     for (; next_event_ < events_.size() && events_[next_event_].frame <= frame; ++next_event_) {
         const Action& a = events_[next_event_].action;
         if (const auto* click = std::get_if<Click>(&a)) {

@@ -5,7 +5,9 @@
 //   {"frame":500,"back":true}  {"frame":600,"focus":false}  {"frame":700,"quit":true}
 // A tap goes down on its frame and up on the next. A drag goes down on its frame at the first
 // point, moves in equal steps over "frames" frames (1 when absent) to the second point and goes
-// up on the frame after. Malformed lines are reported one error line each and skipped.
+// up on the frame after; the moves are worked out as they play, so a long drag costs no more
+// than a short one. Malformed lines (bad JSON, a NUL byte, coordinates that are not finite
+// numbers) are reported one error line each and skipped.
 #pragma once
 
 #include <cstdint>
@@ -50,29 +52,42 @@ public:
 
     // Parses a whole track; every malformed line logs one error naming source and line number.
     static ScriptedInput parse(std::string_view text, std::string_view source_name);
-    // Nothing (with an error line) when the file cannot be read.
+    static constexpr int MAX_DRAG_FRAMES = 100000;               // frames
+    static constexpr size_t MAX_FILE_BYTES = size_t{128} << 20;  // bytes of a track file
+
+    // Nothing (with an error line) when the file cannot be read or is larger than
+    // MAX_FILE_BYTES.
     static std::optional<ScriptedInput> load(const std::filesystem::path& file);
 
     const std::vector<Event>& events() const { return events_; }
     int error_count() const { return error_count_; }
+    // Lines were given and none of them could be used.
+    bool unusable() const { return events_.empty() && error_count_ > 0; }
 
     void poll(int64_t frame) override;
 
 private:
-    // Pointer steps derived from taps and drags, in reference coordinates.
-    struct Step {
-        int64_t frame;
-        enum class Kind { kDown, kMove, kUp } kind;
+    // One finger of a tap (no moves) or a drag, in reference coordinates: down on `start`,
+    // `moves` equal steps on the frames after, up on the frame after the last move.
+    struct Stroke {
+        int64_t start;
         int64_t source_id;
-        glm::vec2 position;
+        glm::vec2 from;
+        glm::vec2 to;
+        int moves;
+        int moves_done = 0;
+        bool down = false;
     };
 
     void schedule(const Event& e);
+    // Plays the stroke's steps due by `frame`; true once it is up.
+    static bool play(Stroke& stroke, int64_t frame);
 
     std::vector<Event> events_;
-    std::vector<Step> steps_;
+    std::vector<Stroke> strokes_;  // by start frame
+    std::vector<size_t> active_;   // strokes down, in start order
     size_t next_event_ = 0;
-    size_t next_step_ = 0;
+    size_t next_stroke_ = 0;
     int error_count_ = 0;
 };
 
