@@ -34,6 +34,7 @@ private:
     void load_settings();
     void seed_random();
     bool load_input_track();
+    int run_backend();
     std::unique_ptr<Backend> make_backend() const;
     void loop(Backend& backend);
     // Focus changes and quit reach every live component.
