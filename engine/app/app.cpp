@@ -142,7 +142,13 @@ int App::run_backend() {
     if (game_start_) game_start_();
     // The game has declared its keys by now.
     Settings::warn_undeclared();
+    if (!command_line_.record_file.empty()) {
+        recorder_ = std::make_unique<TrackRecorder>();
+        if (!recorder_->open(command_line_.record_file)) recorder_.reset();
+    }
     loop(*backend);
+    if (recorder_ && Application::quit_requested()) recorder_->quit(frames_run_ - 1);
+    recorder_.reset();
     Log::info("Run ended after {0} frames{1}", frames_run_,
               Application::quit_requested() ? " (quit)" : "");
     finish();
@@ -157,10 +163,15 @@ void App::loop(Backend& backend) {
             Log::info("Signal {0} received: quitting", signal);
             Application::quit();
         }
+        if (recorder_) recorder_->begin_frame(frame);
         backend.begin_frame(frame);
         if (track_) track_->poll(frame);
         Input::begin_frame();
-        Frame::run(backend.frame_seconds());
+        // The backend's time, unless the track says what its recording ran with.
+        const double seconds =
+            track_ && track_->frame_seconds() ? *track_->frame_seconds() : backend.frame_seconds();
+        if (recorder_) recorder_->input_taken(seconds);
+        Frame::run(seconds);
         backend.end_frame(frame);
         frames_run_ = frame + 1;
         if (Application::quit_requested()) break;

@@ -8,6 +8,7 @@
 #include "engine/app/backend.h"
 #include "engine/app/command_line.h"
 #include "engine/input/scripted_input.h"
+#include "engine/input/track_recorder.h"
 
 namespace eng {
 
@@ -44,6 +45,7 @@ private:
     CommandLine command_line_;
     std::function<void()> game_start_;
     std::optional<ScriptedInput> track_;
+    std::unique_ptr<TrackRecorder> recorder_;
     int64_t frames_run_ = 0;
 };
 

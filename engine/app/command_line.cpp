@@ -86,6 +86,7 @@ const std::map<std::string, Apply, std::less<>>& valued_options() {
         {"--input", text_into(&CommandLine::input_file, "--input")},
         {"--events", text_into(&CommandLine::events_file, "--events")},
         {"--dump-ui", text_into(&CommandLine::dump_ui_file, "--dump-ui")},
+        {"--record", text_into(&CommandLine::record_file, "--record")},
         {"--screenshot", add_screenshot},
         {"--window", set_window},
         {"--bot", text_into(&CommandLine::bot, "--bot")},
@@ -136,7 +137,7 @@ std::optional<CommandLine> CommandLine::parse(int argc, const char* const* argv,
 std::string CommandLine::usage() {
     return "usage: skiffrun [--headless] [--frames N] [--data-dir DIR] [--settings FILE] [--seed "
            "N]\n"
-           "                [--input FILE] [--events FILE] [--dump-ui FILE]\n"
+           "                [--input FILE] [--events FILE] [--dump-ui FILE] [--record FILE]\n"
            "                [--screenshot FRAME:FILE]... [--window WxH] [--bot POLICY]\n"
            "                [--set KEY=VALUE]... [--help]\n"
            "  --headless            no window, fixed 1/50 s frames, as fast as possible;\n"
@@ -149,6 +150,7 @@ std::string CommandLine::usage() {
            "  --input FILE          scripted input track, JSON lines\n"
            "  --events FILE         write what happened as JSON lines\n"
            "  --dump-ui FILE        write the active text labels at exit\n"
+           "  --record FILE         write the session's input as a track for --input\n"
            "  --screenshot F:FILE   write a PNG of frame F (window runs)\n"
            "  --window WxH          window (or headless screen) size in pixels\n"
            "  --bot POLICY          a built-in player\n";

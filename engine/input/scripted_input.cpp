@@ -20,7 +20,23 @@ using Json = nlohmann::json;
 // Scripted fingers get ids far from any SDL finger id.
 constexpr int64_t SCRIPT_SOURCE_BASE = int64_t{1} << 62;
 
-constexpr const char* ACTION_KEYS[] = {"click", "tap", "drag", "back", "focus", "quit"};
+constexpr const char* ACTION_KEYS[] = {"click", "tap",  "drag", "back",   "focus",  "quit",
+                                       "down",  "move", "up",   "cancel", "seconds"};
+
+// Recorded fingers get ids below the strokes'.
+int64_t finger_source(int finger) {
+    return SCRIPT_SOURCE_BASE - 1 - finger;
+}
+
+std::optional<int> finger_of(const Json& line) {
+    if (!line.contains("finger")) return 0;
+    const Json& f = line["finger"];
+    if (!f.is_number_integer() || f.get<int64_t>() < 0 ||
+        f.get<int64_t>() >= ScriptedInput::MAX_FINGERS) {
+        return std::nullopt;
+    }
+    return f.get<int>();
+}
 
 struct ParseResult {
     std::optional<ScriptedInput::Event> event;
@@ -39,6 +55,24 @@ std::optional<glm::vec2> point(const Json& v) {
     const glm::vec2 p(v[0].get<float>(), v[1].get<float>());
     if (!std::isfinite(p.x) || !std::isfinite(p.y)) return std::nullopt;
     return p;
+}
+
+template <class Made>
+ParseResult parse_pointer(const Json& line, const std::string& key, const Json& v, Made made) {
+    using Kind = ScriptedInput::Pointer::Kind;
+    const auto finger = finger_of(line);
+    if (!finger) {
+        return failure("\"finger\" must be a whole number from 0 to " +
+                       std::to_string(ScriptedInput::MAX_FINGERS - 1));
+    }
+    if (key == "cancel") {
+        if (!v.is_boolean() || !v.get<bool>()) return failure("\"cancel\" must be true");
+        return made(ScriptedInput::Pointer{Kind::kCancel, *finger, glm::vec2(0.0f)});
+    }
+    const auto p = point(v);
+    if (!p) return failure("\"" + key + "\" needs [x,y] of finite numbers");
+    const Kind kind = key == "down" ? Kind::kDown : key == "move" ? Kind::kMove : Kind::kUp;
+    return made(ScriptedInput::Pointer{kind, *finger, *p});
 }
 
 ParseResult parse_action(const Json& line, const std::string& key, int64_t frame, int number) {
@@ -79,8 +113,18 @@ ParseResult parse_action(const Json& line, const std::string& key, int64_t frame
         if (key == "back") return made(ScriptedInput::Back{});
         return made(ScriptedInput::Quit{});
     }
-    if (!v.is_boolean()) return failure("\"focus\" must be true or false");
-    return made(ScriptedInput::Focus{v.get<bool>()});
+    if (key == "focus") {
+        if (!v.is_boolean()) return failure("\"focus\" must be true or false");
+        return made(ScriptedInput::Focus{v.get<bool>()});
+    }
+    if (key == "seconds") {
+        if (!v.is_number() || !(v.get<double>() > 0.0) ||
+            v.get<double>() > ScriptedInput::MAX_FRAME_SECONDS) {
+            return failure("\"seconds\" must be a number above 0 and at most 1");
+        }
+        return made(ScriptedInput::FrameTime{v.get<double>()});
+    }
+    return parse_pointer(line, key, v, made);
 }
 
 // A frame number from 0 to the largest 64-bit one; 2^63 and beyond do not wrap to negative.
@@ -112,7 +156,9 @@ ParseResult parse_line(std::string_view text, int number) {
         if (line.contains(key)) actions.emplace_back(key);
     }
     if (actions.size() != 1) {
-        return failure("needs exactly one of click, tap, drag, back, focus, quit");
+        return failure(
+            "needs exactly one of click, tap, drag, back, focus, quit, down, move, up, cancel, "
+            "seconds");
     }
     return parse_action(line, actions[0], *frame, number);
 }
@@ -211,15 +257,37 @@ void ScriptedInput::poll(int64_t frame) {
     }
     std::erase_if(active_, [&](size_t i) { return play(strokes_[i], frame); });
     for (; next_event_ < events_.size() && events_[next_event_].frame <= frame; ++next_event_) {
-        const Action& a = events_[next_event_].action;
-        if (const auto* click = std::get_if<Click>(&a)) {
-            Input::push_click(click->widget_path);
-        } else if (std::holds_alternative<Back>(a)) {
-            Input::press_back();
-        } else if (const auto* focus = std::get_if<Focus>(&a)) {
-            Application::notify_focus(focus->has_focus);
-        } else if (std::holds_alternative<Quit>(a)) {
-            Application::quit();
+        apply(events_[next_event_].action);
+    }
+}
+
+void ScriptedInput::apply(const Action& a) {
+    if (const auto* click = std::get_if<Click>(&a)) {
+        Input::push_click(click->widget_path);
+    } else if (std::holds_alternative<Back>(a)) {
+        Input::press_back();
+    } else if (const auto* focus = std::get_if<Focus>(&a)) {
+        Application::notify_focus(focus->has_focus);
+    } else if (std::holds_alternative<Quit>(a)) {
+        Application::quit();
+    } else if (const auto* time = std::get_if<FrameTime>(&a)) {
+        frame_seconds_ = time->seconds;
+    } else if (const auto* p = std::get_if<Pointer>(&a)) {
+        const int64_t source = finger_source(p->finger);
+        const glm::vec2 screen = Input::reference_to_screen(p->position);
+        switch (p->kind) {
+            case Pointer::Kind::kDown:
+                Input::pointer_down(source, screen);
+                break;
+            case Pointer::Kind::kMove:
+                Input::pointer_move(source, screen);
+                break;
+            case Pointer::Kind::kUp:
+                Input::pointer_up(source, screen);
+                break;
+            case Pointer::Kind::kCancel:
+                Input::pointer_cancel(source);
+                break;
         }
     }
 }

@@ -3,6 +3,10 @@
 //   {"frame":300,"tap":[360,900]}                    reference 720x1280 coordinates
 //   {"frame":400,"drag":[[360,900],[420,700]],"frames":10}
 //   {"frame":500,"back":true}  {"frame":600,"focus":false}  {"frame":700,"quit":true}
+// A recorded session (--record) also holds single pointer steps of a finger (0 when absent)
+// and the frame time, in seconds, from that frame on (1/50 s until the first such line):
+//   {"frame":800,"down":[360,900],"finger":0}  {"frame":801,"move":[360,880]}
+//   {"frame":802,"up":[360,870]}  {"frame":803,"cancel":true}  {"frame":0,"seconds":0.0213}
 // A tap goes down on its frame and up on the next. A drag goes down on its frame at the first
 // point, moves in equal steps over "frames" frames (1 when absent) to the second point and goes
 // up on the frame after; the moves are worked out as they play, so a long drag costs no more
@@ -42,7 +46,15 @@ public:
         bool has_focus;
     };
     struct Quit {};
-    using Action = std::variant<Click, Tap, Drag, Back, Focus, Quit>;
+    struct Pointer {
+        enum class Kind { kDown, kMove, kUp, kCancel } kind;
+        int finger;
+        glm::vec2 position;
+    };
+    struct FrameTime {
+        double seconds;
+    };
+    using Action = std::variant<Click, Tap, Drag, Back, Focus, Quit, Pointer, FrameTime>;
 
     struct Event {
         int64_t frame;
@@ -53,6 +65,8 @@ public:
     // Parses a whole track; every malformed line logs one error naming source and line number.
     static ScriptedInput parse(std::string_view text, std::string_view source_name);
     static constexpr int MAX_DRAG_FRAMES = 100000;               // frames
+    static constexpr int MAX_FINGERS = 10;                       // fingers of pointer steps
+    static constexpr double MAX_FRAME_SECONDS = 1.0;             // seconds
     static constexpr size_t MAX_FILE_BYTES = size_t{128} << 20;  // bytes of a track file
 
     // Nothing (with an error line) when the file cannot be read or is larger than
@@ -65,6 +79,8 @@ public:
     bool unusable() const { return events_.empty() && error_count_ > 0; }
 
     void poll(int64_t frame) override;
+    // The frame time the track gives for the frames polled so far, if it gives one.
+    std::optional<double> frame_seconds() const { return frame_seconds_; }
 
 private:
     // One finger of a tap (no moves) or a drag, in reference coordinates: down on `start`,
@@ -80,6 +96,7 @@ private:
     };
 
     void schedule(const Event& e);
+    void apply(const Action& a);
     // Plays the stroke's steps due by `frame`; true once it is up.
     static bool play(Stroke& stroke, int64_t frame);
 
@@ -89,6 +106,7 @@ private:
     size_t next_event_ = 0;
     size_t next_stroke_ = 0;
     int error_count_ = 0;
+    std::optional<double> frame_seconds_;
 };
 
 }  // namespace eng

@@ -66,6 +66,10 @@ TEST_F(BadInputRun, EachCaseExitsWithItsCodeAndSaysWhy) {
          {"--dump-ui", "/proc/version"},
          1,
          "UI dump /proc/version"},
+        {"input record to a full disk",
+         {"--bot", "perfect", "--record", "/dev/full"},
+         1,
+         "Input record /dev/full could not be written"},
         {"unknown setting key",
          {"--set", "overlya=1", "--set", "net_url="},
          0,
@@ -87,8 +91,7 @@ TEST_F(BadInputRun, UnknownKeysAreWarnedAboutOnceAndKnownOnesNotAtAll) {
     const std::string warning = "\"typo_key\" is not a known key";
     const size_t first = r.err.find(warning);
     ASSERT_NE(first, std::string::npos) << r.err;
-    EXPECT_EQ(r.err.find("is not a known key", first + warning.size()), std::string::npos)
-        << r.err;
+    EXPECT_EQ(r.err.find("is not a known key", first + warning.size()), std::string::npos) << r.err;
 }
 
 TEST_F(BadInputRun, AHugeWidgetPathIsEchoedCut) {
@@ -126,6 +129,31 @@ TEST_F(BadInputRun, EventsOnADiskThatFillsUpAreAnError) {
     const auto ended = child.wait();
     EXPECT_EQ(ended.exit_code, 1) << ended.err;
     EXPECT_NE(ended.err.find("events.jsonl could not be written"), std::string::npos) << ended.err;
+}
+
+TEST_F(BadInputRun, ARecordedSessionReplaysToTheSameEvents) {
+    const auto track = dir_ / "session.jsonl";
+    const auto args = [&](const std::string& name, std::vector<std::string> more) {
+        std::vector<std::string> a = {"--headless",
+                                      "--frames",
+                                      "1500",
+                                      "--seed",
+                                      "5",
+                                      "--data-dir",
+                                      (dir_ / name).string(),
+                                      "--events",
+                                      (dir_ / (name + ".jsonl")).string()};
+        a.insert(a.end(), more.begin(), more.end());
+        return a;
+    };
+    const RunResult played =
+        run_skiffrun(args("played", {"--bot", "perfect", "--record", track.string()}));
+    ASSERT_EQ(played.exit_code, 0) << played.err;
+    const RunResult replayed = run_skiffrun(args("replayed", {"--input", track.string()}));
+    ASSERT_EQ(replayed.exit_code, 0) << replayed.err;
+    const std::string events = TempFolder::read(dir_ / "played.jsonl");
+    EXPECT_NE(events.find("\"state\":\"kResult\""), std::string::npos) << "a whole run played";
+    EXPECT_EQ(TempFolder::read(dir_ / "replayed.jsonl"), events);
 }
 
 TEST_F(BadInputRun, QuitSignalsEndTheRunCleanly) {

@@ -82,6 +82,23 @@ TEST_F(WindowAids, ScreenshotsThatCannotBeWrittenFailTheRun) {
     EXPECT_EQ(r.err.find("written to"), std::string::npos) << r.err;
 }
 
+// A window run's frames last what the machine takes; the record keeps those times, so the
+// headless replay plays the same frames.
+TEST_F(WindowAids, AWindowSessionReplaysHeadlessToTheSameEvents) {
+    const auto track = dir_ / "session.jsonl";
+    const RunResult played =
+        run({"--frames", "900", "--window", "360x640", "--bot", "perfect", "--record",
+             track.string(), "--events", (dir_ / "played.jsonl").string()});
+    ASSERT_EQ(played.exit_code, 0) << played.err;
+    const RunResult replayed =
+        run_skiffrun({"--headless", "--frames", "900", "--window", "360x640", "--seed", "3",
+                      "--data-dir", (dir_ / "replay").string(), "--input", track.string(),
+                      "--events", (dir_ / "replayed.jsonl").string()});
+    ASSERT_EQ(replayed.exit_code, 0) << replayed.err;
+    EXPECT_NE(TempFolder::read(track).find("\"seconds\""), std::string::npos);
+    EXPECT_EQ(TempFolder::read(dir_ / "replayed.jsonl"), TempFolder::read(dir_ / "played.jsonl"));
+}
+
 TEST_F(WindowAids, AWindowLargerThanTheDisplayShrinksToFit) {
     const auto shot = dir_ / "big.png";
     const RunResult r =

@@ -189,6 +189,32 @@ TEST_F(ScriptedInputTest, LongDragIsWorkedOutAsItPlays) {
     EXPECT_EQ(Input::screen_to_reference(Input::get_touch(0).position), glm::vec2(100, 100100));
 }
 
+TEST_F(ScriptedInputTest, RecordedStepsAndFrameTimesPlayAsGiven) {
+    LogCapture log;
+    auto track = ScriptedInput::parse(
+        "{\"frame\":0,\"seconds\":0.025}\n"
+        "{\"frame\":1,\"down\":[360,900],\"finger\":1}\n"
+        "{\"frame\":2,\"move\":[360,800],\"finger\":1}\n"
+        "{\"frame\":3,\"up\":[360,700],\"finger\":1}\n"
+        "{\"frame\":3,\"seconds\":0.5}\n"
+        "{\"frame\":4,\"down\":[1,1],\"finger\":10}\n"
+        "{\"frame\":4,\"seconds\":0}\n"
+        "{\"frame\":4,\"move\":[1e999,1]}\n",
+        "t");
+    EXPECT_EQ(log.errors.size(), 3u);
+    EXPECT_FALSE(track.frame_seconds());
+    play(track, 0);
+    EXPECT_EQ(track.frame_seconds(), 0.025);
+    play(track, 1);
+    ASSERT_EQ(Input::touch_count(), 1);
+    EXPECT_EQ(Input::get_touch(0).phase, TouchPhase::kBegan);
+    play(track, 2);
+    EXPECT_EQ(Input::screen_to_reference(Input::get_touch(0).position), glm::vec2(360, 800));
+    play(track, 3);
+    EXPECT_EQ(Input::get_touch(0).phase, TouchPhase::kEnded);
+    EXPECT_EQ(track.frame_seconds(), 0.5);
+}
+
 TEST(ScriptedInputUsable, OnlyATrackOfRejectedLinesIsUnusable) {
     LogCapture log;
     EXPECT_TRUE(ScriptedInput::parse("junk\n{\"frame\":1}\n", "t").unusable());
