@@ -3,9 +3,14 @@
 #include "core/game_state_events.h"
 #include "data/json_data_mgr.h"
 #include "data/save_file_events.h"
+#include "engine/platform/excerpt.h"
 #include "engine/platform/log.h"
+#include "engine/platform/run_faults.h"
 #include "engine/time/time.h"
 #include "services/hly_helper.h"
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -23,9 +28,12 @@ EventLog::~EventLog() {
 }
 
 bool EventLog::open(const std::filesystem::path& file) {
+    file_ = file;
+    errno = 0;
     out_.open(file, std::ios::out | std::ios::trunc | std::ios::binary);
     if (!out_.is_open()) {
-        eng::Log::error("Events file {0} cannot be created; no events are written", file.string());
+        eng::RunFaults::add("Events file " + eng::excerpt(file.string()) + " cannot be created" +
+                            reason() + "; no events are written");
         return false;
     }
     HLY_Helper::set_event_listener(
@@ -74,10 +82,27 @@ void EventLog::close() {
     HLY_Helper::set_event_listener({});
     GameStateEvents::on_changed({});
     SaveFileEvents::on_written({});
-    out_.flush();
+    errno = 0;
     out_.close();
+    if (out_.fail()) fail();
 }
 
+// Each line goes out whole as it happens, so a run killed midway leaves whole lines.
 void EventLog::write(nlohmann::ordered_json line) {
+    if (!out_.is_open() || failed_) return;
+    errno = 0;
     out_ << line.dump() << '\n';
+    out_.flush();
+    if (!out_) fail();
+}
+
+void EventLog::fail() {
+    if (failed_) return;
+    failed_ = true;
+    eng::RunFaults::add("Events file " + eng::excerpt(file_.string()) + " could not be written" +
+                        reason() + "; later events are lost");
+}
+
+std::string EventLog::reason() {
+    return errno ? std::string(": ") + std::strerror(errno) : std::string();
 }

@@ -1,11 +1,13 @@
 // The --events file: one JSON object per line with the frame and what happened — every
 // analytics event, every session state change, every save-file write, and a last "exit" line
-// with the player's progress. Lines are written as they happen and flushed at the end.
+// with the player's progress. Each line is flushed as it happens; a file that cannot be
+// written is a run fault (an error line and a non-zero exit).
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -16,7 +18,7 @@ public:
     EventLog& operator=(const EventLog&) = delete;
     ~EventLog();
 
-    // Starts listening; false, with an error line naming the file, when it cannot be created.
+    // Starts listening; false, with a run fault naming the file, when it cannot be created.
     bool open(const std::filesystem::path& file);
     bool is_open() const { return out_.is_open(); }
 
@@ -27,6 +29,11 @@ public:
 
 private:
     void write(nlohmann::ordered_json line);
+    void fail();
+    // ": " and the errno text of the failed call, or "".
+    static std::string reason();
 
+    std::filesystem::path file_;
     std::ofstream out_;
+    bool failed_ = false;
 };

@@ -5,7 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/platform/log.h"
+#include "engine/platform/excerpt.h"
+#include "engine/platform/run_faults.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
@@ -40,13 +41,15 @@ void dump_scene(std::ofstream& out, const eng::Scene* scene) {
 bool UiDump::write(const std::filesystem::path& file) {
     std::ofstream out(file, std::ios::out | std::ios::trunc | std::ios::binary);
     if (!out.is_open()) {
-        eng::Log::error("UI dump {0} cannot be created; nothing written", file.string());
+        eng::RunFaults::add("UI dump " + eng::excerpt(file.string()) +
+                            " cannot be created; nothing written");
         return false;
     }
     for (eng::Scene* scene : eng::SceneManager::loaded_scenes()) dump_scene(out, scene);
     out.flush();
     if (!out) {
-        eng::Log::error("UI dump {0} could not be written completely", file.string());
+        eng::RunFaults::add("UI dump " + eng::excerpt(file.string()) +
+                            " could not be written completely");
         return false;
     }
     return true;

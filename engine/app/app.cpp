@@ -7,13 +7,16 @@
 
 #include "engine/app/frame.h"
 #include "engine/app/headless_backend.h"
+#include "engine/app/quit_signals.h"
 #include "engine/app/window_backend.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
+#include "engine/platform/excerpt.h"
 #include "engine/platform/letterbox.h"
 #include "engine/platform/log.h"
 #include "engine/platform/player_prefs.h"
 #include "engine/platform/random.h"
+#include "engine/platform/run_faults.h"
 #include "engine/platform/settings.h"
 #include "engine/resources/engine_components.h"
 #include "engine/resources/scene_document_loader.h"
@@ -69,7 +72,14 @@ bool App::prepare_data_dir() {
 
 void App::load_settings() {
     Settings::clear();
-    if (!command_line_.settings_file.empty()) Settings::load(command_line_.settings_file);
+    // The settings the engine reads itself: the window backend's developer aids.
+    Settings::declare({"overlay", "fps", "frame_stats", "debug_colliders"});
+    // A broken file is not worth stopping for: the run plays on empty settings and fails at
+    // the end.
+    if (!command_line_.settings_file.empty()) {
+        Settings::load(command_line_.settings_file,
+                       [](std::string what) { RunFaults::add(std::move(what)); });
+    }
     for (const auto& [key, value] : command_line_.settings_overrides) Settings::set(key, value);
 }
 
@@ -86,7 +96,13 @@ void App::seed_random() {
 bool App::load_input_track() {
     if (command_line_.input_file.empty()) return true;
     track_ = ScriptedInput::load(command_line_.input_file);
-    return track_.has_value();
+    if (!track_) return false;
+    if (track_->unusable()) {
+        Log::error("Input track {0}: every line was rejected; the input was unusable",
+                   excerpt(command_line_.input_file));
+        return false;
+    }
+    return true;
 }
 
 std::unique_ptr<Backend> App::make_backend() const {
@@ -108,6 +124,13 @@ int App::run() {
     seed_random();
     if (!load_input_track()) return EXIT_CODE_FAILURE;
 
+    QuitSignals::install();
+    const int exit_code = run_backend();
+    QuitSignals::restore();
+    return exit_code;
+}
+
+int App::run_backend() {
     std::unique_ptr<Backend> backend = make_backend();
     std::string error;
     if (!backend->open(&error)) {
@@ -122,7 +145,15 @@ int App::run() {
     register_engine_components();
     SceneDocumentLoader::install();
     if (game_start_) game_start_();
+    // The game has declared its keys by now.
+    Settings::warn_undeclared();
+    if (!command_line_.record_file.empty()) {
+        recorder_ = std::make_unique<TrackRecorder>();
+        if (!recorder_->open(command_line_.record_file)) recorder_.reset();
+    }
     loop(*backend);
+    if (recorder_ && Application::quit_requested()) recorder_->quit(frames_run_ - 1);
+    recorder_.reset();
     Log::info("Run ended after {0} frames{1}", frames_run_,
               Application::quit_requested() ? " (quit)" : "");
     finish();
@@ -133,10 +164,19 @@ int App::run() {
 void App::loop(Backend& backend) {
     frames_run_ = 0;
     for (int64_t frame = 0; !command_line_.frames || frame < *command_line_.frames; ++frame) {
+        if (const int signal = QuitSignals::received(); signal && !Application::quit_requested()) {
+            Log::info("Signal {0} received: quitting", signal);
+            Application::quit();
+        }
+        if (recorder_) recorder_->begin_frame(frame);
         backend.begin_frame(frame);
         if (track_) track_->poll(frame);
         Input::begin_frame();
-        Frame::run(backend.frame_seconds());
+        // The backend's time, unless the track says what its recording ran with.
+        const double seconds =
+            track_ && track_->frame_seconds() ? *track_->frame_seconds() : backend.frame_seconds();
+        if (recorder_) recorder_->input_taken(seconds);
+        Frame::run(seconds);
         backend.end_frame(frame);
         frames_run_ = frame + 1;
         if (Application::quit_requested()) break;

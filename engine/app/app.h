@@ -8,6 +8,7 @@
 #include "engine/app/backend.h"
 #include "engine/app/command_line.h"
 #include "engine/input/scripted_input.h"
+#include "engine/input/track_recorder.h"
 #include "engine/platform/data_folder_lock.h"
 
 namespace eng {
@@ -35,6 +36,7 @@ private:
     void load_settings();
     void seed_random();
     bool load_input_track();
+    int run_backend();
     std::unique_ptr<Backend> make_backend() const;
     void loop(Backend& backend);
     // Focus changes and quit reach every live component.
@@ -44,6 +46,7 @@ private:
     CommandLine command_line_;
     std::function<void()> game_start_;
     std::optional<ScriptedInput> track_;
+    std::unique_ptr<TrackRecorder> recorder_;
     int64_t frames_run_ = 0;
     DataFolderLock data_folder_lock_;
 };

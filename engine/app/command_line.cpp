@@ -6,6 +6,8 @@
 #include <map>
 #include <string_view>
 
+#include "engine/platform/excerpt.h"
+
 namespace eng {
 namespace {
 
@@ -24,21 +26,21 @@ using Apply = std::function<std::string(CommandLine&, std::string_view)>;
 std::string set_frames(CommandLine& cl, std::string_view v) {
     const auto n = whole_number<int64_t>(v);
     if (!n || *n < 1)
-        return "--frames needs a whole number of at least 1, got \"" + std::string(v) + "\"";
+        return "--frames needs a whole number of at least 1, got \"" + excerpt(v) + "\"";
     cl.frames = *n;
     return {};
 }
 
 std::string set_seed(CommandLine& cl, std::string_view v) {
     const auto n = whole_number<uint64_t>(v);
-    if (!n) return "--seed needs a whole number of at least 0, got \"" + std::string(v) + "\"";
+    if (!n) return "--seed needs a whole number of at least 0, got \"" + excerpt(v) + "\"";
     cl.seed = *n;
     return {};
 }
 
 std::string add_screenshot(CommandLine& cl, std::string_view v) {
     const size_t colon = v.find(':');
-    const std::string bad = "--screenshot needs FRAME:FILE, got \"" + std::string(v) + "\"";
+    const std::string bad = "--screenshot needs FRAME:FILE, got \"" + excerpt(v) + "\"";
     if (colon == std::string_view::npos) return bad;
     const auto frame = whole_number<int64_t>(v.substr(0, colon));
     const std::string_view file = v.substr(colon + 1);
@@ -49,7 +51,7 @@ std::string add_screenshot(CommandLine& cl, std::string_view v) {
 
 std::string set_window(CommandLine& cl, std::string_view v) {
     const size_t x = v.find('x');
-    const std::string bad = "--window needs WxH (1 to 16384 each), got \"" + std::string(v) + "\"";
+    const std::string bad = "--window needs WxH (1 to 16384 each), got \"" + excerpt(v) + "\"";
     if (x == std::string_view::npos) return bad;
     const auto w = whole_number<int64_t>(v.substr(0, x));
     const auto h = whole_number<int64_t>(v.substr(x + 1));
@@ -61,7 +63,7 @@ std::string set_window(CommandLine& cl, std::string_view v) {
 std::string add_setting(CommandLine& cl, std::string_view v) {
     const size_t eq = v.find('=');
     if (eq == std::string_view::npos || eq == 0) {
-        return "--set needs key=value, got \"" + std::string(v) + "\"";
+        return "--set needs key=value, got \"" + excerpt(v) + "\"";
     }
     cl.settings_overrides.emplace_back(std::string(v.substr(0, eq)), std::string(v.substr(eq + 1)));
     return {};
@@ -84,6 +86,7 @@ const std::map<std::string, Apply, std::less<>>& valued_options() {
         {"--input", text_into(&CommandLine::input_file, "--input")},
         {"--events", text_into(&CommandLine::events_file, "--events")},
         {"--dump-ui", text_into(&CommandLine::dump_ui_file, "--dump-ui")},
+        {"--record", text_into(&CommandLine::record_file, "--record")},
         {"--screenshot", add_screenshot},
         {"--window", set_window},
         {"--bot", text_into(&CommandLine::bot, "--bot")},
@@ -115,8 +118,8 @@ std::optional<CommandLine> CommandLine::parse(int argc, const char* const* argv,
         const std::string_view name = arg.substr(0, eq);
         const auto option = valued_options().find(name);
         if (option == valued_options().end()) {
-            if (arg.starts_with("-")) return fail("unknown option " + std::string(arg));
-            return fail("unexpected argument " + std::string(arg));
+            if (arg.starts_with("-")) return fail("unknown option " + excerpt(arg));
+            return fail("unexpected argument " + excerpt(arg));
         }
         std::string_view value;
         if (eq != std::string_view::npos) {
@@ -124,7 +127,7 @@ std::optional<CommandLine> CommandLine::parse(int argc, const char* const* argv,
         } else if (i + 1 < argc && !std::string_view(argv[i + 1]).starts_with("--")) {
             value = argv[++i];
         } else {
-            return fail(std::string(name) + " needs a value");
+            return fail(excerpt(name) + " needs a value");
         }
         if (std::string reason = option->second(cl, value); !reason.empty()) return fail(reason);
     }
@@ -134,7 +137,7 @@ std::optional<CommandLine> CommandLine::parse(int argc, const char* const* argv,
 std::string CommandLine::usage() {
     return "usage: skiffrun [--headless] [--frames N] [--data-dir DIR] [--settings FILE] [--seed "
            "N]\n"
-           "                [--input FILE] [--events FILE] [--dump-ui FILE]\n"
+           "                [--input FILE] [--events FILE] [--dump-ui FILE] [--record FILE]\n"
            "                [--screenshot FRAME:FILE]... [--window WxH] [--bot POLICY]\n"
            "                [--set KEY=VALUE]... [--help]\n"
            "  --headless            no window, fixed 1/50 s frames, as fast as possible;\n"
@@ -147,6 +150,7 @@ std::string CommandLine::usage() {
            "  --input FILE          scripted input track, JSON lines\n"
            "  --events FILE         write what happened as JSON lines\n"
            "  --dump-ui FILE        write the active text labels at exit\n"
+           "  --record FILE         write the session's input as a track for --input\n"
            "  --screenshot F:FILE   write a PNG of frame F (window runs)\n"
            "  --window WxH          window (or headless screen) size in pixels\n"
            "  --bot POLICY          a built-in player\n";

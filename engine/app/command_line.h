@@ -27,6 +27,7 @@ struct CommandLine {
     std::string input_file;
     std::string events_file;
     std::string dump_ui_file;
+    std::string record_file;  // the session's input, as a track --input replays
     std::vector<Screenshot> screenshots;
     std::optional<WindowSize> window;
     std::string bot;

@@ -4,10 +4,10 @@
 
 namespace eng {
 
-void FrameRateOverlay::draw(int64_t frame, const RenderStats* stats) const {
+void FrameRateOverlay::draw(int64_t frame, const RenderStats* stats, float top) const {
     if (!visible_) return;
     constexpr float MARGIN = 8.0f;  // pixels from the corner
-    ImGui::SetNextWindowPos(ImVec2(MARGIN, MARGIN), ImGuiCond_Always);
+    ImGui::SetNextWindowPos(ImVec2(MARGIN, top + MARGIN), ImGuiCond_Always);
     ImGui::SetNextWindowBgAlpha(0.6f);
     constexpr ImGuiWindowFlags FLAGS =
         ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize |

@@ -1,5 +1,5 @@
 // Debug overlay (Dear ImGui): frame counter, frame rate and the renderer's draw calls,
-// triangles and culled meshes in the top-left corner. F1 toggles it.
+// triangles and culled meshes in the top-left corner. Off until --set overlay=1 or F1.
 #pragma once
 
 #include <cstdint>
@@ -12,11 +12,12 @@ class FrameRateOverlay {
 public:
     bool visible() const { return visible_; }
     void toggle() { visible_ = !visible_; }
-    // Inside an ImGui frame; stats of the frame's drawing when there is a renderer.
-    void draw(int64_t frame, const RenderStats* stats = nullptr) const;
+    // Inside an ImGui frame; stats of the frame's drawing when there is a renderer. top: pixels
+    // kept free above the box.
+    void draw(int64_t frame, const RenderStats* stats = nullptr, float top = 0.0f) const;
 
 private:
-    bool visible_ = true;
+    bool visible_ = false;
 };
 
 }  // namespace eng

@@ -11,6 +11,8 @@ bool HeadlessBackend::open(std::string* /*error*/) {
     return true;
 }
 
-void HeadlessBackend::close() { Audio::shutdown(); }
+void HeadlessBackend::close() {
+    Audio::shutdown();
+}
 
 }  // namespace eng

@@ -3,9 +3,30 @@
 #include <epoxy/gl.h>
 #include <stb_image_write.h>
 
+#include <cerrno>
+#include <cstring>
+#include <fstream>
 #include <vector>
 
 namespace eng {
+namespace {
+
+bool write_checked(const std::filesystem::path& file, const std::string& bytes,
+                   std::string* error) {
+    errno = 0;
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    if (out) out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (out) out.flush();
+    if (out) out.close();
+    if (out) return true;
+    if (error) {
+        *error = "cannot write " + file.string() +
+                 (errno ? ": " + std::string(std::strerror(errno)) : "");
+    }
+    return false;
+}
+
+}  // namespace
 
 bool write_screenshot(const std::filesystem::path& file, int width, int height,
                       std::string* error) {
@@ -18,16 +39,22 @@ bool write_screenshot(const std::filesystem::path& file, int width, int height,
         if (error) *error = "reading the framebuffer failed";
         return false;
     }
-    // GL rows run bottom-up, PNG rows top-down.
+    // GL rows run bottom-up, PNG rows top-down. stb ignores write errors, so the PNG is made
+    // in memory and written here, checked.
+    std::string png;
     stbi_flip_vertically_on_write(1);
-    const int ok =
-        stbi_write_png(file.c_str(), width, height, CHANNELS, pixels.data(), width * CHANNELS);
+    const int encoded = stbi_write_png_to_func(
+        [](void* context, void* data, int size) {
+            static_cast<std::string*>(context)->append(static_cast<const char*>(data),
+                                                       static_cast<size_t>(size));
+        },
+        &png, width, height, CHANNELS, pixels.data(), width * CHANNELS);
     stbi_flip_vertically_on_write(0);
-    if (!ok) {
-        if (error) *error = "cannot write " + file.string();
+    if (!encoded) {
+        if (error) *error = "the PNG could not be encoded";
         return false;
     }
-    return true;
+    return write_checked(file, png, error);
 }
 
 }  // namespace eng

@@ -15,9 +15,13 @@
 #include "engine/app/frame.h"
 #include "engine/app/screenshot.h"
 #include "engine/platform/application.h"
+#include "engine/platform/excerpt.h"
 #include "engine/platform/letterbox.h"
 #include "engine/platform/log.h"
+#include "engine/platform/run_faults.h"
 #include "engine/platform/settings.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene_manager.h"
 
 namespace eng {
 namespace {
@@ -50,9 +54,14 @@ WindowBackend::~WindowBackend() {
 }
 
 CommandLine::WindowSize WindowBackend::initial_size() const {
-    if (requested_size_) return *requested_size_;
     SDL_Rect usable{0, 0, 0, 0};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) {
+    const bool known = SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0;
+    if (requested_size_) {
+        return fit_requested(*requested_size_,
+                             known ? CommandLine::WindowSize{usable.w, usable.h}
+                                   : CommandLine::WindowSize{MAX_WINDOW_SIDE, MAX_WINDOW_SIDE});
+    }
+    if (!known) {
         return {static_cast<int>(Letterbox::REFERENCE_WIDTH / 2),
                 static_cast<int>(Letterbox::REFERENCE_HEIGHT / 2)};
     }
@@ -60,6 +69,23 @@ CommandLine::WindowSize WindowBackend::initial_size() const {
     const int width = static_cast<int>(
         std::lround(height * Letterbox::REFERENCE_WIDTH / Letterbox::REFERENCE_HEIGHT));
     return {width, height};
+}
+
+// A window larger than the display (or, display unknown, than MAX_WINDOW_SIDE) only costs
+// memory: it shrinks to fit, keeping its shape.
+CommandLine::WindowSize WindowBackend::fit_requested(CommandLine::WindowSize wanted,
+                                                     CommandLine::WindowSize room) {
+    room.width = std::min(room.width, MAX_WINDOW_SIDE);
+    room.height = std::min(room.height, MAX_WINDOW_SIDE);
+    if (wanted.width <= room.width && wanted.height <= room.height) return wanted;
+    const double scale = std::min(static_cast<double>(room.width) / wanted.width,
+                                  static_cast<double>(room.height) / wanted.height);
+    const CommandLine::WindowSize fitted{
+        std::max(1, static_cast<int>(std::floor(wanted.width * scale))),
+        std::max(1, static_cast<int>(std::floor(wanted.height * scale)))};
+    Log::warning("Window {0}x{1} does not fit the display ({2}x{3}); opening {4}x{5}", wanted.width,
+                 wanted.height, room.width, room.height, fitted.width, fitted.height);
+    return fitted;
 }
 
 bool WindowBackend::open(std::string* error) {
@@ -109,7 +135,8 @@ bool WindowBackend::open(std::string* error) {
         Log::error("The scene is not drawn: {0}", render_error);
     }
 
-    if (Settings::get("overlay") == "0") overlay_.toggle();
+    if (Settings::get("overlay") == "1") overlay_.toggle();
+    if (Settings::get("fps") == "1") add_fps_counter();
     if (const std::string stats = Settings::get("frame_stats"); !stats.empty()) {
         frame_stats_.open(stats);
     }
@@ -120,13 +147,22 @@ bool WindowBackend::open(std::string* error) {
         [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
     hook_ids_.push_back(Frame::add_hook(FrameStage::kRender, [this] { draw_scene(); }));
     hook_ids_.push_back(Frame::add_hook(FrameStage::kGui, [this] {
-        overlay_.draw(frame_, renderer_ ? &renderer_->stats() : nullptr);
+        const float fps_height = fps_ && fps_->showing()
+                                     ? ImGui::GetIO().DisplaySize.y * FPS::HEIGHT_PERCENT / 100
+                                     : 0.0f;
+        overlay_.draw(frame_, renderer_ ? &renderer_->stats() : nullptr, fps_height);
     }));
     update_screen();
     last_frame_ticks_ = SDL_GetPerformanceCounter();
     // Sound is optional: without a device the game plays on the silent backend.
     Audio::init(true);
     return true;
+}
+
+// The counter lives in the scene, on an object that scene loads keep.
+void WindowBackend::add_fps_counter() {
+    GameObject* holder = GameObject::create("FPS", SceneManager::dont_destroy_on_load_scene());
+    fps_ = Ref<FPS>(holder->add_component<FPS>());
 }
 
 void WindowBackend::update_screen() {
@@ -208,7 +244,8 @@ void WindowBackend::take_screenshots(int64_t frame) {
                              &error)) {
             Log::info("Screenshot of frame {0} written to {1}", frame, shot.file);
         } else {
-            Log::error("Screenshot of frame {0} failed: {1}", frame, error);
+            RunFaults::add(
+                fmt::format("Screenshot of frame {0} was not written: {1}", frame, excerpt(error)));
         }
     }
     std::erase_if(screenshots_, [frame](const auto& s) { return s.frame == frame; });
@@ -231,7 +268,8 @@ void WindowBackend::pace() {
 
 void WindowBackend::close() {
     for (const auto& shot : screenshots_) {
-        Log::warning("Screenshot of frame {0} not taken: the run ended first", shot.frame);
+        RunFaults::add(
+            fmt::format("Screenshot of frame {0} was not taken: the run ended first", shot.frame));
     }
     screenshots_.clear();
     frame_stats_.close();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string_view>
 #include <utility>
 
 #include "engine/platform/application.h"
@@ -36,6 +37,7 @@ struct InputState {
     bool back_pressed = false;
     std::vector<std::string> clicks_queued;
     std::vector<std::string> clicks;
+    std::function<void(const Input::Report&)> listener;
 };
 
 InputState& state() {
@@ -157,30 +159,45 @@ void publish_touches() {
     }
 }
 
+void tell(Input::Report::Kind kind, int64_t source_id = 0, glm::vec2 position = glm::vec2(0.0f),
+          std::string_view path = {}) {
+    if (state().listener) state().listener({kind, source_id, position, std::string(path)});
+}
+
 }  // namespace
 
 void Input::pointer_down(int64_t source_id, glm::vec2 screen_position) {
     state().queue.push_back({RawKind::kDown, source_id, screen_position});
+    tell(Report::Kind::kDown, source_id, screen_position);
 }
 
 void Input::pointer_move(int64_t source_id, glm::vec2 screen_position) {
     state().queue.push_back({RawKind::kMove, source_id, screen_position});
+    tell(Report::Kind::kMove, source_id, screen_position);
 }
 
 void Input::pointer_up(int64_t source_id, glm::vec2 screen_position) {
     state().queue.push_back({RawKind::kUp, source_id, screen_position});
+    tell(Report::Kind::kUp, source_id, screen_position);
 }
 
 void Input::pointer_cancel(int64_t source_id) {
     state().queue.push_back({RawKind::kCancel, source_id, glm::vec2(0.0f)});
+    tell(Report::Kind::kCancel, source_id);
 }
 
 void Input::press_back() {
     state().back_queued = true;
+    tell(Report::Kind::kBack);
 }
 
 void Input::push_click(std::string widget_path) {
+    tell(Report::Kind::kClick, 0, glm::vec2(0.0f), widget_path);
     state().clicks_queued.push_back(std::move(widget_path));
+}
+
+void Input::set_listener(std::function<void(const Report&)> listener) {
+    state().listener = std::move(listener);
 }
 
 void Input::begin_frame() {

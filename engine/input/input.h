@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,16 @@ public:
     // the 720x1280 reference layout both have their origin bottom-left and y up.
     static glm::vec2 screen_to_reference(glm::vec2 screen);
     static glm::vec2 reference_to_screen(glm::vec2 reference);
+
+    // Everything a source reports, as it reports it, for recording a session.
+    struct Report {
+        enum class Kind { kDown, kMove, kUp, kCancel, kBack, kClick } kind;
+        int64_t source_id = 0;
+        glm::vec2 screen_position{0.0f};
+        std::string widget_path;
+    };
+    // Empty: nobody listens.
+    static void set_listener(std::function<void(const Report&)> listener);
 
     static void reset_for_tests();
 };

@@ -3,11 +3,18 @@
 //   {"frame":300,"tap":[360,900]}                    reference 720x1280 coordinates
 //   {"frame":400,"drag":[[360,900],[420,700]],"frames":10}
 //   {"frame":500,"back":true}  {"frame":600,"focus":false}  {"frame":700,"quit":true}
+// A recorded session (--record) also holds single pointer steps of a finger (0 when absent)
+// and the frame time, in seconds, from that frame on (1/50 s until the first such line):
+//   {"frame":800,"down":[360,900],"finger":0}  {"frame":801,"move":[360,880]}
+//   {"frame":802,"up":[360,870]}  {"frame":803,"cancel":true}  {"frame":0,"seconds":0.0213}
 // A tap goes down on its frame and up on the next. A drag goes down on its frame at the first
 // point, moves in equal steps over "frames" frames (1 when absent) to the second point and goes
-// up on the frame after. Malformed lines are reported one error line each and skipped.
+// up on the frame after; the moves are worked out as they play, so a long drag costs no more
+// than a short one. Malformed lines (bad JSON, a NUL byte, coordinates that are not finite
+// numbers) are reported one error line each and skipped.
 // Track points are written as screens are usually quoted: origin top-left, y down (so 900 is
-// below the middle); they become the game's y-up screen pixels as they are played.
+// below the middle); they become the game's y-up screen pixels as they are played, and a
+// recording turns them back.
 #pragma once
 
 #include <cstdint>
@@ -42,7 +49,15 @@ public:
         bool has_focus;
     };
     struct Quit {};
-    using Action = std::variant<Click, Tap, Drag, Back, Focus, Quit>;
+    struct Pointer {
+        enum class Kind { kDown, kMove, kUp, kCancel } kind;
+        int finger;
+        glm::vec2 position;
+    };
+    struct FrameTime {
+        double seconds;
+    };
+    using Action = std::variant<Click, Tap, Drag, Back, Focus, Quit, Pointer, FrameTime>;
 
     struct Event {
         int64_t frame;
@@ -51,31 +66,54 @@ public:
     };
 
     // Parses a whole track; every malformed line logs one error naming source and line number.
+    // Track points (top-left origin, y down, reference units) to the game's y-up screen pixels.
+    static glm::vec2 track_to_screen(glm::vec2 track);
+    static glm::vec2 screen_to_track(glm::vec2 screen);
+
     static ScriptedInput parse(std::string_view text, std::string_view source_name);
-    // Nothing (with an error line) when the file cannot be read.
+    static constexpr int MAX_DRAG_FRAMES = 100000;               // frames
+    static constexpr int MAX_FINGERS = 10;                       // fingers of pointer steps
+    static constexpr double MAX_FRAME_SECONDS = 1.0;             // seconds
+    static constexpr size_t MAX_FILE_BYTES = size_t{128} << 20;  // bytes of a track file
+
+    // Nothing (with an error line) when the file cannot be read or is larger than
+    // MAX_FILE_BYTES.
     static std::optional<ScriptedInput> load(const std::filesystem::path& file);
 
     const std::vector<Event>& events() const { return events_; }
     int error_count() const { return error_count_; }
+    // Lines were given and none of them could be used.
+    bool unusable() const { return events_.empty() && error_count_ > 0; }
 
     void poll(int64_t frame) override;
+    // The frame time the track gives for the frames polled so far, if it gives one.
+    std::optional<double> frame_seconds() const { return frame_seconds_; }
 
 private:
-    // Pointer steps derived from taps and drags, in reference coordinates.
-    struct Step {
-        int64_t frame;
-        enum class Kind { kDown, kMove, kUp } kind;
+    // One finger of a tap (no moves) or a drag, in reference coordinates: down on `start`,
+    // `moves` equal steps on the frames after, up on the frame after the last move.
+    struct Stroke {
+        int64_t start;
         int64_t source_id;
-        glm::vec2 position;
+        glm::vec2 from;
+        glm::vec2 to;
+        int moves;
+        int moves_done = 0;
+        bool down = false;
     };
 
     void schedule(const Event& e);
+    void apply(const Action& a);
+    // Plays the stroke's steps due by `frame`; true once it is up.
+    static bool play(Stroke& stroke, int64_t frame);
 
     std::vector<Event> events_;
-    std::vector<Step> steps_;
+    std::vector<Stroke> strokes_;  // by start frame
+    std::vector<size_t> active_;   // strokes down, in start order
     size_t next_event_ = 0;
-    size_t next_step_ = 0;
+    size_t next_stroke_ = 0;
     int error_count_ = 0;
+    std::optional<double> frame_seconds_;
 };
 
 }  // namespace eng

@@ -4,61 +4,114 @@
 
 #include <fstream>
 #include <map>
-#include <sstream>
+#include <set>
 
+#include "engine/platform/excerpt.h"
 #include "engine/platform/log.h"
 
 namespace eng {
 namespace {
 
-std::map<std::string, std::string, std::less<>>& values() {
-    static std::map<std::string, std::string, std::less<>> v;
-    return v;
+struct Store {
+    std::map<std::string, std::string, std::less<>> values;
+    std::set<std::string, std::less<>> declared;
+    std::set<std::string, std::less<>> warned;
+};
+
+Store& store() {
+    static Store s;
+    return s;
 }
 
-}  // namespace
+void tell(const Settings::Report& report, std::string what) {
+    if (report) {
+        report(std::move(what));
+    } else {
+        Log::error("{0}", what);
+    }
+}
 
-bool Settings::load(const std::filesystem::path& file) {
-    clear();
+// Reads in pieces up to the cap: a pipe or /dev/zero has no size to check first.
+bool read_capped(const std::filesystem::path& file, std::string* text, std::string* why) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        Log::error("Settings file {0} cannot be read; all settings stay empty", file.string());
+        *why = "cannot be read";
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return load_text(text.str(), file.string());
-}
-
-bool Settings::load_text(std::string_view text, std::string_view source_name) {
-    clear();
-    const auto parsed = nlohmann::json::parse(text, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) {
-        Log::error("Settings file {0} is not a JSON object; all settings stay empty", source_name);
-        return false;
-    }
-    for (auto it = parsed.begin(); it != parsed.end(); ++it) {
-        if (!it.value().is_string()) {
-            Log::error("Settings file {0}: \"{1}\" is not a string; left empty", source_name,
-                       it.key());
-            continue;
+    char buffer[1 << 14];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        text->append(buffer, static_cast<size_t>(in.gcount()));
+        if (text->size() > Settings::MAX_FILE_BYTES) {
+            *why = "is larger than " + std::to_string(Settings::MAX_FILE_BYTES >> 20) + " MB";
+            return false;
         }
-        values()[it.key()] = it.value().get<std::string>();
+    }
+    if (in.bad()) {
+        *why = "cannot be read";
+        return false;
     }
     return true;
 }
 
+}  // namespace
+
+bool Settings::load(const std::filesystem::path& file, const Report& report) {
+    store().values.clear();
+    std::string text;
+    std::string why;
+    if (!read_capped(file, &text, &why)) {
+        tell(report,
+             "Settings file " + excerpt(file.string()) + " " + why + "; all settings stay empty");
+        return false;
+    }
+    return load_text(text, file.string(), report);
+}
+
+bool Settings::load_text(std::string_view text, std::string_view source_name,
+                         const Report& report) {
+    store().values.clear();
+    const std::string source = excerpt(source_name);
+    const auto parsed = nlohmann::json::parse(text, nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_object()) {
+        tell(report, "Settings file " + source + " is not a JSON object; all settings stay empty");
+        return false;
+    }
+    bool clean = true;
+    for (auto it = parsed.begin(); it != parsed.end(); ++it) {
+        if (!it.value().is_string()) {
+            tell(report, "Settings file " + source + ": \"" + excerpt(it.key()) +
+                             "\" is not a string; left empty");
+            clean = false;
+            continue;
+        }
+        store().values[it.key()] = it.value().get<std::string>();
+    }
+    return clean;
+}
+
 std::string Settings::get(std::string_view key) {
-    const auto it = values().find(key);
-    return it == values().end() ? std::string() : it->second;
+    const auto it = store().values.find(key);
+    return it == store().values.end() ? std::string() : it->second;
 }
 
 void Settings::set(std::string_view key, std::string_view value) {
-    values()[std::string(key)] = std::string(value);
+    store().values[std::string(key)] = std::string(value);
+}
+
+void Settings::declare(std::initializer_list<std::string_view> keys) {
+    for (std::string_view key : keys) store().declared.emplace(key);
+}
+
+void Settings::warn_undeclared() {
+    for (const auto& [key, value] : store().values) {
+        if (store().declared.contains(key) || store().warned.contains(key)) continue;
+        store().warned.insert(key);
+        Log::warning("Setting \"{0}\" is not a known key; nothing reads it", excerpt(key));
+    }
 }
 
 void Settings::clear() {
-    values().clear();
+    store() = Store{};
 }
 
 }  // namespace eng

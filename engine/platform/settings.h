@@ -1,8 +1,12 @@
 // Deployment settings without built-in values (server URL, hosts, ids, keys): a JSON object of
 // string values given with --settings, plus --set overrides. Every unset key reads "".
+// The parts of the program that read settings declare their keys; a key that was given but
+// that nobody declared (a typo, a retired key) is warned about once.
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -10,13 +14,27 @@ namespace eng {
 
 class Settings {
 public:
-    // Replaces all settings with the file's. A missing or malformed file is an error line and
-    // leaves every setting empty; a key with a non-string value is an error line and skipped.
-    static bool load(const std::filesystem::path& file);
-    static bool load_text(std::string_view text, std::string_view source_name);
+    static constexpr size_t MAX_FILE_BYTES = size_t{1} << 20;  // bytes of a settings file
+
+    // Where problems with a settings file go; the default writes an error line.
+    using Report = std::function<void(std::string)>;
+
+    // Replaces all settings with the file's. A missing, oversized or malformed file is
+    // reported and leaves every setting empty; a key with a non-string value is reported and
+    // skipped. False when anything was reported.
+    static bool load(const std::filesystem::path& file, const Report& report = {});
+    static bool load_text(std::string_view text, std::string_view source_name,
+                          const Report& report = {});
 
     static std::string get(std::string_view key);
     static void set(std::string_view key, std::string_view value);
+
+    // Keys some part of the program reads.
+    static void declare(std::initializer_list<std::string_view> keys);
+    // One warning for each given key that was not declared and not warned about before.
+    static void warn_undeclared();
+
+    // Drops values, declarations and warnings.
     static void clear();
 };
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/input/input.h"
+#include "engine/platform/excerpt.h"
 #include "engine/platform/log.h"
 #include "engine/resources/field_list.h"
 #include "engine/scene/scene.h"
@@ -121,24 +122,24 @@ GameObject* EventSystem::raycast(glm::vec2 reference_point) {
 bool EventSystem::click_path(std::string_view path) {
     GameObject* obj = SceneManager::find(path);
     if (!obj) {
-        Log::error("Click on {0}: no such object in the loaded scenes", path);
+        Log::error("Click on {0}: no such object in the loaded scenes", excerpt(path));
         return false;
     }
     if (!obj->active_in_hierarchy()) {
-        Log::error("Click on {0}: the object is not active", path);
+        Log::error("Click on {0}: the object is not active", excerpt(path));
         return false;
     }
     if (auto* button = obj->get_component<Button>()) {
         if (button->click()) return true;
-        Log::error("Click on {0}: the button is not interactable", path);
+        Log::error("Click on {0}: the button is not interactable", excerpt(path));
         return false;
     }
     if (auto* toggle = obj->get_component<Toggle>()) {
         if (toggle->click()) return true;
-        Log::error("Click on {0}: the toggle is not interactable", path);
+        Log::error("Click on {0}: the toggle is not interactable", excerpt(path));
         return false;
     }
-    Log::error("Click on {0}: the object has no button or toggle", path);
+    Log::error("Click on {0}: the object has no button or toggle", excerpt(path));
     return false;
 }
 

@@ -59,9 +59,10 @@ TEST(HeadlessRun, StartupProblemsAreExplainedNotCrashed) {
           (dir / "none.jsonl").string()},
          1,
          "none.jsonl"},
-        // A broken settings file is reported, and the run goes on without settings.
+        // A broken settings file is reported; the run goes on without settings and fails at
+        // the end.
         {{"--headless", "--frames", "3", "--data-dir", data, "--settings", bad_settings.string()},
-         0,
+         1,
          "settings.json"},
     };
     for (const auto& c : cases) {

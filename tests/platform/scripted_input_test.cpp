@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 #include "input_fixture.h"
 #include "log_capture.h"
 
@@ -132,6 +135,93 @@ TEST_F(ScriptedInputTest, OverlappingTapsAreSeparateFingers) {
     EXPECT_EQ(Input::get_touch(0).finger_id, 0);
     EXPECT_EQ(Input::get_touch(1).finger_id, 1);
     EXPECT_EQ(Input::get_touch(1).phase, TouchPhase::kBegan);
+}
+
+TEST_F(ScriptedInputTest, LinesThatAreNotWhatTheySeemAreRejected) {
+    using namespace std::string_literals;
+    const std::string cases[] = {
+        // The JSON reader alone would stop at the NUL and play the click.
+        "{\"frame\":1,\"click\":\"Canvas/Lobby/btn_start\"}\0{\"frame\":2,\"quit\":true}"s,
+        "{\"frame\":1,\"click\":\"Canvas/Lobby\0/btn_start\"}"s,
+        R"({"frame":1,"tap":[1e999,900]})",
+        R"({"frame":1,"tap":[360,-1e999]})",
+        R"({"frame":1,"tap":[1e39,900]})",  // finite as a double, not as a float
+        R"({"frame":1,"drag":[[360,900],[1e999,700]],"frames":3})",
+        R"({"frame":9223372036854775808,"back":true})",
+        R"({"frame":18446744073709551615,"back":true})",
+        R"({"frame":1,"drag":[[360,900],[420,700]],"frames":18446744073709551615})",
+    };
+    for (const std::string& line : cases) {
+        LogCapture log;
+        auto track = ScriptedInput::parse(line, "t");
+        EXPECT_TRUE(track.unusable()) << line;
+        EXPECT_EQ(log.errors.size(), 1u) << line;
+    }
+}
+
+TEST_F(ScriptedInputTest, TheLastFrameNumbersPlayWithoutWrappingAround) {
+    constexpr int64_t LAST = std::numeric_limits<int64_t>::max();
+    auto track = ScriptedInput::parse(
+        "{\"frame\":9223372036854775806,\"drag\":[[100,100],[100,300]],\"frames\":5}\n"
+        "{\"frame\":9223372036854775807,\"tap\":[500,500]}\n",
+        "t");
+    ASSERT_EQ(track.error_count(), 0);
+    play(track, 0);
+    EXPECT_EQ(Input::touch_count(), 0);  // nothing wrapped round to the start
+    play(track, LAST - 1);
+    ASSERT_EQ(Input::touch_count(), 1);
+    EXPECT_EQ(Input::get_touch(0).phase, TouchPhase::kBegan);
+    play(track, LAST);
+    ASSERT_EQ(Input::touch_count(), 2);
+    EXPECT_EQ(Input::get_touch(0).phase, TouchPhase::kMoved);
+    EXPECT_EQ(Input::get_touch(1).phase, TouchPhase::kBegan);
+}
+
+TEST_F(ScriptedInputTest, LongDragIsWorkedOutAsItPlays) {
+    auto track = ScriptedInput::parse(
+        R"({"frame":10,"drag":[[100,100],[100,100100]],"frames":100000})", "t");
+    play(track, 10);
+    play(track, 10 + 25000);  // frames in between skipped: the finger is where it should be
+    ASSERT_EQ(Input::touch_count(), 1);
+    EXPECT_EQ(Input::screen_to_reference(Input::get_touch(0).position), glm::vec2(100, 25100));
+    play(track, 10 + 100000);
+    EXPECT_EQ(Input::get_touch(0).phase, TouchPhase::kMoved);
+    play(track, 10 + 100001);
+    EXPECT_EQ(Input::get_touch(0).phase, TouchPhase::kEnded);
+    EXPECT_EQ(Input::screen_to_reference(Input::get_touch(0).position), glm::vec2(100, 100100));
+}
+
+TEST_F(ScriptedInputTest, RecordedStepsAndFrameTimesPlayAsGiven) {
+    LogCapture log;
+    auto track = ScriptedInput::parse(
+        "{\"frame\":0,\"seconds\":0.025}\n"
+        "{\"frame\":1,\"down\":[360,900],\"finger\":1}\n"
+        "{\"frame\":2,\"move\":[360,800],\"finger\":1}\n"
+        "{\"frame\":3,\"up\":[360,700],\"finger\":1}\n"
+        "{\"frame\":3,\"seconds\":0.5}\n"
+        "{\"frame\":4,\"down\":[1,1],\"finger\":10}\n"
+        "{\"frame\":4,\"seconds\":0}\n"
+        "{\"frame\":4,\"move\":[1e999,1]}\n",
+        "t");
+    EXPECT_EQ(log.errors.size(), 3u);
+    EXPECT_FALSE(track.frame_seconds());
+    play(track, 0);
+    EXPECT_EQ(track.frame_seconds(), 0.025);
+    play(track, 1);
+    ASSERT_EQ(Input::touch_count(), 1);
+    EXPECT_EQ(Input::get_touch(0).phase, TouchPhase::kBegan);
+    play(track, 2);
+    EXPECT_EQ(Input::screen_to_reference(Input::get_touch(0).position), glm::vec2(360, 800));
+    play(track, 3);
+    EXPECT_EQ(Input::get_touch(0).phase, TouchPhase::kEnded);
+    EXPECT_EQ(track.frame_seconds(), 0.5);
+}
+
+TEST(ScriptedInputUsable, OnlyATrackOfRejectedLinesIsUnusable) {
+    LogCapture log;
+    EXPECT_TRUE(ScriptedInput::parse("junk\n{\"frame\":1}\n", "t").unusable());
+    EXPECT_FALSE(ScriptedInput::parse("junk\n{\"frame\":1,\"back\":true}\n", "t").unusable());
+    EXPECT_FALSE(ScriptedInput::parse("\n\n", "t").unusable());  // nothing asked, nothing lost
 }
 
 TEST(ScriptedInputFile, UnreadableTrackIsAnErrorNotACrash) {

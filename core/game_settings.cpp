@@ -1,0 +1,30 @@
+#include "core/game_settings.h"
+
+#include "engine/platform/settings.h"
+
+void GameSettings::declare_keys() {
+    eng::Settings::declare({
+        // game server and studio services
+        "net_url",
+        "config_host",
+        "cs_mail",
+        "package_id",
+        // publisher SDK account
+        "publisher_app_id",
+        "publisher_app_key",
+        // ad SDK: account, placements, and the local stand-in's fill rate and video length
+        "ad_app_id",
+        "ad_app_key",
+        "ad_banner_id",
+        "ad_interstitial_id",
+        "ad_reward_id",
+        "ad_fill",
+        "ad_seconds",
+        // games service
+        "leaderboard_id",
+        "achievement_ids",
+        // developer aids
+        "bot_ads",
+        "cheat_panel",
+    });
+}
