@@ -30,6 +30,7 @@ void BM_SkinGridBuildAndOpen(benchmark::State& state) {
         eng::SceneManager::load_scene("in_game");
         // The session counts as built, so the first frame does not build the scene's objects.
         if (InGameMgr::inst_) InGameMgr::inst_->game_state_ = eGameState::kReady;
+        if (ObjectMgr::inst_) ObjectMgr::inst_->precache_atlas(InGameMgr::BOAT_SKIN_ATLAS);
         BoatSelectUI* window = InGameUIMgr::inst_ ? InGameUIMgr::inst_->boat_selector() : nullptr;
         if (!window) {
             state.SkipWithError("no skin window in the scene");
@@ -41,9 +42,7 @@ void BM_SkinGridBuildAndOpen(benchmark::State& state) {
         eng::Frame::run(0.02);  // the grid lays out and the slide starts
         benchmark::DoNotOptimize(window->scroll_ui_->item_list_.size());
     }
-    state.PauseTiming();
     reset_game_world();
-    state.ResumeTiming();
 }
 BENCHMARK(BM_SkinGridBuildAndOpen)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 

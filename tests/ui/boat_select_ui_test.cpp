@@ -29,8 +29,8 @@ class BoatSelectUITest : public uitest::ScreensTest {
 protected:
     void SetUp() override {
         ScreensTest::SetUp();
-        make_session(eGameState::kReady);
         build();
+        make_session(eGameState::kReady);
     }
 
     // The lobby as the session prepares it, from the records on disk.
@@ -51,8 +51,8 @@ protected:
         register_game_components();
         eng::SceneDocumentLoader::install();
         JsonDataMgr::create_instance();
-        make_session(eGameState::kReady);
         build();
+        make_session(eGameState::kReady);
     }
 
     BoatItemUIData& tile(int i) { return *scroll_->item_list_.at(static_cast<size_t>(i)); }
@@ -250,8 +250,8 @@ protected:
         JsonDataMgr::release_instance();
         JsonDataMgr::create_instance();
         data().game_.add_skin(5);  // owned, but the short table has no row for it
-        make_session(eGameState::kReady);
         build();
+        make_session(eGameState::kReady);
     }
 };
 

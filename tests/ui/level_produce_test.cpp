@@ -2,6 +2,7 @@
 // the last one chosen and saved, the skin window opened and the session held until the end.
 #include <gtest/gtest.h>
 
+#include "core/def.h"
 #include "engine/scene/transform.h"
 #include "screens_fixture.h"
 #include "sim/level_produce.h"
