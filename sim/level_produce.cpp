@@ -61,6 +61,8 @@ void LevelProduce::skin_add_event(std::vector<int32_t>& added_skins) {
 }
 
 void LevelProduce::update() {
+    // Shown without skins to present (a preview of the effect): nothing to run.
+    if (!is_produceing_) return;
     const double now = eng::Time::time();
     if (now < produce_effect_end_time_ || now < produce_boat_show_end_time_) return;
     if (cur_produce_boat_) {
