@@ -91,8 +91,10 @@ def shot_near(frame):
         sys.exit(f"no shot at frame {f}")
     return path
 
-# The won boat is on display from 3.2 s into the show; the window has slid in 0.3 s after it.
-for name, frame in (("level_up", reset + 200), ("skin_window", ready + 20)):
+# The won boat is on display for the last 2.0 s of the 5.2 s show; a window run paces frames to
+# real time, so the shot is placed by the share of the show's frames, not by a frame count.
+# The window has slid in 0.3 s after the show.
+for name, frame in (("level_up", reset + int((ready - reset) * 0.8)), ("skin_window", ready + 20)):
     shutil.copyfile(shot_near(frame), f"docs/screenshots/{name}.png")
     print(f"docs/screenshots/{name}.png: frame {frame}")
 PY
