@@ -14,8 +14,13 @@
 #include "sim/boat_gear_ui.h"
 #include "sim/cam_script.h"
 #include "sim/jump_board_data.h"
+#include "sim/level_produce.h"
 #include "sim/road_manager.h"
 #include "sim/road_pariticls_updator.h"
+#include "ui/boat_item_ui_data.h"
+#include "ui/boat_random_ui_data.h"
+#include "ui/boat_scroll_ui.h"
+#include "ui/boat_select_ui.h"
 #include "ui/in_game_ui_mgr.h"
 #include "ui/localize_text.h"
 #include "ui/mini_localize_text.h"
@@ -44,4 +49,9 @@ void register_game_components() {
     ComponentRegistry::register_type<ResultUI>("ResultUI");
     ComponentRegistry::register_type<LocalizeText>("LocalizeText");
     ComponentRegistry::register_type<MiniLocalizeText>("MiniLocalizeText");
+    ComponentRegistry::register_type<LevelProduce>("LevelProduce");
+    ComponentRegistry::register_type<BoatSelectUI>("BoatSelectUI");
+    ComponentRegistry::register_type<BoatScrollUI>("BoatScrollUI");
+    ComponentRegistry::register_type<BoatItemUIData>("BoatItemUIData");
+    ComponentRegistry::register_type<BoatRandomUIData>("BoatRandomUIData");
 }

@@ -36,7 +36,9 @@
 #include "sim/boat_controller.h"
 #include "sim/cam_script.h"
 #include "sim/jump_board_data.h"
+#include "sim/level_produce.h"
 #include "sim/road_manager.h"
+#include "ui/boat_select_ui.h"
 #include "ui/in_game_ui_mgr.h"
 
 namespace {
@@ -65,6 +67,14 @@ InGameUIMgr* hub() {
 
 CamScript* cam() {
     return ObjectMgr::inst_ ? ObjectMgr::inst_->cam_script_.get() : nullptr;
+}
+
+BoatSelectUI* skin_window() {
+    return InGameUIMgr::inst_ ? InGameUIMgr::inst_->boat_selector() : nullptr;
+}
+
+LevelProduce* level_show() {
+    return ObjectMgr::inst_ ? ObjectMgr::inst_->level_produce_.get() : nullptr;
 }
 
 void unlock_all(const AchievementStep (&steps)[3], float value) {
@@ -220,7 +230,8 @@ void InGameMgr::update_ready() {
     JsonDataMgr* d = data();
     if (!d || d->user_.boost_lv() > 0) return;
     if (game_play_cnt_ <= 0 || d->lv_boost_.row_count() == 0) return;
-    // The skin window and the forced-boost window are not built yet, so neither is open.
+    // The forced-boost window is not built yet, so it is never open.
+    if (skin_window() && skin_window()->is_opened()) return;
     if (d->user_.gold() > d->lv_boost_.Getgold_cost(0)) {
         if (InGameUIMgr* ui = hub()) ui->show_force_upgrade();
     }
@@ -291,9 +302,12 @@ void InGameMgr::on_change_state_reset_play() {
     ++game_play_cnt_;
     if (!lv_up_added_skins_.empty()) {
         if (InGameUIMgr* ui = hub()) ui->on_ready_state();
-        // The level-up presentation consumes the list; until it is built the skins are only
-        // granted, and the list is emptied here so the next run starts clean.
-        lv_up_added_skins_.clear();
+        // The show consumes the list; without one the skins are only granted.
+        if (LevelProduce* show = level_show()) {
+            show->skin_add_event(lv_up_added_skins_);
+        } else {
+            lv_up_added_skins_.clear();
+        }
         // Skin-view mode hides the lobby until the skin window closes it; without the window
         // nothing would bring the lobby back.
         if (InGameUIMgr* ui = hub(); ui && ui->boat_selector()) ui->on_boat_select_mode(true);
@@ -301,7 +315,7 @@ void InGameMgr::on_change_state_reset_play() {
 }
 
 void InGameMgr::update_reset_play() {
-    // The level-up presentation, while it runs, holds the session here; it is not built yet.
+    if (LevelProduce* show = level_show(); show && show->is_levelup_produceing()) return;
     JsonDataMgr* d = data();
     const bool ad_clear = d && d->game_.is_ad_clear();
     HLY_Helper* helper = HLY_Helper::Instance();
@@ -330,9 +344,10 @@ void InGameMgr::try_level_up() {
     if (!d || !boat_) return;
     const int before = static_cast<int>(d->game_.skin_list().size());
     const LevelUpResult r = PlayerProgression::apply_run(*d, boat_->total_move());
-    // The skin window hears of each new skin once it exists.
-    lv_up_added_skins_.insert(lv_up_added_skins_.end(), r.reward_skins_.begin(),
-                              r.reward_skins_.end());
+    for (int skin : r.reward_skins_) {
+        if (BoatSelectUI* window = skin_window()) window->on_unlock_skin(skin);
+        lv_up_added_skins_.push_back(skin);
+    }
     if (r.new_level_ > r.old_level_) {
         check_boat_cnt_achievements(static_cast<int32_t>(d->game_.skin_list().size()));
     }
@@ -392,9 +407,13 @@ void InGameMgr::set_boat_skin() {
     glm::vec2 size(0.0f);
     float height_offset = 0.0f;
     if (!d->get_boat_skin_data(id, prefab, centre, size, height_offset)) {
-        // The boat keeps the model it has.
         eng::Log::error("Boat Skin Not Found! - {0}", id);
-        return;
+        // A boat without a model cannot be seen: it takes the table's first skin for now, and
+        // the saved choice stays as it is.
+        if (boat_->skin_obj_ || d->boat_.row_count() == 0) return;
+        id = d->boat_.Getid(0);
+        if (!d->get_boat_skin_data(id, prefab, centre, size, height_offset)) return;
+        eng::Log::warning("Boat dressed in skin {0} until another is chosen", id);
     }
     boat_->set_boat(prefab, centre, size, height_offset);
 }
@@ -544,7 +563,15 @@ void InGameMgr::cache_effect() {
           Def::COIN_EFF_2, Def::BOAT_UPGRADE, Def::LANDING_EFFECT, Def::SKIN_ADD_EFF}) {
         objects->cache_object(path);
     }
-    // The level-up presentation is copied under the course once it is built.
+    eng::Transform* course = road_mgr_ ? road_mgr_->transform() : nullptr;
+    if (eng::GameObject* show = objects->instantiate_obj(course, Def::SKIN_ADD_EFF)) {
+        show->transform()->set_local_position(glm::vec3(0.0f));
+        objects->level_produce_ = show->get_component<LevelProduce>();
+    }
+    if (!objects->level_produce_) {
+        eng::Log::error("InGameMgr: {0} has no LevelProduce; skins won are not shown",
+                        Def::SKIN_ADD_EFF);
+    }
     if (!boat_) return;
     eng::Transform* under = boat_->transform();
     boat_->attach_effects(objects->instantiate_obj(under, Def::BOAT_EFF_1),
@@ -554,5 +581,5 @@ void InGameMgr::cache_effect() {
 }
 
 void InGameMgr::create_boat_skin_items() {
-    // The skin window builds its list here once it exists.
+    if (BoatSelectUI* window = skin_window()) window->initialize_skin_list();
 }

@@ -103,6 +103,8 @@ void SessionBot::step() {
 
 void SessionBot::step_lobby() {
     if (++lobby_frames_ < LOBBY_WAIT_FRAMES) return;
+    // A skin window left open (after a level-up show) hides the start button: close it first.
+    if (!find_shown(START_BUTTON) && find_shown(SKIN_WINDOW) && click_if_shown(SKIN_BUTTON)) return;
     if (click_if_shown(START_BUTTON)) lobby_frames_ = 0;
 }
 

@@ -16,6 +16,8 @@ public:
     enum class ePolicy { kPerfect, kOk, kIdle };
 
     static constexpr const char* START_BUTTON = "Canvas/Lobby/btn_start";
+    static constexpr const char* SKIN_BUTTON = "Canvas/Lobby/btn_boat_select";
+    static constexpr const char* SKIN_WINDOW = "Canvas/BoatSelect/window";
     static constexpr const char* RESULT_COLLECT_BUTTON = "Canvas/Result/panel/btn_collect";
     static constexpr int LOBBY_WAIT_FRAMES = 25;   // a person looks at the lobby first
     static constexpr int RESULT_READ_FRAMES = 40;  // and reads a payout before collecting it

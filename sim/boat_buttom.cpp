@@ -83,7 +83,11 @@ void BoatButtom::on_water_bounce_event(float ratio) {
     }
     HLY_Helper::FA_LogEvent("Game_Landing", "LandingGrade", "Balance");
     spawn_coin_effect();
-    if (JsonDataMgr::inst_) JsonDataMgr::inst_->user_.add_gold(Formula::balance_landing_bonus());
+    if (JsonDataMgr* data = JsonDataMgr::inst_.get()) {
+        // Saved at once: a run left before its result screen keeps the gold it showed.
+        data->user_.add_gold(Formula::balance_landing_bonus());
+        data->user_.save_user_info();
+    }
     if (InGameUIMgr::inst_) InGameUIMgr::inst_->update_top_ui_info();
     if (SoundManager::s_Inst) {
         SoundManager::s_Inst->PlayEffectAttach(target_boat_.get(), BOUNCE_COIN_SOUND, false,

@@ -34,6 +34,7 @@
 #include "sim/cam_script.h"
 #include "sim/jump_board_data.h"
 #include "sim/road_manager.h"
+#include "ui/boat_select_ui.h"
 #include "ui/in_game_ui_mgr.h"
 
 namespace {
@@ -256,7 +257,10 @@ void BoatController::on_update_input_end() {
 void BoatController::on_boat_touch() {
     InGameMgr* session = InGameMgr::inst_;
     if (!session || session->game_state() != eGameState::kPlay) {
-        // Closing the skin window on a lobby tap waits for the skin window itself.
+        // Outside a run a tap on the scene closes the skin window.
+        InGameUIMgr* hub = InGameUIMgr::inst_;
+        BoatSelectUI* window = hub ? hub->boat_selector() : nullptr;
+        if (window && window->is_opened()) window->on_btn_open_ui();
         return;
     }
     BoatGearUI* g = gauge();

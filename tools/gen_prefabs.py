@@ -98,11 +98,14 @@ def clips():
                              {"time": 0.4, "value": [-4, 0, 0]}]}]})
     # The level-up prize box drops and bounces three times, each bounce softer.
     write("Anim/level_up_box", {
-        "length": 2.4, "loop": False,
+        "length": 3.2, "loop": False,
         "tracks": [{"path": "", "property": "local_position", "interpolation": "linear",
                     "keys": [{"time": 0.0, "value": [0, 8, 0]}, {"time": 0.6, "value": [0, 0, 0]},
                              {"time": 0.9, "value": [0, 1.5, 0]}, {"time": 1.2, "value": [0, 0, 0]},
-                             {"time": 1.4, "value": [0, 0.6, 0]}, {"time": 1.6, "value": [0, 0, 0]}]}],
+                             {"time": 1.4, "value": [0, 0.6, 0]}, {"time": 1.6, "value": [0, 0, 0]}]},
+                   {"path": "", "property": "local_scale", "interpolation": "linear",
+                    "keys": [{"time": 0.0, "value": [1, 1, 1]}, {"time": 2.3, "value": [1, 1, 1]},
+                             {"time": 2.7, "value": [1.35, 1.35, 1.35]}, {"time": 3.1, "value": [0, 0, 0]}]}],
         "events": [{"time": 0.6, "method": "on_level_up_box_bounce", "int": 1},
                    {"time": 1.2, "method": "on_level_up_box_bounce", "int": 2},
                    {"time": 1.6, "method": "on_level_up_box_bounce", "int": 3}]})
@@ -480,9 +483,10 @@ def effects():
     write("effect/effect_jump00", effect("effect_jump00", 1.5, True, [
         burst("splash", [0.88, 0.96, 1, 1], 200, 1.0, 7, 0.6, 1.2),
         burst("mist", [1, 1, 1, 0.6], 80, 1.4, 2, 1.2, 0.1, duration=0.5)]))
-    # The level-up show. Its LevelProduce component belongs to the level-up work still to come.
+    # The level-up show: the box drops, bounces and bursts open before the first boat appears.
     write("effect/level_up", {
         "name": "level_up",
+        "components": [{"type": "LevelProduce"}],
         "children": [
             {"name": "box", "components": [
                 {"type": "Animator", "states": ["bounce"], "clips": ["Anim/level_up_box"]},

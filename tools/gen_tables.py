@@ -4,6 +4,7 @@
 Run from the repository root: python3 tools/gen_tables.py. The output is committed; edit the
 rules here and regenerate rather than editing the JSON by hand.
 """
+import argparse
 import json
 import os
 
@@ -56,13 +57,10 @@ def boat_list():
 
 
 def level_reward(lv):
-    # Every level of the first ten hands out a skin, then every other level, until all are out.
-    if lv < 10:
-        skin = lv + 2
-    elif lv % 2 == 0:
-        skin = 12 + (lv - 10) // 2
-    else:
-        return 0
+    # One skin on leaving each level, in boat-list order, until all are out: the skin window
+    # captions the tile at list position i with "LEVEL i+1" and gives each new skin the first
+    # locked tile, so a level without a skin would shift every later caption.
+    skin = lv + 2
     return skin if skin <= len(SKIN_NAMES) else 0
 
 
@@ -127,10 +125,13 @@ TABLES = {
 }
 
 
-def main():
-    os.makedirs(OUT, exist_ok=True)
+def main(argv=None):
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--out", default=OUT, help="default: resources/Json")
+    out = parser.parse_args(argv).out
+    os.makedirs(out, exist_ok=True)
     for name, build in TABLES.items():
-        with open(os.path.join(OUT, name + ".json"), "w", encoding="utf-8") as f:
+        with open(os.path.join(out, name + ".json"), "w", encoding="utf-8", newline="\n") as f:
             json.dump(build(), f, ensure_ascii=False, indent=1)
             f.write("\n")
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Regenerates docs/screenshots/{lobby,gauge,flight,result}.png: the perfect player's first run
+# Regenerates docs/screenshots/{lobby,gauge,flight,result,level_up,skin_window}.png: the perfect player's first run
 # in a 720x1280 window on a private Xvfb server with Mesa's software renderer, fixed seed, fresh
 # data folder, debug overlay off. The result screen is shot while the player reads the payout,
 # before collecting it. A window run paces to real time, so the run takes a shot every few frames
@@ -54,4 +54,47 @@ for name, (start, end) in phases.items():
     f = middle_shot(start, end, leads.get(name, 0))
     shutil.copyfile(os.path.join(work, f"shot-{f}.png"), f"docs/screenshots/{name}.png")
     print(f"docs/screenshots/{name}.png: frame {f}")
+PY
+
+# The level-up show and the skin window it opens: a first short run in a headless session, then
+# the perfect player's run that passes level 0 in the window; shots picked from its event log.
+skin_frames=1800
+"$binary" --headless --bot ok --seed 7 --frames 780 --data-dir "$work/skins" \
+    2>"$work/skins-log.txt" || { echo "the first run failed" >&2; exit 1; }
+shots=()
+for f in $(seq 900 "$every" $((skin_frames - 1))); do shots+=(--screenshot "$f:$work/skin-$f.png"); done
+DISPLAY="$display" LIBGL_ALWAYS_SOFTWARE=1 SDL_VIDEODRIVER="" WAYLAND_DISPLAY="" \
+    "$binary" --window 720x1280 --bot perfect --seed 7 --frames "$skin_frames" \
+    --data-dir "$work/skins" --events "$work/skin-events.jsonl" --set overlay=0 "${shots[@]}" \
+    2>>"$work/skins-log.txt" || { echo "the level-up run failed:" >&2; tail -n 20 "$work/skins-log.txt" >&2; exit 1; }
+python3 - "$work" "$every" <<'PY'
+import json, os, shutil, sys
+
+work, every = sys.argv[1], int(sys.argv[2])
+best = reset = ready = None
+for line in open(os.path.join(work, "skin-events.jsonl")):
+    e = json.loads(line)
+    if e["event"] == "High_Score":
+        best = e["frame"]
+    elif best is not None and e["event"] == "state":
+        if e["state"] == "kResetPlay" and reset is None:
+            reset = e["frame"]
+        elif e["state"] == "kReady" and reset is not None and ready is None:
+            ready = e["frame"]
+if ready is None:
+    sys.exit("the level-up run never finished its show")
+
+def shot_near(frame):
+    f = frame - frame % every
+    path = os.path.join(work, f"skin-{f}.png")
+    if not os.path.exists(path):
+        sys.exit(f"no shot at frame {f}")
+    return path
+
+# The won boat is on display for the last 2.0 s of the 5.2 s show; a window run paces frames to
+# real time, so the shot is placed by the share of the show's frames, not by a frame count.
+# The window has slid in 0.3 s after the show.
+for name, frame in (("level_up", reset + int((ready - reset) * 0.8)), ("skin_window", ready + 20)):
+    shutil.copyfile(shot_near(frame), f"docs/screenshots/{name}.png")
+    print(f"docs/screenshots/{name}.png: frame {frame}")
 PY

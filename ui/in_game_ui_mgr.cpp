@@ -1,5 +1,5 @@
 // The UI hub: panel switches by session state, the safe-area layout, the current-run gauge and
-// the back-key chain. Panels that are not built yet (skin selection, upgrade shop, dialogs,
+// the back-key chain. Panels that are not built yet (upgrade shop, dialogs,
 // forced upgrade, cheat panel) stay empty references and their steps are skipped.
 #include "ui/in_game_ui_mgr.h"
 
@@ -17,6 +17,7 @@
 #include "sim/boat_controller.h"
 #include "sim/boat_gear_ui.h"
 #include "sim/cam_script.h"
+#include "ui/boat_select_ui.h"
 #include "ui/result_ui.h"
 #include "ui/top_pannel_ui.h"
 
@@ -38,7 +39,8 @@ bool in_run(eGameState s) {
 }  // namespace
 
 void InGameUIMgr::describe(eng::FieldList<InGameUIMgr>& f) {
-    f.add("top_", &InGameUIMgr::top_)
+    f.add("boat_selector_", &InGameUIMgr::boat_selector_)
+        .add("top_", &InGameUIMgr::top_)
         .add("result_", &InGameUIMgr::result_)
         .add("balance_bonus_gold_", &InGameUIMgr::balance_bonus_gold_)
         .add("in_game_group_", &InGameUIMgr::in_game_group_)
@@ -130,6 +132,7 @@ void InGameUIMgr::on_result_state(float total_dist) {
 
 void InGameUIMgr::on_clear_game_result() {
     set_visible(in_game_group_.get(), false);
+    if (boat_selector_) boat_selector_->on_reset_game();
     set_visible(lobby_contents_.get(), true);
     set_visible(btn_start_.get(), true);
     if (result_) result_->hide_result();

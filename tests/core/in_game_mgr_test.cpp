@@ -10,6 +10,7 @@
 #include "data/save_file_events.h"
 #include "engine/app/frame.h"
 #include "engine/platform/player_prefs.h"
+#include "sim/level_produce.h"
 #include "tests/data/data_test_support.h"
 #include "tests/sim/boat_run_scene.h"
 
@@ -126,11 +127,20 @@ TEST_F(InGameMgrTest, ResetCountsTheRunAndReturnsToTheLobbyNextFrame) {
     session().change_state(eGameState::kPlay);
     finish_run(500.0f);
     ASSERT_FALSE(session().lv_up_added_skins_.empty());
+    const size_t won = session().lv_up_added_skins_.size();
     session().change_state(eGameState::kResetPlay);
     EXPECT_EQ(session().game_play_cnt(), 1);
+    // The level-up show holds the session until every skin won has been shown.
+    int held = 0;
+    while (session().game_state() == eGameState::kResetPlay && held < 2000) {
+        frame();
+        ++held;
+    }
+    const double show = LevelProduce::BOAT_ADD_EFFECT_TIME +
+                        LevelProduce::BOAT_NEXT_SHOW_TIME * static_cast<double>(won - 1) +
+                        LevelProduce::BOAT_LAST_SHOW_TIME;
+    EXPECT_GE(held, static_cast<int>(show / 0.02));
     EXPECT_TRUE(session().lv_up_added_skins_.empty()) << "a new run starts without old skins";
-    EXPECT_EQ(session().game_state(), eGameState::kResetPlay);
-    frame();
     EXPECT_EQ(session().game_state(), eGameState::kReady);
     session().change_state(eGameState::kStart);
     EXPECT_EQ(find("Game_Start")->params.at(1).second, "1");

@@ -1,12 +1,17 @@
 // The authored tables in resources/Json: complete, consistent and readable without an error.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 #include "data/json_data_mgr.h"
 #include "data_test_support.h"
+#include "tests/platform/temp_folder.h"
+#include "tests/resources/run_tool.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 class ShippedTablesTest : public ::testing::Test {
 protected:
@@ -105,4 +110,35 @@ TEST_F(ShippedTablesTest, ThresholdsRiseAndPricesRise) {
         EXPECT_GT(mgr_->lv_speed_.Getgold_cost(lv), mgr_->lv_speed_.Getgold_cost(lv - 1)) << lv;
         EXPECT_GT(mgr_->lv_speed_.Getadd_accel(lv), mgr_->lv_speed_.Getadd_accel(lv - 1)) << lv;
     }
+}
+
+// The skin window captions the tile at list position i "LEVEL i+1" (the level shown to the
+// player) and gives a newly won skin the first locked tile, so leaving level L must hand out
+// exactly the skin at list position L + 1, with no level in between handing out nothing.
+TEST_F(ShippedTablesTest, EachLevelHandsOutTheSkinWhoseTileNamesItsNextLevel) {
+    for (int pos = 1; pos < mgr_->boat_.row_count(); ++pos) {
+        const int level_left = pos - 1;
+        EXPECT_EQ(mgr_->get_reward_skin_id_by_level(level_left), mgr_->boat_.Getid(pos))
+            << "the tile at position " << pos << " reads LEVEL " << pos + 1;
+    }
+    for (int lv = mgr_->boat_.row_count() - 1; lv < mgr_->lv_obj_.row_count(); ++lv) {
+        EXPECT_EQ(mgr_->get_reward_skin_id_by_level(lv), 0) << lv;
+    }
+}
+
+// The committed tables are exactly what the generator makes: nobody edited one by hand.
+TEST(TableGenerator, RemakesTheCommittedTablesByteForByte) {
+    const fs::path tool = fs::path(SKIFFRUN_TEST_DIR).parent_path() / "tools" / "gen_tables.py";
+    const TempFolder out;
+    ASSERT_EQ(run_tool({"python3", tool.string(), "--out", out.path().string()}), 0) << tool;
+    const fs::path committed_dir = fs::path(SKIFFRUN_TEST_DIR).parent_path() / "resources" / "Json";
+    int compared = 0;
+    for (const auto& made : fs::directory_iterator(out.path())) {
+        const fs::path committed = committed_dir / made.path().filename();
+        ASSERT_TRUE(fs::exists(committed)) << committed;
+        EXPECT_TRUE(TempFolder::read(made.path()) == TempFolder::read(committed))
+            << committed << " differs from " << made.path();
+        ++compared;
+    }
+    EXPECT_EQ(compared, 7);
 }

@@ -1,0 +1,114 @@
+// The skin window and the level-up show on the real binary: a run that passes a level shows the
+// won skin and chooses it; a scripted player then opens the window and picks another skin.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "data/nrbf_string_file.h"
+#include "platform/temp_folder.h"
+#include "skiffrun_process.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+namespace fs = std::filesystem;
+
+std::vector<Json> read_lines(const fs::path& file) {
+    std::vector<Json> out;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty()) out.push_back(Json::parse(line));
+    }
+    return out;
+}
+
+RunResult play(const fs::path& data, const fs::path& out, int frames,
+               std::vector<std::string> extra) {
+    std::vector<std::string> args = {"--headless",
+                                     "--frames",
+                                     std::to_string(frames),
+                                     "--data-dir",
+                                     data.string(),
+                                     "--seed",
+                                     "11",
+                                     "--events",
+                                     (out / "events.jsonl").string(),
+                                     "--dump-ui",
+                                     (out / "ui.jsonl").string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    fs::create_directories(out);
+    return run_skiffrun(args);
+}
+
+// The selected skin as the game record saves it: the field before the skin list.
+std::string saved_selection(const fs::path& data) {
+    const auto text = NrbfStringFile::decode(TempFolder::read(data / "game_0.bytes"), nullptr);
+    std::vector<std::string> fields;
+    std::stringstream in(text.value_or(""));
+    for (std::string f; std::getline(in, f, ',');) fields.push_back(f);
+    for (size_t i = 1; i < fields.size(); ++i) {
+        if (fields[i].rfind("Skin|", 0) == 0) return fields[i - 1];
+    }
+    return "<no skin list>";
+}
+
+std::map<std::string, std::string> labels(const fs::path& out) {
+    std::map<std::string, std::string> m;
+    for (const Json& line : read_lines(out / "ui.jsonl")) m[line["path"]] = line["text"];
+    return m;
+}
+
+TEST(SkinWindowRun, ALevelUpShowsTheSkinWonChoosesItAndTheWindowThenChangesIt) {
+    TempFolder dir;
+    const fs::path data = dir / "data";
+    // A short first run, then a long one that passes level 0, whose reward is skin 2.
+    ASSERT_EQ(play(data, dir / "1", 780, {"--bot", "ok"}).exit_code, 0);
+    const RunResult second = play(data, dir / "2", 1700, {"--bot", "perfect"});
+    ASSERT_EQ(second.exit_code, 0) << second.err;
+    const auto events = read_lines(dir / "2" / "events.jsonl");
+    int high_score_frame = -1;
+    int reset_frame = -1;
+    int ready_after_show = -1;
+    for (const Json& e : events) {
+        if (e["event"] == "High_Score") high_score_frame = e["frame"];
+        if (high_score_frame < 0 || e["event"] != "state") continue;
+        if (e["state"] == "kResetPlay" && reset_frame < 0) reset_frame = e["frame"];
+        if (e["state"] == "kReady" && reset_frame >= 0 && ready_after_show < 0) {
+            ready_after_show = e["frame"];
+        }
+    }
+    ASSERT_GE(high_score_frame, 0);
+    ASSERT_GE(ready_after_show, 0) << "the session left the show";
+    // 3.2 s of opening effect and 2.0 s of the one boat, at 50 frames a second.
+    EXPECT_GE(ready_after_show - reset_frame, 260);
+    EXPECT_EQ(saved_selection(data), "2");
+
+    // A person opens the window, reads it and chooses the starter again.
+    const fs::path track = dir / "track.jsonl";
+    std::ofstream(track)
+        << R"({"frame":30,"click":"Canvas/Lobby/btn_boat_select"})"
+        << "\n"
+        << R"({"frame":70,"click":"Canvas/BoatSelect/window/scroll/content/boat_1"})"
+        << "\n";
+    const RunResult third = play(data, dir / "3", 100, {"--input", track.string()});
+    ASSERT_EQ(third.exit_code, 0) << third.err;
+    EXPECT_EQ(saved_selection(data), "1");
+    const auto shown = labels(dir / "3");
+    const std::string tiles = "Canvas/BoatSelect/window/scroll/content/";
+    EXPECT_EQ(shown.at("Canvas/BoatSelect/level_info/txt_level"), "2");
+    EXPECT_EQ(shown.at(tiles + "boat_1/txt_desc"), "Skiff");
+    EXPECT_EQ(shown.at(tiles + "boat_2/txt_desc"), "Dinghy");
+    EXPECT_EQ(shown.at(tiles + "boat_3/txt_desc"), "LEVEL 3");
+    EXPECT_EQ(shown.at(tiles + "boat_31/txt_desc"), "LEVEL 31");
+    EXPECT_EQ(shown.count("Canvas/Lobby/btn_start/caption"), 0u)
+        << "hidden while the window is open";
+}
+
+}  // namespace
