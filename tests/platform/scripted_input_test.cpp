@@ -183,12 +183,12 @@ TEST_F(ScriptedInputTest, LongDragIsWorkedOutAsItPlays) {
     play(track, 10);
     play(track, 10 + 25000);  // frames in between skipped: the finger is where it should be
     ASSERT_EQ(Input::touch_count(), 1);
-    EXPECT_EQ(Input::screen_to_reference(Input::get_touch(0).position), glm::vec2(100, 25100));
+    EXPECT_EQ(ScriptedInput::screen_to_track(Input::get_touch(0).position), glm::vec2(100, 25100));
     play(track, 10 + 100000);
     EXPECT_EQ(Input::get_touch(0).phase, TouchPhase::kMoved);
     play(track, 10 + 100001);
     EXPECT_EQ(Input::get_touch(0).phase, TouchPhase::kEnded);
-    EXPECT_EQ(Input::screen_to_reference(Input::get_touch(0).position), glm::vec2(100, 100100));
+    EXPECT_EQ(ScriptedInput::screen_to_track(Input::get_touch(0).position), glm::vec2(100, 100100));
 }
 
 TEST_F(ScriptedInputTest, RecordedStepsAndFrameTimesPlayAsGiven) {
@@ -211,7 +211,7 @@ TEST_F(ScriptedInputTest, RecordedStepsAndFrameTimesPlayAsGiven) {
     ASSERT_EQ(Input::touch_count(), 1);
     EXPECT_EQ(Input::get_touch(0).phase, TouchPhase::kBegan);
     play(track, 2);
-    EXPECT_EQ(Input::screen_to_reference(Input::get_touch(0).position), glm::vec2(360, 800));
+    EXPECT_EQ(ScriptedInput::screen_to_track(Input::get_touch(0).position), glm::vec2(360, 800));
     play(track, 3);
     EXPECT_EQ(Input::get_touch(0).phase, TouchPhase::kEnded);
     EXPECT_EQ(track.frame_seconds(), 0.5);
