@@ -1,11 +1,13 @@
 #include "core/event_log.h"
 
 #include "core/game_state_events.h"
+#include "core/in_game_mgr.h"
 #include "data/json_data_mgr.h"
 #include "data/save_file_events.h"
 #include "engine/platform/log.h"
 #include "engine/time/time.h"
 #include "services/hly_helper.h"
+#include "sim/boat_controller.h"
 
 namespace {
 
@@ -65,6 +67,10 @@ void EventLog::write_exit(int64_t frame) {
         j["boost_lv"] = u.boost_lv();
         j["bounce_lv"] = u.bounce_lv();
         j["offline_lv"] = u.offline_lv();
+    }
+    // The distance of the run under way, so a script can tell a frozen run from a moving one.
+    if (const InGameMgr* session = InGameMgr::inst_; session && session->boat()) {
+        j["run_dist"] = session->boat()->total_move();
     }
     write(std::move(j));
 }

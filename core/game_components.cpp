@@ -16,10 +16,16 @@
 #include "sim/jump_board_data.h"
 #include "sim/road_manager.h"
 #include "sim/road_pariticls_updator.h"
+#include "ui/cheat_ui.h"
+#include "ui/first_run_hint_ui.h"
 #include "ui/in_game_ui_mgr.h"
 #include "ui/localize_text.h"
 #include "ui/mini_localize_text.h"
+#include "ui/pause_dlg.h"
+#include "ui/quit_dlg.h"
 #include "ui/result_ui.h"
+#include "ui/review_dlg.h"
+#include "ui/setting_dlg.h"
 #include "ui/top_pannel_ui.h"
 
 void register_game_components() {
@@ -44,4 +50,10 @@ void register_game_components() {
     ComponentRegistry::register_type<ResultUI>("ResultUI");
     ComponentRegistry::register_type<LocalizeText>("LocalizeText");
     ComponentRegistry::register_type<MiniLocalizeText>("MiniLocalizeText");
+    ComponentRegistry::register_type<SettingDlg>("SettingDlg");
+    ComponentRegistry::register_type<PauseDlg>("PauseDlg");
+    ComponentRegistry::register_type<QuitDlg>("QuitDlg");
+    ComponentRegistry::register_type<ReviewDlg>("ReviewDlg");
+    ComponentRegistry::register_type<CheatUI>("CheatUI");
+    ComponentRegistry::register_type<FirstRunHintUI>("FirstRunHintUI");
 }

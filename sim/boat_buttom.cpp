@@ -82,6 +82,7 @@ void BoatButtom::on_water_bounce_event(float ratio) {
         return;
     }
     HLY_Helper::FA_LogEvent("Game_Landing", "LandingGrade", "Balance");
+    ++balanced_landing_cnt_;
     spawn_coin_effect();
     if (JsonDataMgr::inst_) JsonDataMgr::inst_->user_.add_gold(Formula::balance_landing_bonus());
     if (SoundManager::s_Inst) {

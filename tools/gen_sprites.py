@@ -1049,6 +1049,9 @@ def hud_sprites():
     add("badge_new_record", badge_new_record())
     add("badge_new", badge_new())
     add("badge_in_use", badge(GREEN, GREEN_DARK, lambda c, x, y, r, col: icon_check(c, x, y, r, col, 0.2)))
+    from sprites_dialogs import dialog_sprites
+    for name, art in dialog_sprites():
+        add(name, art)
     return s
 
 
