@@ -1,5 +1,6 @@
 #include "core/event_log.h"
 
+#include "audio/sound_manager.h"
 #include "core/game_state_events.h"
 #include "core/in_game_mgr.h"
 #include "data/json_data_mgr.h"
@@ -72,6 +73,7 @@ void EventLog::write_exit(int64_t frame) {
     if (const InGameMgr* session = InGameMgr::inst_; session && session->boat()) {
         j["run_dist"] = session->boat()->total_move();
     }
+    if (const SoundManager* sound = SoundManager::s_Inst) j["muted"] = sound->_IsMute;
     write(std::move(j));
 }
 
