@@ -47,8 +47,18 @@ def text(value, size, color=NAVY_TEXT, align=MIDDLE_CENTER):
             "rich_text": False}
 
 
-def localized(key, default):
-    return {"type": "LocalizeText", "Key_Localize": key, "Str_Default": default}
+# Dialog captions: English, or Korean on a Korean device, as the scene's other captions.
+KOREAN = {
+    "SETTINGS": "설정", "SOUND": "사운드", "VIBRATION": "진동", "ACHIEVEMENTS": "업적",
+    "LEADERBOARDS": "리더보드", "GAME CENTER": "게임 센터", "RATE US": "평가하기", "PAUSED": "일시정지",
+    "The run waits for you": "레이스가 기다리고 있어요", "RESUME": "계속하기", "HOME": "홈", "QUIT": "종료",
+    "Leave the game now?": "게임을 종료할까요?", "NO": "아니오", "YES": "예", "ENJOYING THE RIDE?": "재미있나요?",
+    "Would you rate us in the store?": "스토어에서 평가해 주시겠어요?", "RATE NOW": "평가하기", "LATER": "나중에",
+}
+
+
+def localized(default):
+    return {"type": "MiniLocalizeText", "Str_Default": default, "Str_KR": KOREAN[default]}
 
 
 def node(name, components, children=None, active=True):
@@ -63,8 +73,9 @@ def node(name, components, children=None, active=True):
 
 def label(name, key, default, size, pos=(0, 0), box=(0, 0), color=NAVY_TEXT, align=MIDDLE_CENTER,
           anchor=(0.5, 0.5), stretch=False):
+    del key  # named for readers of this script; the captions are not keyed
     return node(name, [rect(anchor, pos, box, stretch=stretch), text(default, size, color, align),
-                       localized(key, default)])
+                       localized(default)])
 
 
 def button(path, name, sprite, pos, size, children=None, anchor=(0.5, 0.5), active=True):
@@ -216,18 +227,17 @@ def cheat_ui():
     ])
 
 
-def hint(name, key, default, y):
-    return node(name, [rect((0.5, 0.5), (0, y), (640, 120)), image("panel_navy", color=[1, 1, 1, 0.85])], [
-        label("txt", key, default, 34, box=(600, 110), color=WHITE, stretch=True)], active=False)
+def hint(name, y):
+    # The hint component words the label from its language key when it shows.
+    return node(name, [rect((0.5, 0.5), (0, y), (680, 116)), image("panel_navy", color=[1, 1, 1, 0.85])], [
+        node("txt", [rect(stretch=True), text("", 28, WHITE)])], active=False)
 
 
 def hints():
     root = "Canvas/InGame/hints"
     return node("hints", [rect(stretch=True), {"type": "FirstRunHintUI", "hint_gauge_": root + "/gauge",
                                                 "hint_flight_": root + "/flight", "hint_landing_": root + "/landing"}], [
-        hint("gauge", "hint_gauge", "Tap in the ORANGE zone!\nMAGENTA pays double, but empty is right next to it", -140),
-        hint("flight", "hint_flight", "Drag to level the boat before it lands", 40),
-        hint("landing", "hint_landing", "A level landing pays bonus gold and keeps your speed", 40),
+        hint("gauge", -140), hint("flight", 40), hint("landing", 40),
     ])
 
 

@@ -1,10 +1,12 @@
 #include "ui/first_run_hint_ui.h"
 
 #include "core/in_game_mgr.h"
+#include "data/json_data_mgr.h"
 #include "engine/input/input.h"
 #include "engine/platform/log.h"
 #include "engine/platform/player_prefs.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/text.h"
 #include "sim/boat_buttom.h"
 #include "sim/boat_controller.h"
 
@@ -56,13 +58,27 @@ void FirstRunHintUI::update() {
     const bool landed = running && boat->is_jumped_ && boat->bounce_count_ > 0;
 
     const bool orange_tap = boat->last_input_result_ == eInputResult::kPerfect;
-    set_visible(hint_gauge_, on_gauge && still_wanted(GAUGE_DONE_KEY, orange_tap));
+    show(hint_gauge_, on_gauge && still_wanted(GAUGE_DONE_KEY, orange_tap), GAUGE_KEY, GAUGE_TEXT);
 
-    set_visible(hint_flight_, in_air && still_wanted(FLIGHT_DONE_KEY, in_air && finger_dragged()));
+    show(hint_flight_, in_air && still_wanted(FLIGHT_DONE_KEY, in_air && finger_dragged()),
+         FLIGHT_KEY, FLIGHT_TEXT);
 
     const BoatButtom* water = session->water_buttom_.get();
     const bool level_landing = water && water->balanced_landing_cnt_ > 0;
-    set_visible(hint_landing_, landed && still_wanted(LANDING_DONE_KEY, level_landing));
+    show(hint_landing_, landed && still_wanted(LANDING_DONE_KEY, level_landing), LANDING_KEY,
+         LANDING_TEXT);
+}
+
+void FirstRunHintUI::show(const eng::Ref<eng::GameObject>& hint, bool on, const char* key,
+                          const char* english) {
+    if (!hint || hint->active_self() == on) return;
+    if (on) {
+        const JsonDataMgr* data = JsonDataMgr::inst_.get();
+        if (auto* label = hint->get_component_in_children<eng::Text>(true)) {
+            label->set_text(data ? data->get_localize_str(key, english) : english);
+        }
+    }
+    hint->set_active(on);
 }
 
 void FirstRunHintUI::on_disable() {

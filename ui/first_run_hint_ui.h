@@ -18,7 +18,16 @@ public:
     static constexpr const char* FLIGHT_DONE_KEY = "hint_flight_done";
     static constexpr const char* LANDING_DONE_KEY = "hint_landing_done";
 
-    // Wired in the scene: labels with their localised texts.
+    // Language keys, with the English text shown while no table holds them.
+    static constexpr const char* GAUGE_KEY = "hint_gauge";
+    static constexpr const char* GAUGE_TEXT =
+        "Tap in the ORANGE zone!\nMAGENTA pays x2, but empty is next to it";
+    static constexpr const char* FLIGHT_KEY = "hint_flight";
+    static constexpr const char* FLIGHT_TEXT = "Drag to level the boat before it lands";
+    static constexpr const char* LANDING_KEY = "hint_landing";
+    static constexpr const char* LANDING_TEXT = "Land level: bonus gold and speed!";
+
+    // Wired in the scene: each a strip with a label, worded when it shows.
     eng::Ref<eng::GameObject> hint_gauge_;
     eng::Ref<eng::GameObject> hint_flight_;
     eng::Ref<eng::GameObject> hint_landing_;
@@ -34,4 +43,6 @@ private:
     // Marks the hint done once the player did it; true while the hint is still wanted.
     static bool still_wanted(const char* key, bool done_now);
     void hide_all();
+    static void show(const eng::Ref<eng::GameObject>& hint, bool on, const char* key,
+                     const char* english);
 };

@@ -44,11 +44,7 @@ void LocalizeText::InitView() {
 
 void LocalizeText::SetLocalizeStringFromKey(const std::string& _key) {
     const JsonDataMgr* data = JsonDataMgr::inst_.get();
-    // A key the language table lacks shows the label's own default text.
-    if (TextUi) {
-        TextUi->set_text(data ? data->get_localize_str(_key, Str_Default)
-                              : (Str_Default.empty() ? _key : Str_Default));
-    }
+    if (TextUi) TextUi->set_text(data ? data->get_localize_str(_key, "") : _key);
     Key_Localize = _key;
     ignoreLocalize = false;
 }
