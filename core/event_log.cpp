@@ -1,6 +1,8 @@
 #include "core/event_log.h"
 
+#include "audio/sound_manager.h"
 #include "core/game_state_events.h"
+#include "core/in_game_mgr.h"
 #include "data/json_data_mgr.h"
 #include "data/save_file_events.h"
 #include "engine/platform/excerpt.h"
@@ -8,6 +10,7 @@
 #include "engine/platform/run_faults.h"
 #include "engine/time/time.h"
 #include "services/hly_helper.h"
+#include "sim/boat_controller.h"
 
 #include <cerrno>
 #include <cstring>
@@ -74,6 +77,11 @@ void EventLog::write_exit(int64_t frame) {
         j["bounce_lv"] = u.bounce_lv();
         j["offline_lv"] = u.offline_lv();
     }
+    // The distance of the run under way, so a script can tell a frozen run from a moving one.
+    if (const InGameMgr* session = InGameMgr::inst_; session && session->boat()) {
+        j["run_dist"] = session->boat()->total_move();
+    }
+    if (const SoundManager* sound = SoundManager::s_Inst) j["muted"] = sound->_IsMute;
     write(std::move(j));
 }
 

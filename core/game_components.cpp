@@ -21,10 +21,16 @@
 #include "ui/boat_random_ui_data.h"
 #include "ui/boat_scroll_ui.h"
 #include "ui/boat_select_ui.h"
+#include "ui/cheat_ui.h"
+#include "ui/first_run_hint_ui.h"
 #include "ui/in_game_ui_mgr.h"
 #include "ui/localize_text.h"
 #include "ui/mini_localize_text.h"
+#include "ui/pause_dlg.h"
+#include "ui/quit_dlg.h"
 #include "ui/result_ui.h"
+#include "ui/review_dlg.h"
+#include "ui/setting_dlg.h"
 #include "ui/top_pannel_ui.h"
 
 void register_game_components() {
@@ -54,4 +60,10 @@ void register_game_components() {
     ComponentRegistry::register_type<BoatScrollUI>("BoatScrollUI");
     ComponentRegistry::register_type<BoatItemUIData>("BoatItemUIData");
     ComponentRegistry::register_type<BoatRandomUIData>("BoatRandomUIData");
+    ComponentRegistry::register_type<SettingDlg>("SettingDlg");
+    ComponentRegistry::register_type<PauseDlg>("PauseDlg");
+    ComponentRegistry::register_type<QuitDlg>("QuitDlg");
+    ComponentRegistry::register_type<ReviewDlg>("ReviewDlg");
+    ComponentRegistry::register_type<CheatUI>("CheatUI");
+    ComponentRegistry::register_type<FirstRunHintUI>("FirstRunHintUI");
 }

@@ -40,6 +40,7 @@
 #include "sim/road_manager.h"
 #include "ui/boat_select_ui.h"
 #include "ui/in_game_ui_mgr.h"
+#include "ui/review_dlg.h"
 
 namespace {
 
@@ -320,7 +321,7 @@ void InGameMgr::update_reset_play() {
     const bool ad_clear = d && d->game_.is_ad_clear();
     HLY_Helper* helper = HLY_Helper::Instance();
     if (d && !d->game_.is_review() && d->is_review_game_count(game_play_cnt_)) {
-        // The review dialog opens here once it exists.
+        if (InGameUIMgr* ui = hub(); ui && ui->review_dlg()) ui->review_dlg()->show_dlg();
         is_double_reward_ = false;
         change_state(eGameState::kReady);
         return;

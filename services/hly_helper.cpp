@@ -85,6 +85,28 @@ bool HLY_Helper::GPGS_AGC_UnlockAchievement(const std::string& achievId, float p
     return false;
 }
 
+void HLY_Helper::TWPlugin_LoginGameCenter(const std::function<void(bool)>& callBack) {
+    eng::Log::info("Games service login: no platform games service in this build");
+    isLoginGPGS_AGC = false;
+    if (callBack) callBack(false);
+}
+
+void HLY_Helper::GPGS_AGC_ShowAchievementUI() {
+    if (!isLoginGPGS_AGC) {
+        eng::Log::info("Achievements view: the games service is not signed in");
+        return;
+    }
+    eng::Log::info("Achievements view shown");
+}
+
+void HLY_Helper::GPGS_AGC_ShowLeaderboardUI(const std::string& boardId) {
+    if (!isLoginGPGS_AGC) {
+        eng::Log::info("Leaderboard view: the games service is not signed in");
+        return;
+    }
+    eng::Log::info("Leaderboard view shown ({0})", boardId.empty() ? "all boards" : boardId);
+}
+
 void HLY_Helper::NetRequestUrl(const std::string& url, const NetForm& sendData,
                                NetCallback callBack) {
     (void)sendData;

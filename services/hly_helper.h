@@ -63,6 +63,12 @@ public:
     void GPGS_AGC_GetUserNickName(const std::function<void(const std::string&)>& callBack);
     // Unlocks nothing; true only on a signed-in phone.
     bool GPGS_AGC_UnlockAchievement(const std::string& achievId, float per);
+    // Login to the platform games service; no such service here, so it answers false at once.
+    void TWPlugin_LoginGameCenter(const std::function<void(bool)>& callBack);
+    // The platform's own views; only a signed-in games service opens them. An empty board id
+    // shows every board.
+    void GPGS_AGC_ShowAchievementUI();
+    void GPGS_AGC_ShowLeaderboardUI(const std::string& boardId);
 
     // Ad facade: every request is let through; the ad manager shows the real ads.
     bool isViewInterAdsAble() const { return true; }

@@ -82,6 +82,7 @@ void BoatButtom::on_water_bounce_event(float ratio) {
         return;
     }
     HLY_Helper::FA_LogEvent("Game_Landing", "LandingGrade", "Balance");
+    ++balanced_landing_cnt_;
     spawn_coin_effect();
     if (JsonDataMgr* data = JsonDataMgr::inst_.get()) {
         // Saved at once: a run left before its result screen keeps the gold it showed.

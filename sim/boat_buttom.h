@@ -2,6 +2,8 @@
 // guides while it is high, and gold with a flash of the water for a balanced contact.
 #pragma once
 
+#include <cstdint>
+
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
@@ -31,6 +33,7 @@ public:
     eng::Ref<eng::Transform> target_boat_;   // the boat root
     glm::vec4 water_orig_color_{1.0f};       // the water's own colour, read on creation
     double next_update_time_ = 0.0;          // game-time s
+    int32_t balanced_landing_cnt_ = 0;       // landings that paid the balance bonus, this session
 
     void on_water_bounce_event(float ratio);
     void set_boat(eng::Transform* boat);

@@ -1052,6 +1052,9 @@ def hud_sprites():
     add("badge_new", badge_new())
     add("badge_in_use", badge(GREEN, GREEN_DARK, lambda c, x, y, r, col: icon_check(c, x, y, r, col, 0.2)))
     sprites_skins.skin_sprites(sys.modules[__name__], add)
+    from sprites_dialogs import dialog_sprites
+    for name, art in dialog_sprites():
+        add(name, art)
     return s
 
 

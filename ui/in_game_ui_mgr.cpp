@@ -1,7 +1,9 @@
 // The UI hub: panel switches by session state, the safe-area layout, the current-run gauge and
-// the back-key chain. Panels that are not built yet (upgrade shop, dialogs,
-// forced upgrade, cheat panel) stay empty references and their steps are skipped.
+// the back-key chain. Panels that are not built yet (upgrade shop, forced upgrade) stay empty
+// references and their steps are skipped.
 #include "ui/in_game_ui_mgr.h"
+
+#include <functional>
 
 #include "core/in_game_mgr.h"
 #include "core/object_mgr.h"
@@ -18,7 +20,12 @@
 #include "sim/boat_gear_ui.h"
 #include "sim/cam_script.h"
 #include "ui/boat_select_ui.h"
+#include "ui/cheat_ui.h"
+#include "ui/pause_dlg.h"
+#include "ui/quit_dlg.h"
 #include "ui/result_ui.h"
+#include "ui/review_dlg.h"
+#include "ui/setting_dlg.h"
 #include "ui/top_pannel_ui.h"
 
 namespace {
@@ -51,7 +58,14 @@ void InGameUIMgr::describe(eng::FieldList<InGameUIMgr>& f) {
         .add("gear_ui_", &InGameUIMgr::gear_ui_)
         .add("ui_camera_", &InGameUIMgr::ui_camera_)
         .add("rt_top_", &InGameUIMgr::rt_top_)
-        .add("rt_buttom_", &InGameUIMgr::rt_buttom_);
+        .add("rt_buttom_", &InGameUIMgr::rt_buttom_)
+        .add("quit_dlg_", &InGameUIMgr::quit_dlg_)
+        .add("pause_dlg_", &InGameUIMgr::pause_dlg_)
+        .add("review_dlg_", &InGameUIMgr::review_dlg_)
+        .add("setting_dlg_", &InGameUIMgr::setting_dlg_)
+        .add("cheat_", &InGameUIMgr::cheat_)
+        .add("btn_setting_", &InGameUIMgr::btn_setting_)
+        .add("btn_pause_", &InGameUIMgr::btn_pause_);
 }
 
 void InGameUIMgr::awake() {
@@ -67,7 +81,8 @@ void InGameUIMgr::awake() {
             eng::Log::compose("({0}, {1}, {2}, {3})", safe.x, safe.y, safe.width, safe.height));
     }
     apply_safe_area();
-    // The cheat panel hides itself here once it exists.
+    // A developer aid: only a development setting lets it show.
+    if (cheat_) cheat_->game_object()->set_active(CheatUI::is_enabled());
 }
 
 void InGameUIMgr::apply_safe_area() {
@@ -85,11 +100,29 @@ void InGameUIMgr::apply_safe_area() {
     }
 }
 
-void InGameUIMgr::start() {
-    if (!btn_start_) return;
-    if (auto* button = btn_start_->get_component<eng::Button>()) {
-        button->on_click().add_listener([this] { on_btn_start_play(); });
+namespace {
+
+void on_click(const eng::Ref<eng::GameObject>& object, std::function<void()> action) {
+    if (!object) return;
+    if (auto* button = object->get_component<eng::Button>()) {
+        button->on_click().add_listener(std::move(action));
     }
+}
+
+}  // namespace
+
+void InGameUIMgr::start() {
+    on_click(btn_start_, [this] { on_btn_start_play(); });
+    wire_dialog_buttons();
+}
+
+void InGameUIMgr::wire_dialog_buttons() {
+    on_click(btn_setting_, [this] {
+        if (setting_dlg_) setting_dlg_->show_dlg();
+    });
+    on_click(btn_pause_, [this] {
+        if (pause_dlg_ && in_run(session_state())) pause_dlg_->show_dlg();
+    });
 }
 
 void InGameUIMgr::update() {
@@ -179,10 +212,12 @@ void InGameUIMgr::on_setting_open(bool /*open*/) {}
 void InGameUIMgr::on_back_press() {
     // The more-games popup, when it exists, takes the key first.
     if (!last_menu_ui_) {
-        // The pause dialog (in a run) or the quit dialog (anywhere else) opens here and
-        // registers itself, once the dialogs exist.
-        eng::Log::info("Back key: no menu to close ({0})",
-                       in_run(session_state()) ? "pause" : "quit");
+        // Opening registers the dialog as the next target.
+        if (in_run(session_state())) {
+            if (pause_dlg_) pause_dlg_->show_dlg();
+        } else if (quit_dlg_) {
+            quit_dlg_->show_dlg();
+        }
         return;
     }
     if (last_menu_ui_->close_by_back_press()) last_menu_ui_.reset();

@@ -25,6 +25,7 @@ class PauseDlg;
 class QuitDlg;
 class ResultUI;
 class ReviewDlg;
+class SettingDlg;
 class TopPannelUI;
 class UpgradeContentsUI;
 
@@ -56,6 +57,9 @@ public:
     std::vector<eng::Ref<eng::RectTransform>> rt_top_;     // anchored to the top edge
     std::vector<eng::Ref<eng::RectTransform>> rt_buttom_;  // anchored to the bottom edge
     eng::Ref<UIMenuSequence> last_menu_ui_;                // the current back-key target; not wired
+    eng::Ref<SettingDlg> setting_dlg_;
+    eng::Ref<eng::GameObject> btn_setting_;  // the lobby's settings button
+    eng::Ref<eng::GameObject> btn_pause_;    // the run's pause button
 
     BoatGearUI* gear() const { return gear_ui_.get(); }
     BoatSelectUI* boat_selector() const { return boat_selector_.get(); }
@@ -91,4 +95,5 @@ public:
 private:
     // Shifts the top and bottom groups clear of the screen's insets.
     void apply_safe_area();
+    void wire_dialog_buttons();
 };

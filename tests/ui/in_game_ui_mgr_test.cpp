@@ -9,6 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "screens_fixture.h"
 #include "sim/boat_gear_ui.h"
+#include "ui/quit_dlg.h"
 
 namespace {
 
@@ -115,7 +116,10 @@ TEST_F(InGameUIMgrTest, SafeAreaShiftsTheTopAndBottomGroups) {
 TEST_F(InGameUIMgrTest, BackKeyGoesToTheRegisteredMenuUntilItLetsGo) {
     InGameUIMgr* hub = load_ui();
     make_session(eGameState::kResult);
-    back();  // nothing registered: the quit dialog's turn, absent here
+    back();  // nothing registered: the quit dialog opens and takes the key
+    EXPECT_EQ(hub->last_menu_ui_.get(), hub->quit_dlg_.get());
+    wait(0.74);  // its opening bounce
+    back();
     EXPECT_FALSE(hub->last_menu_ui_);
 
     hub->show_offline_reward(100);

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Regenerates docs/screenshots/{settings,quit,pause}.png: one scripted session in a 720x1280
+# window on a private Xvfb server with Mesa's software renderer, fixed seed, fresh data folder.
+# It opens the settings from the lobby, the quit dialog with the back key (a dialog closed by
+# its own button takes one more press before the next opens), then starts a run and
+# pauses it with the back key; each dialog is shot once its opening bounce is over.
+#   tools/take_dialog_screenshots.sh [preset]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+preset="${1:-release}"
+binary="build/$preset/skiffrun"
+. tools/lib/private_xvfb.sh
+start_private_xvfb "$binary" "$preset"
+
+cat >"$work/track.jsonl" <<'TRACK'
+{"frame":30,"click":"Canvas/Lobby/btn_setting"}
+{"frame":110,"click":"Canvas/Setting/panel/btn_close"}
+{"frame":130,"back":true}
+{"frame":140,"back":true}
+{"frame":230,"click":"Canvas/Quit/panel/btn_close"}
+{"frame":250,"click":"Canvas/Lobby/btn_start"}
+{"frame":320,"back":true}
+{"frame":330,"back":true}
+TRACK
+DISPLAY="$display" LIBGL_ALWAYS_SOFTWARE=1 SDL_VIDEODRIVER="" WAYLAND_DISPLAY="" \
+    "$binary" --window 720x1280 --seed 7 --frames 410 --data-dir "$work/data" \
+    --input "$work/track.jsonl" --set overlay=0 \
+    --screenshot "100:$work/settings.png" --screenshot "220:$work/quit.png" \
+    --screenshot "400:$work/pause.png" \
+    2>"$work/log.txt" || { echo "the run failed:" >&2; tail -n 20 "$work/log.txt" >&2; exit 1; }
+
+mkdir -p docs/screenshots
+for name in settings quit pause; do
+    cp "$work/$name.png" "docs/screenshots/$name.png"
+    echo "docs/screenshots/$name.png"
+done
