@@ -61,7 +61,9 @@ std::string saved_selection(const fs::path& data) {
 
 std::map<std::string, std::string> labels(const fs::path& out) {
     std::map<std::string, std::string> m;
-    for (const Json& line : read_lines(out / "ui.jsonl")) m[line["path"]] = line["text"];
+    for (const Json& line : read_lines(out / "ui.jsonl")) {
+        if (line.contains("text")) m[line["path"]] = line["text"];  // buttons are listed too
+    }
     return m;
 }
 
