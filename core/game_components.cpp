@@ -16,11 +16,13 @@
 #include "sim/jump_board_data.h"
 #include "sim/road_manager.h"
 #include "sim/road_pariticls_updator.h"
+#include "ui/force_boost_upgrade_ui.h"
 #include "ui/in_game_ui_mgr.h"
 #include "ui/localize_text.h"
 #include "ui/mini_localize_text.h"
 #include "ui/result_ui.h"
 #include "ui/top_pannel_ui.h"
+#include "ui/upgrade_contents_ui.h"
 
 void register_game_components() {
     using eng::ComponentRegistry;
@@ -44,4 +46,6 @@ void register_game_components() {
     ComponentRegistry::register_type<ResultUI>("ResultUI");
     ComponentRegistry::register_type<LocalizeText>("LocalizeText");
     ComponentRegistry::register_type<MiniLocalizeText>("MiniLocalizeText");
+    ComponentRegistry::register_type<UpgradeContentsUI>("UpgradeContentsUI");
+    ComponentRegistry::register_type<ForceBoostUpgradeUI>("ForceBoostUpgradeUI");
 }

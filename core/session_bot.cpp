@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/bot_shopper.h"
 #include "core/in_game_mgr.h"
 #include "core/setup.h"
 #include "engine/app/frame.h"
@@ -103,6 +104,13 @@ void SessionBot::step() {
 
 void SessionBot::step_lobby() {
     if (++lobby_frames_ < LOBBY_WAIT_FRAMES) return;
+    if (policy_ != ePolicy::kIdle) {
+        if (const auto shop_click = BotShopper::next_click()) {
+            // A press that cannot be made (a hidden or disabled widget) ends the shopping, so
+            // the run still starts.
+            if (click_if_shown(shop_click->c_str())) return;
+        }
+    }
     if (click_if_shown(START_BUTTON)) lobby_frames_ = 0;
 }
 

@@ -28,6 +28,8 @@ import struct
 import sys
 import zlib
 
+import sprites_shop
+
 # ---------------------------------------------------------------------------------------------
 # 1. PNG output
 # ---------------------------------------------------------------------------------------------
@@ -1049,6 +1051,7 @@ def hud_sprites():
     add("badge_new_record", badge_new_record())
     add("badge_new", badge_new())
     add("badge_in_use", badge(GREEN, GREEN_DARK, lambda c, x, y, r, col: icon_check(c, x, y, r, col, 0.2)))
+    s.extend(sprites_shop.shop_sprites(sys.modules[__name__]))
     return s
 
 
