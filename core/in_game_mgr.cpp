@@ -225,7 +225,8 @@ void InGameMgr::update_ready() {
     if (!d || d->user_.boost_lv() > 0) return;
     if (game_play_cnt_ <= 0 || d->lv_boost_.row_count() == 0) return;
     InGameUIMgr* ui = hub();
-    if (!ui || (ui->force_upgrade_ui() && ui->force_upgrade_ui()->is_open())) return;
+    const ForceBoostUpgradeUI* offer = ui ? ui->force_upgrade_ui() : nullptr;
+    if (!ui || (offer && (offer->is_open() || offer->is_declined()))) return;
     // The skin window is not built yet, so it is never open.
     if (d->user_.gold() > d->lv_boost_.Getgold_cost(0)) ui->show_force_upgrade();
 }

@@ -1,5 +1,6 @@
 #include "ui/force_boost_upgrade_ui.h"
 
+#include "core/in_game_mgr.h"
 #include "core/util.h"
 #include "data/json_data_mgr.h"
 #include "engine/platform/log.h"
@@ -28,11 +29,20 @@ void ForceBoostUpgradeUI::wire() {
     // Wired here rather than in the scene: documents cannot bind methods.
     if (btn_upgrade_)
         btn_upgrade_->on_click().add_listener([this] { on_btn_force_boost_upgrade(); });
-    if (btn_close_) btn_close_->on_click().add_listener([this] { hide_ui(); });
+    if (btn_close_) btn_close_->on_click().add_listener([this] { decline(); });
 }
 
 bool ForceBoostUpgradeUI::is_open() const {
     return game_object()->active_self();
+}
+
+bool ForceBoostUpgradeUI::is_declined() const {
+    return InGameMgr::inst_ && declined_at_play_cnt_ == InGameMgr::inst_->game_play_cnt();
+}
+
+void ForceBoostUpgradeUI::decline() {
+    hide_ui();
+    if (InGameMgr::inst_) declined_at_play_cnt_ = InGameMgr::inst_->game_play_cnt();
 }
 
 void ForceBoostUpgradeUI::show_ui() {

@@ -2,6 +2,8 @@
 // goes through the shop's own buy button, and a close control turns the offer down.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/resources/field_list.h"
 #include "engine/scene/component_of.h"
 #include "engine/scene/ref.h"
@@ -23,6 +25,8 @@ public:
     eng::Ref<eng::Button> btn_close_;    // hides the offer, buying nothing
 
     bool is_open() const;
+    // Closed without buying: not offered again until another run has been played.
+    bool is_declined() const;
     void show_ui();
     void hide_ui();
     void on_btn_force_boost_upgrade();
@@ -33,5 +37,7 @@ public:
 
 private:
     void wire();
+    void decline();
     bool wired_ = false;
+    int32_t declined_at_play_cnt_ = -1;  // the session's run count when it was turned down
 };
