@@ -8,6 +8,7 @@
 #include "engine/platform/random.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "screens_fixture.h"
 #include "ui/force_boost_upgrade_ui.h"
 #include "ui/upgrade_contents_ui.h"
@@ -291,6 +292,22 @@ TEST_F(UpgradeContentsUITest, AMaxedKindDrawsABlank) {
     open_lobby(0);
     for (int i = 0; i < 8; ++i) shop_->set_random_ads_upgrdade();
     for (const auto& tab : shop_->tab_groups_) EXPECT_FALSE(tab.is_ads_enable_);
+}
+
+TEST_F(UpgradeContentsUITest, TheSessionGivesBackTheBannerRoomAndOffersAFreeUpgradeAfterFiveJumps) {
+    auto* rt = find(SHOP)->get_component<eng::RectTransform>();
+    const float banner_y = rt->anchored_position().y;
+    data().game_.set_is_ad_clear(true);
+    session_->game_state_ = eGameState::kLoading;
+    session_->set_full_complete_cnt(::Setup().ADS_UPGRADE_PLAY_CNT);
+    session_->update_loading();
+    EXPECT_EQ(session_->game_state(), eGameState::kReady);
+    EXPECT_FLOAT_EQ(rt->anchored_position().y, banner_y + UpgradeContentsUI::NO_ADS_UI_HEIGHT);
+    EXPECT_TRUE(shown(SHOP));
+    EXPECT_EQ(session_->full_complete_cnt(), 0);
+    int offers = 0;
+    for (const auto& tab : shop_->tab_groups_) offers += tab.is_ads_enable_ ? 1 : 0;
+    EXPECT_EQ(offers, 1);
 }
 
 // The session's once-a-second check in the lobby.
