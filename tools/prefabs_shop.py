@@ -13,7 +13,7 @@ KINDS = [("speed", "icon_speed", [0.96, 0.341, 0.364, 1]),
 
 PANEL_W, PANEL_Y = 688, 130          # the banner's room below; the shop moves down into it
 TAB_W, TAB_H, TAB_GAP = 166, 84, 6
-BODY_H = 168
+BODY_H = 176
 ENABLED_GOLD = [0.858, 0.368, 0.101, 1]
 NAVY = [0.114, 0.169, 0.325, 1]
 WHITE = [1, 1, 1, 1]
@@ -53,7 +53,8 @@ def tab(i, kind, icon, color):
     x = i * (TAB_W + TAB_GAP) + TAB_GAP / 2
     return node("tab_" + kind, [rect([0, 1], [0, 1], [0, 1], [x, 0], [TAB_W, TAB_H]),
                                 image("shop_tab", color, hits=True),
-                                {"type": "Button", "target_graphic": ROOT + "/tabs/tab_" + kind}], [
+                                # No state tint: the selected tab is unusable but must stay bright.
+                                {"type": "Button"}], [
         node("icon", [rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, -4], [68, 68]), image(icon)]),
         node("disabled", [fill(), image("shop_tab_dim")]),
         node("ads_marker", [rect([1, 1], [1, 1], [0.5, 0.5], [-20, -16], [44, 44]),
@@ -67,22 +68,22 @@ def upgrade_contents():
     tabs = node("tabs", [rect([0, 1], [1, 1], [0.5, 1], [0, 0], [0, TAB_H])],
                 [tab(i, *k) for i, k in enumerate(KINDS)])
     buy = node("btn_upgrade", [
-        rect([1, 0], [1, 0], [1, 0], [-16, 12], [236, 92]), image("shop_btn_buy", hits=True),
+        rect([1, 0], [1, 0], [1, 0], [-16, 4], [236, 110]), image("shop_btn_buy", hits=True),
         {"type": "Button", "target_graphic": ROOT + "/body/btn_upgrade"},
         {"type": "Animator", "states": ["run"], "clips": ["Anim/btn_upgrade_run"]}], [
         node("txt_up", [rect([0, 1], [1, 1], [0.5, 1], [0, -10], [0, 30]),
                         text("UPGRADE", 24, 4, WHITE)]),
-        node("icon", [rect([0, 0], [0, 0], [0.5, 0.5], [44, 38], [30, 36]),
+        node("icon", [rect([0, 0], [0, 0], [0.5, 0.5], [44, 42], [30, 36]),
                       image("shop_up_arrow", [0.984, 0.537, 0.298, 1])]),
-        node("cost", [rect([0, 0], [1, 0], [0.5, 0], [20, 18], [-60, 40]),
+        node("cost", [rect([0, 0], [1, 0], [0.5, 0], [20, 22], [-60, 40]),
                       text("0", 34, 4, ENABLED_GOLD)]),
         node("disable", [fill(), image("shop_btn_cover")], active=False)])
     free = node("btn_upgrade_ads", [
-        rect([1, 0], [1, 0], [1, 0], [-264, 12], [196, 92]), image("shop_btn_video", hits=True),
+        rect([1, 0], [1, 0], [1, 0], [-264, 4], [196, 110]), image("shop_btn_video", hits=True),
         {"type": "Button", "target_graphic": ROOT + "/body/btn_upgrade_ads"}], [
-        node("icon", [rect([0, 0.5], [0, 0.5], [0.5, 0.5], [44, 6], [52, 52]),
+        node("icon", [rect([0, 0.5], [0, 0.5], [0.5, 0.5], [44, 8], [52, 52]),
                       image("shop_video_marker")]),
-        node("caption", [rect([0, 0], [1, 1], [0, 0.5], [72, 6], [-80, 0]),
+        node("caption", [rect([0, 0], [1, 1], [0, 0.5], [72, 8], [-80, 0]),
                          text("FREE", 32, 3, WHITE)])], active=False)
     body = node("body", [rect([0, 0], [1, 0], [0.5, 0], [0, 0], [0, BODY_H]),
                          image("shop_body", KINDS[0][2])], [
@@ -90,7 +91,7 @@ def upgrade_contents():
                            image("shop_title_bar", [0.854, 0.239, 0.262, 1])], [
             node("txt_desc_main", [rect([0, 0], [1, 1], [0.5, 0.5], [4, 0], [-32, 0]),
                                    text("Speed [0]", 32, 3, WHITE)])]),
-        node("txt_desc_opt", [rect([0, 0], [1, 0], [0, 0.5], [20, 58], [-290, 60]),
+        node("txt_desc_opt", [rect([0, 0], [1, 0], [0, 0.5], [20, 62], [-290, 60]),
                               text("", 26, 3, WHITE)]),
         free, buy])
     panel = node(ROOT, [rect([0.5, 0], [0.5, 0], [0.5, 0], [0, PANEL_Y],
@@ -151,7 +152,8 @@ def force_boost_upgrade():
                          "force_upgrade_title_": OFFER + "/panel/header/txt_title",
                          "btn_upgrade_": OFFER + "/panel/btn_upgrade",
                          "btn_close_": OFFER + "/panel/btn_close"}],
-                [node("dim", [fill(), image("overlay_dim", hits=True)]), panel], active=False)
+                [node("dim", [rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [48, 48]),
+                               image("overlay_dim", hits=True)]), panel], active=False)
 
 
 def button_run_clip():

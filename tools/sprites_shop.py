@@ -63,10 +63,13 @@ def title_bar(g):
 
 
 def buy_button(g):
+    # A navy band on top carries the white caption; the cream face below, the gold price.
     w, h = 160, 120
     c = g.canvas_for(w, h)
-    g.glossy(c, g.RoundRect(8, 6, w - 8, h - 20, 30), g.hexc("fffaf0"), g.hexc("d9c9a8"))
-    return c, (44, 44, 44, 40)
+    face = g.RoundRect(8, 6, w - 8, h - 20, 30)
+    g.glossy(c, face, g.hexc("fffaf0"), g.hexc("d9c9a8"))
+    c.fill(g.Clip(face, g.RoundRect(0, 0, w, 44, 0)), g.NAVY)
+    return c, (44, 44, 44, 46)
 
 
 def button_cover(g):

@@ -117,7 +117,7 @@ void InGameUIMgr::on_loading_state() {
 
 void InGameUIMgr::on_ready_state() {
     if (top_) top_->update_info();
-    // Unless the skin window is open.
+    // The skin window, once it exists, keeps the panel shut while it is open.
     if (up_contents_) up_contents_->show_contents();
 }
 
