@@ -23,6 +23,7 @@
 #include "ui/boat_select_ui.h"
 #include "ui/cheat_ui.h"
 #include "ui/first_run_hint_ui.h"
+#include "ui/force_boost_upgrade_ui.h"
 #include "ui/in_game_ui_mgr.h"
 #include "ui/localize_text.h"
 #include "ui/mini_localize_text.h"
@@ -32,6 +33,7 @@
 #include "ui/review_dlg.h"
 #include "ui/setting_dlg.h"
 #include "ui/top_pannel_ui.h"
+#include "ui/upgrade_contents_ui.h"
 
 void register_game_components() {
     using eng::ComponentRegistry;
@@ -66,4 +68,6 @@ void register_game_components() {
     ComponentRegistry::register_type<ReviewDlg>("ReviewDlg");
     ComponentRegistry::register_type<CheatUI>("CheatUI");
     ComponentRegistry::register_type<FirstRunHintUI>("FirstRunHintUI");
+    ComponentRegistry::register_type<UpgradeContentsUI>("UpgradeContentsUI");
+    ComponentRegistry::register_type<ForceBoostUpgradeUI>("ForceBoostUpgradeUI");
 }

@@ -39,8 +39,10 @@
 #include "sim/level_produce.h"
 #include "sim/road_manager.h"
 #include "ui/boat_select_ui.h"
+#include "ui/force_boost_upgrade_ui.h"
 #include "ui/in_game_ui_mgr.h"
 #include "ui/review_dlg.h"
+#include "ui/upgrade_contents_ui.h"
 
 namespace {
 
@@ -200,7 +202,10 @@ void InGameMgr::update_loading() {
         boot && boot->is_loaded()) {
         eng::SceneManager::unload_scene_async(BOOT_SCENE);
     }
-    // The upgrade panel's ad-free layout comes with the upgrade shop.
+    InGameUIMgr* ui = hub();
+    if (ui && ui->up_contents() && data() && data()->game_.is_ad_clear()) {
+        ui->up_contents()->set_ad_clear_pos(true);
+    }
 }
 
 void InGameMgr::on_change_state_ready() {
@@ -209,7 +214,9 @@ void InGameMgr::on_change_state_ready() {
     const int32_t ads_upgrade_cnt =
         Setup::inst_ ? Setup::inst_->ADS_UPGRADE_PLAY_CNT : Setup().ADS_UPGRADE_PLAY_CNT;
     if (full_complete_cnt_ >= ads_upgrade_cnt) {
-        // The upgrade shop offers its ad-paid upgrade once it exists; the count restarts now.
+        if (InGameUIMgr* ui = hub(); ui && ui->up_contents()) {
+            ui->up_contents()->set_random_ads_upgrdade();
+        }
         full_complete_cnt_ = 0;
     }
     const bool ad_clear = data() && data()->game_.is_ad_clear();
@@ -231,11 +238,11 @@ void InGameMgr::update_ready() {
     JsonDataMgr* d = data();
     if (!d || d->user_.boost_lv() > 0) return;
     if (game_play_cnt_ <= 0 || d->lv_boost_.row_count() == 0) return;
-    // The forced-boost window is not built yet, so it is never open.
+    InGameUIMgr* ui = hub();
+    const ForceBoostUpgradeUI* offer = ui ? ui->force_upgrade_ui() : nullptr;
+    if (!ui || (offer && (offer->is_open() || offer->is_declined()))) return;
     if (skin_window() && skin_window()->is_opened()) return;
-    if (d->user_.gold() > d->lv_boost_.Getgold_cost(0)) {
-        if (InGameUIMgr* ui = hub()) ui->show_force_upgrade();
-    }
+    if (d->user_.gold() > d->lv_boost_.Getgold_cost(0)) ui->show_force_upgrade();
 }
 
 void InGameMgr::on_change_state_start() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/bot_shopper.h"
 #include "core/in_game_mgr.h"
 #include "core/setup.h"
 #include "engine/app/frame.h"
@@ -105,6 +106,13 @@ void SessionBot::step_lobby() {
     if (++lobby_frames_ < LOBBY_WAIT_FRAMES) return;
     // A skin window left open (after a level-up show) hides the start button: close it first.
     if (!find_shown(START_BUTTON) && find_shown(SKIN_WINDOW) && click_if_shown(SKIN_BUTTON)) return;
+    if (policy_ != ePolicy::kIdle) {
+        if (const auto shop_click = BotShopper::next_click()) {
+            // A press that cannot be made (a hidden or disabled widget) ends the shopping, so
+            // the run still starts.
+            if (click_if_shown(shop_click->c_str())) return;
+        }
+    }
     if (click_if_shown(START_BUTTON)) lobby_frames_ = 0;
 }
 

@@ -3,6 +3,8 @@
 // buttons by path — and reads the game's state to decide when: it presses start in the lobby,
 // taps the gear gauge in the perfect zone (ok: as soon as the gauge runs; idle: never), steers
 // the boat level in the air (perfect only), collects every payout and plays run after run.
+// Between runs, perfect and ok spend their gold by one fixed rule (BotShopper): accept the
+// first-boost offer, then buy the cheapest affordable upgrade until none is affordable.
 #pragma once
 
 #include <cstdint>

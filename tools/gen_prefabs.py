@@ -10,6 +10,8 @@ import math
 import os
 import sys
 
+import prefabs_shop
+
 ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "resources")
 
 # Physics content (reasons in docs/physics-tuning.md).
@@ -515,6 +517,7 @@ def main():
         road(row["prefab"], i)
     course_water()
     effects()
+    prefabs_shop.write_all(write)
 
 
 if __name__ == "__main__":

@@ -29,6 +29,7 @@ import sys
 import zlib
 
 import sprites_skins
+import sprites_shop
 
 # ---------------------------------------------------------------------------------------------
 # 1. PNG output
@@ -1055,6 +1056,7 @@ def hud_sprites():
     from sprites_dialogs import dialog_sprites
     for name, art in dialog_sprites():
         add(name, art)
+    s.extend(sprites_shop.shop_sprites(sys.modules[__name__]))
     return s
 
 

@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
-# Regenerates docs/screenshots/{lobby,gauge,flight,result,level_up,skin_window}.png: the perfect player's first run
-# in a 720x1280 window on a private Xvfb server with Mesa's software renderer, fixed seed, fresh
+# Regenerates docs/screenshots/{lobby,gauge,flight,result,offer,shop,level_up,skin_window}.png:
+# the perfect player's first three runs in a 720x1280 window on a private Xvfb server with Mesa's
+# software renderer, fixed seed, fresh
 # data folder, debug overlay off. The result screen is shot while the player reads the payout,
-# before collecting it. A window run paces to real time, so the run takes a shot every few frames
+# before collecting it; the first-boost offer in the second lobby visit, before the player takes
+# it; the shop in the third, while the player buys. A window run paces to real time, so the run takes a shot every few frames
 # and the run's own event log picks the shot in the middle of each phase.
 #   tools/take_screenshots.sh [preset]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${1:-release}"
 binary="build/$preset/skiffrun"
-frames=1400  # the first run's result screen shows near frame 1100 at 50 fps
+frames=2900  # the third lobby visit ends near frame 2700 at 50 fps
 every=5
 . tools/lib/private_xvfb.sh
 start_private_xvfb "$binary" "$preset"
@@ -27,10 +29,15 @@ import json, os, shutil, sys
 
 work, frames, every = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
 first = {}
+visits = []  # (entered, left) frames of each lobby visit
 for line in open(os.path.join(work, "events.jsonl")):
     e = json.loads(line)
     key = e["state"] if e["event"] == "state" else e["event"]
     first.setdefault(key, e["frame"])
+    if key == "kReady":
+        visits.append([e["frame"], frames + 1])
+    elif key == "kStart" and visits:
+        visits[-1][1] = e["frame"]
 
 def middle_shot(start, end, lead=0):
     # A shot at loop frame F shows the game after event-log frame F + 1; the ends are left out.
@@ -52,6 +59,20 @@ for name, (start, end) in phases.items():
     if start not in first:
         sys.exit(f"the run never reached {start}")
     f = middle_shot(start, end, leads.get(name, 0))
+    shutil.copyfile(os.path.join(work, f"shot-{f}.png"), f"docs/screenshots/{name}.png")
+    print(f"docs/screenshots/{name}.png: frame {f}")
+
+# The offer is up from a visit's first frame until the player's first click, 25 frames in; the
+# shop is shot a few purchases into the third visit.
+picks = {"offer": (1, 10), "shop": (2, 45)}
+for name, (visit, after) in picks.items():
+    if len(visits) <= visit:
+        sys.exit(f"the run never reached lobby visit {visit + 1}")
+    begin, end = visits[visit]
+    inside = [f for f in range(0, frames, every) if begin + after <= f <= end - 2]
+    if not inside:
+        sys.exit(f"no shot in lobby visit {visit + 1}")
+    f = inside[0]
     shutil.copyfile(os.path.join(work, f"shot-{f}.png"), f"docs/screenshots/{name}.png")
     print(f"docs/screenshots/{name}.png: frame {f}")
 PY

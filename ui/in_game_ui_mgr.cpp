@@ -1,6 +1,6 @@
 // The UI hub: panel switches by session state, the safe-area layout, the current-run gauge and
-// the back-key chain. Panels that are not built yet (upgrade shop, forced upgrade) stay empty
-// references and their steps are skipped.
+// the back-key chain. Panels of later work (ranking, more games) stay empty references and
+// their steps are skipped.
 #include "ui/in_game_ui_mgr.h"
 
 #include <functional>
@@ -21,12 +21,14 @@
 #include "sim/cam_script.h"
 #include "ui/boat_select_ui.h"
 #include "ui/cheat_ui.h"
+#include "ui/force_boost_upgrade_ui.h"
 #include "ui/pause_dlg.h"
 #include "ui/quit_dlg.h"
 #include "ui/result_ui.h"
 #include "ui/review_dlg.h"
 #include "ui/setting_dlg.h"
 #include "ui/top_pannel_ui.h"
+#include "ui/upgrade_contents_ui.h"
 
 namespace {
 
@@ -65,7 +67,9 @@ void InGameUIMgr::describe(eng::FieldList<InGameUIMgr>& f) {
         .add("setting_dlg_", &InGameUIMgr::setting_dlg_)
         .add("cheat_", &InGameUIMgr::cheat_)
         .add("btn_setting_", &InGameUIMgr::btn_setting_)
-        .add("btn_pause_", &InGameUIMgr::btn_pause_);
+        .add("btn_pause_", &InGameUIMgr::btn_pause_)
+        .add("up_contents_", &InGameUIMgr::up_contents_)
+        .add("force_upgrade_ui_", &InGameUIMgr::force_upgrade_ui_);
 }
 
 void InGameUIMgr::awake() {
@@ -147,11 +151,13 @@ void InGameUIMgr::on_loading_state() {
 
 void InGameUIMgr::on_ready_state() {
     if (top_) top_->update_info();
-    // The upgrade panel opens here (unless the skin window is open) once it exists.
+    // The skin window, once it exists, keeps the panel shut while it is open.
+    if (up_contents_) up_contents_->show_contents();
 }
 
 void InGameUIMgr::on_start_state() {
     if (gear_ui_) gear_ui_->show_gear(true);
+    if (up_contents_) up_contents_->hide_contents();
     set_visible(btn_start_.get(), false);
 }
 
@@ -200,11 +206,14 @@ void InGameUIMgr::show_offline_reward(int64_t gold) {
 }
 
 void InGameUIMgr::show_force_upgrade() {
-    // Switches the shop to its boost tab and opens the forced upgrade once both exist.
+    if (up_contents_) up_contents_->on_btn_tab(static_cast<int>(eUpgradeContents::kBoost));
+    if (force_upgrade_ui_) force_upgrade_ui_->show_ui();
 }
 
 void InGameUIMgr::update_top_ui_info() {
     if (top_) top_->update_info();
+    // A payout may have made an upgrade affordable.
+    if (up_contents_) up_contents_->refresh_if_shown();
 }
 
 void InGameUIMgr::on_setting_open(bool /*open*/) {}

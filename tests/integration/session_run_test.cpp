@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -94,6 +95,25 @@ int64_t saved_gold(const std::filesystem::path& data) {
     return fields.empty() ? -1 : std::stoll(fields[0]);
 }
 
+// Gold the built-in player spent in the shop: each "Game_Upgrade" buys the next level of its
+// kind at the shipped ladder's price, from level 0 (a new player).
+int64_t spent_on_upgrades(const Session& s) {
+    const std::filesystem::path tables =
+        std::filesystem::path(SKIFFRUN_TEST_DIR) / ".." / "resources" / "Json";
+    const std::map<std::string, std::string> files = {{"kSpeed", "JSONlv_speed.json"},
+                                                      {"kBoost", "JSONlv_boost.json"},
+                                                      {"kBounce", "JSONlv_bounce.json"},
+                                                      {"kOfflineGold", "JSONlv_offline.json"}};
+    std::map<std::string, int> level;
+    int64_t spent = 0;
+    for (const Json& e : s.named("Game_Upgrade")) {
+        const std::string kind = e["params"]["Upgrade"];
+        std::ifstream in(tables / files.at(kind));
+        spent += Json::parse(in).at(level[kind]++).at("gold_cost").get<int64_t>();
+    }
+    return spent;
+}
+
 int balanced_landings(const Session& s, size_t from, size_t to) {
     int n = 0;
     for (size_t i = from; i < to && i < s.events.size(); ++i) {
@@ -132,7 +152,9 @@ TEST(SessionRun, APerfectPlayerGoesThroughEveryStateAndReplaysExactly) {
     const Json& exit = s.exit();
     EXPECT_EQ(exit["event"], "exit");
     EXPECT_EQ(exit["frame"], 6000);
-    EXPECT_GE(exit["gold"].get<int64_t>(), 1000);
+    // The welcome gold is spent in the shop between runs; what is left is saved.
+    EXPECT_GE(exit["gold"].get<int64_t>() + spent_on_upgrades(s), 1000);
+    EXPECT_FALSE(s.named("Game_Upgrade").empty());
     EXPECT_EQ(saved_gold(dir / "a"), exit["gold"].get<int64_t>());
 
     const Session again = play(dir / "b", dir / "b.jsonl", "perfect", 6000);
@@ -152,25 +174,31 @@ TEST(SessionRun, TheFirstRunPaysTheWelcomeGoldTheNextPaysByDistanceAndANewBestLe
     EXPECT_EQ(saved_gold(data), gold1);
     EXPECT_EQ(first.exit()["player_lv"], 0);
 
-    // A longer second run in the same folder beats it and passes the first level (300 m).
+    // A longer second run in the same folder, after the player has spent the welcome gold in
+    // the shop, beats it and passes the first level (300 m). The session ends early in the next
+    // run, after the player has shopped again and before that run pays anything.
     const Session second =
-        play(data, dir / "2.jsonl", "perfect", 1300, {"--dump-ui", (dir / "ui").string()});
+        play(data, dir / "2.jsonl", "perfect", 1800, {"--dump-ui", (dir / "ui").string()});
     ASSERT_EQ(second.run.exit_code, 0) << second.run.err;
     ASSERT_EQ(second.named("High_Score").size(), 1u);
     const float best = second.exit()["best_dist"];
     ASSERT_GT(best, 300.0f);
     const size_t choice = second.first("Result_Choice");
-    const int64_t paid = second.exit()["gold"].get<int64_t>() - gold1;
+    ASSERT_FALSE(second.named("Game_Upgrade").empty());
+    ASSERT_LT(second.first("Game_Upgrade"), second.first("Game_Start"));
+    const int64_t paid = second.exit()["gold"].get<int64_t>() - gold1 + spent_on_upgrades(second);
     // Level 0's gold bonus is 0 %; level-0 landings pay 100 each.
     EXPECT_EQ(paid, Formula::gold_by_dist(0, best) + 100 * balanced_landings(second, 0, choice));
-    EXPECT_EQ(second.exit()["player_lv"], 1);
+    const int level = second.exit()["player_lv"];
+    EXPECT_GE(level, 1);
     // Level 0's reward skin (2) is owned and saved.
     const auto game = record_fields(data / "game_0.bytes");
     ASSERT_GE(game.size(), 8u);
-    EXPECT_EQ(game[7], "Skin|2|1|2");
+    EXPECT_EQ(game[7].rfind("Skin|", 0), 0u) << game[7];
+    EXPECT_NE((game[7] + "|").find("|2|"), std::string::npos) << game[7];
     EXPECT_EQ(second.count_param(
                   "High_Score", "Level_Dist",
-                  "1:" +
+                  std::to_string(level) + ":" +
                       [&] {
                           std::ostringstream o;
                           o.setf(std::ios::fixed);

@@ -40,8 +40,8 @@ TEST_F(InGameUIMgrTest, SceneWiresTheHubAndTheTapAreaTakesOnlyTapsBesideTheButto
         eng::Input::pointer_up(1, at);
         frame();
     };
-    // The start button's centre: 240 above the bottom, 150 high.
-    const glm::vec2 start_centre{360.0f, 240.0f + 75.0f};
+    // The start button's centre: 410 above the bottom (over the upgrade panel), 130 high.
+    const glm::vec2 start_centre{360.0f, 410.0f + 65.0f};
     touch(start_centre);
     EXPECT_EQ(taps, 0);
     EXPECT_EQ(session_->game_state(), eGameState::kPlay);  // kStart, then kPlay a frame later
