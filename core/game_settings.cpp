@@ -8,7 +8,7 @@ void GameSettings::declare_keys() {
         "net_url",
         "config_host",
         "cs_mail",
-        "package_id",
+        "store_package_id",
         // publisher SDK account
         "publisher_app_id",
         "publisher_app_key",
@@ -25,6 +25,7 @@ void GameSettings::declare_keys() {
         "achievement_ids",
         // developer aids
         "bot_ads",
+        "bot_shop",
         "cheat_panel",
     });
 }

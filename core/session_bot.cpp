@@ -9,6 +9,7 @@
 #include "engine/app/frame.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
+#include "engine/platform/settings.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
@@ -102,11 +103,19 @@ void SessionBot::step() {
     }
 }
 
+SessionBot::SessionBot(ePolicy policy)
+    : policy_(policy),
+      shops_(policy != ePolicy::kIdle && eng::Settings::get(SHOP_SETTING) != "0") {}
+
 void SessionBot::step_lobby() {
     if (++lobby_frames_ < LOBBY_WAIT_FRAMES) return;
     // A skin window left open (after a level-up show) hides the start button: close it first.
-    if (!find_shown(START_BUTTON) && find_shown(SKIN_WINDOW) && click_if_shown(SKIN_BUTTON)) return;
-    if (policy_ != ePolicy::kIdle) {
+    if (!find_shown(START_BUTTON) && find_shown(SKIN_WINDOW) && click_if_shown(SKIN_BUTTON)) {
+        // Then a look at the lobby it uncovered, long enough for a due offer to come up.
+        lobby_frames_ = LOBBY_WAIT_FRAMES - LOBBY_UNCOVERED_WAIT_FRAMES;
+        return;
+    }
+    if (shops_) {
         if (const auto shop_click = BotShopper::next_click()) {
             // A press that cannot be made (a hidden or disabled widget) ends the shopping, so
             // the run still starts.

@@ -5,6 +5,7 @@
 // the boat level in the air (perfect only), collects every payout and plays run after run.
 // Between runs, perfect and ok spend their gold by one fixed rule (BotShopper): accept the
 // first-boost offer, then buy the cheapest affordable upgrade until none is affordable.
+// `--set bot_shop=0` keeps the gold unspent, for runs that study something else.
 #pragma once
 
 #include <cstdint>
@@ -21,7 +22,8 @@ public:
     static constexpr const char* SKIN_BUTTON = "Canvas/Lobby/btn_boat_select";
     static constexpr const char* SKIN_WINDOW = "Canvas/BoatSelect/window";
     static constexpr const char* RESULT_COLLECT_BUTTON = "Canvas/Result/panel/btn_collect";
-    static constexpr int LOBBY_WAIT_FRAMES = 25;   // a person looks at the lobby first
+    static constexpr int LOBBY_WAIT_FRAMES = 25;            // a person looks at the lobby first
+    static constexpr int LOBBY_UNCOVERED_WAIT_FRAMES = 60;  // after closing a window over it
     static constexpr int RESULT_READ_FRAMES = 40;  // and reads a payout before collecting it
     static constexpr int CLICK_PAUSE_FRAMES = 10;  // after a click, its screen has time to react
     static constexpr int OK_TAP_DELAY_FRAMES = 5;  // frames of gauge before an early tap
@@ -32,7 +34,9 @@ public:
     // Nothing for an unknown policy name.
     static std::optional<ePolicy> parse(std::string_view name);
 
-    explicit SessionBot(ePolicy policy) : policy_(policy) {}
+    static constexpr const char* SHOP_SETTING = "bot_shop";  // "0": never shops
+
+    explicit SessionBot(ePolicy policy);
     SessionBot(const SessionBot&) = delete;
     SessionBot& operator=(const SessionBot&) = delete;
     ~SessionBot();
@@ -53,6 +57,7 @@ private:
     bool click_if_shown(const char* path);
 
     ePolicy policy_;
+    bool shops_;
     int hook_ = 0;
     int lobby_frames_ = 0;
     int result_frames_ = 0;

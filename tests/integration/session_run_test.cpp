@@ -178,7 +178,7 @@ TEST(SessionRun, TheFirstRunPaysTheWelcomeGoldTheNextPaysByDistanceAndANewBestLe
     // the shop, beats it and passes the first level (300 m). The session ends early in the next
     // run, after the player has shopped again and before that run pays anything.
     const Session second =
-        play(data, dir / "2.jsonl", "perfect", 1800, {"--dump-ui", (dir / "ui").string()});
+        play(data, dir / "2.jsonl", "perfect", 2100, {"--dump-ui", (dir / "ui").string()});
     ASSERT_EQ(second.run.exit_code, 0) << second.run.err;
     ASSERT_EQ(second.named("High_Score").size(), 1u);
     const float best = second.exit()["best_dist"];

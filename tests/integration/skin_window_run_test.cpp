@@ -31,17 +31,11 @@ std::vector<Json> read_lines(const fs::path& file) {
 
 RunResult play(const fs::path& data, const fs::path& out, int frames,
                std::vector<std::string> extra) {
-    std::vector<std::string> args = {"--headless",
-                                     "--frames",
-                                     std::to_string(frames),
-                                     "--data-dir",
-                                     data.string(),
-                                     "--seed",
-                                     "11",
-                                     "--events",
-                                     (out / "events.jsonl").string(),
-                                     "--dump-ui",
-                                     (out / "ui.jsonl").string()};
+    std::vector<std::string> args = {
+        "--headless", "--frames", std::to_string(frames), "--data-dir", data.string(), "--seed",
+        "11", "--events", (out / "events.jsonl").string(), "--dump-ui", (out / "ui.jsonl").string(),
+        // unspent gold keeps the runs, and so the skins won, fixed
+        "--set", "bot_shop=0"};
     args.insert(args.end(), extra.begin(), extra.end());
     fs::create_directories(out);
     return run_skiffrun(args);

@@ -72,7 +72,9 @@ Played play(const fs::path& dir, const std::string& bot, int frames) {
     Played p;
     p.run = run_skiffrun({"--headless", "--frames", std::to_string(frames), "--data-dir",
                           (dir / "data").string(), "--events", events.string(), "--seed", "11",
-                          "--bot", bot, "--dump-ui", ui.string()});
+                          "--bot", bot, "--dump-ui", ui.string(),
+                          // the records under test, not what the shop would make of them
+                          "--set", "bot_shop=0"});
     std::ifstream in(events);
     for (std::string line; std::getline(in, line);) {
         if (!line.empty()) p.events.push_back(Json::parse(line));
