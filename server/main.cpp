@@ -1,0 +1,37 @@
+// skiffrun-server: the reference game server for the ranking.
+#include <cstdio>
+
+#include "rank_server.h"
+#include "rank_store_factory.h"
+#include "server_options.h"
+
+int main(int argc, char** argv) {
+    bool help = false;
+    std::string error;
+    const std::optional<ServerOptions> options = ServerOptions::parse(argc, argv, help, error);
+    if (help) {
+        std::fputs(ServerOptions::usage().c_str(), stdout);
+        return 0;
+    }
+    if (!options) {
+        std::fprintf(stderr, "skiffrun-server: %s\n%s", error.c_str(),
+                     ServerOptions::usage().c_str());
+        return 2;
+    }
+    const std::unique_ptr<RankStore> store = RankStoreFactory::open(options->store, error);
+    if (!store) {
+        std::fprintf(stderr, "skiffrun-server: %s\n", error.c_str());
+        return 1;
+    }
+    RankServer server(*store, *options);
+    if (!server.bind(error)) {
+        std::fprintf(stderr, "skiffrun-server: %s\n", error.c_str());
+        return 1;
+    }
+    // Tests and scripts read the port from this line when they asked for any free port.
+    std::printf("skiffrun-server: listening on http://%s:%d%s with %s\n",
+                options->bind_address.c_str(), server.port(), options->path.c_str(),
+                options->store.c_str());
+    std::fflush(stdout);
+    return server.run() ? 0 : 1;
+}
