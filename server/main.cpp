@@ -1,11 +1,31 @@
 // skiffrun-server: the reference game server for the ranking.
+#include <signal.h>
+
 #include <cstdio>
+#include <thread>
 
 #include "rank_server.h"
 #include "rank_store_factory.h"
 #include "server_options.h"
 
+namespace {
+
+// SIGINT and SIGTERM stop the server cleanly, so the store closes its file or connections.
+sigset_t stop_signals() {
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGINT);
+    sigaddset(&set, SIGTERM);
+    return set;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    // Blocked before any thread starts, so only the waiter below receives them.
+    const sigset_t signals = stop_signals();
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+
     bool help = false;
     std::string error;
     const std::optional<ServerOptions> options = ServerOptions::parse(argc, argv, help, error);
@@ -33,5 +53,14 @@ int main(int argc, char** argv) {
                 options->bind_address.c_str(), server.port(), options->path.c_str(),
                 options->store.c_str());
     std::fflush(stdout);
-    return server.run() ? 0 : 1;
+    std::thread waiter([&server, signals] {
+        int signal = 0;
+        sigwait(&signals, &signal);
+        server.stop();
+    });
+    const bool served = server.run();
+    // A loop that ended by itself leaves the waiter blocked: wake it.
+    pthread_kill(waiter.native_handle(), SIGTERM);
+    waiter.join();
+    return served ? 0 : 1;
 }

@@ -18,6 +18,7 @@ public:
     // Serves until stop(); false if the server could not run.
     bool run();
     void stop() { server_.stop(); }
+    bool running() const { return server_.is_running(); }
 
 private:
     void serve_form(const httplib::Request& request, httplib::Response& response) const;
