@@ -31,6 +31,8 @@ RankServer::RankServer(RankStore& store, ServerOptions options)
     server_.set_keep_alive_timeout(KEEP_ALIVE_SECONDS);
     server_.set_read_timeout(READ_TIMEOUT_SECONDS);
     server_.set_payload_max_length(options_.max_body_bytes);
+    // Answers are small: waiting to coalesce them only adds latency.
+    server_.set_tcp_nodelay(true);
 
     const std::string pattern = literal_pattern(options_.path);
     server_.Post(pattern, [this](const httplib::Request& request, httplib::Response& response) {

@@ -1,163 +1,104 @@
 #include "sqlite_rank_store.h"
 
-namespace {
-
-constexpr const char* SCHEMA = R"(
-PRAGMA journal_mode = WAL;
-PRAGMA synchronous = NORMAL;
-CREATE TABLE IF NOT EXISTS members (
-    board    TEXT    NOT NULL,
-    gsn      TEXT    NOT NULL,
-    nickname TEXT    NOT NULL,
-    country  TEXT    NOT NULL,
-    centi    INTEGER NOT NULL,
-    PRIMARY KEY (board, gsn)
-) WITHOUT ROWID;
-CREATE INDEX IF NOT EXISTS members_by_best ON members (board, centi DESC, gsn DESC);
-)";
-
-// The best only rises; the nickname follows the latest report; the country stays as first
-// recorded.
-constexpr const char* UPSERT_SQL = R"(
-INSERT INTO members (board, gsn, nickname, country, centi) VALUES (?1, ?2, ?3, ?4, ?5)
-ON CONFLICT (board, gsn) DO UPDATE SET nickname = excluded.nickname,
-                                       centi = MAX(centi, excluded.centi)
-RETURNING centi)";
-
-constexpr const char* TOP_SQL = R"(
-SELECT gsn, nickname, country, centi FROM members WHERE board = ?1
-ORDER BY centi DESC, gsn DESC LIMIT ?2)";
-
-constexpr const char* MEMBER_SQL =
-    "SELECT gsn, nickname, country, centi FROM members WHERE board = ?1 AND gsn = ?2";
-
-constexpr const char* AHEAD_SQL = R"(
-SELECT COUNT(*) FROM members
-WHERE board = ?1 AND (centi > ?2 OR (centi = ?2 AND gsn > ?3)))";
-
-constexpr int BUSY_TIMEOUT_MS = 5000;  // another process holding the file
-
-MemberRecord read_member(const SqliteStatement& row) {
-    return {row.column_text(0), row.column_text(1), row.column_text(2), row.column_int(3)};
-}
-
-// Resets the statement however the caller leaves the scope.
-class StatementRun {
-public:
-    explicit StatementRun(SqliteStatement& stmt) : stmt_(stmt) {}
-    ~StatementRun() { stmt_.reset(); }
-    StatementRun(const StatementRun&) = delete;
-    StatementRun& operator=(const StatementRun&) = delete;
-    SqliteStatement& operator*() { return stmt_; }
-    SqliteStatement* operator->() { return &stmt_; }
-
-private:
-    SqliteStatement& stmt_;
-};
-
-}  // namespace
-
 std::unique_ptr<SqliteRankStore> SqliteRankStore::open(const std::string& path,
                                                        std::string& error) {
-    std::unique_ptr<SqliteRankStore> store(new SqliteRankStore());
-    if (!store->set_up(path, error)) return nullptr;
+    std::unique_ptr<SqliteRankStore> store(new SqliteRankStore(path));
+    store->writer_ = SqliteConnection::open(path, true, error);
+    if (!store->writer_) return nullptr;
+    store->write_thread_ = std::thread([s = store.get()] { s->write_loop(); });
     return store;
 }
 
 SqliteRankStore::~SqliteRankStore() {
-    sqlite3_close_v2(db_);
-}
-
-bool SqliteRankStore::set_up(const std::string& path, std::string& error) {
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-    if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
-        error = "cannot open " + path + ": " + last_error();
-        return false;
+    {
+        std::lock_guard lock(queue_mutex_);
+        stopping_ = true;
     }
-    sqlite3_busy_timeout(db_, BUSY_TIMEOUT_MS);
-    char* message = nullptr;
-    if (sqlite3_exec(db_, SCHEMA, nullptr, nullptr, &message) != SQLITE_OK) {
-        error = "cannot set up " + path + ": " + (message ? message : last_error());
-        sqlite3_free(message);
-        return false;
-    }
-    if (!upsert_.prepare(db_, UPSERT_SQL) || !top_.prepare(db_, TOP_SQL) ||
-        !member_.prepare(db_, MEMBER_SQL) || !ahead_.prepare(db_, AHEAD_SQL)) {
-        error = "cannot prepare statements on " + path + ": " + last_error();
-        return false;
-    }
-    return true;
-}
-
-std::string SqliteRankStore::last_error() const {
-    return db_ ? sqlite3_errmsg(db_) : "out of memory";
+    queue_ready_.notify_one();
+    if (write_thread_.joinable()) write_thread_.join();
 }
 
 StoreResult<int64_t> SqliteRankStore::report_best(const std::string& board,
                                                   const BestReport& report) {
-    std::lock_guard lock(mutex_);
-    StatementRun run(upsert_);
-    if (!run->bind(1, board) || !run->bind(2, report.gsn) || !run->bind(3, report.nickname) ||
-        !run->bind(4, report.new_member_country) || !run->bind(5, report.centi)) {
-        return {std::nullopt, "cannot bind the report: " + last_error()};
+    PendingReport pending{board, report, {}};
+    std::future<StoreResult<int64_t>> done = pending.done.get_future();
+    {
+        std::lock_guard lock(queue_mutex_);
+        if (stopping_) return {std::nullopt, "the store is closing"};
+        queue_.push_back(&pending);
     }
-    if (run->step() != SQLITE_ROW)
-        return {std::nullopt, "cannot store the report: " + last_error()};
-    const int64_t best = run->column_int(0);
-    // RETURNING hands the row over before the statement finishes; the write lands at DONE.
-    if (run->step() != SQLITE_DONE) {
-        return {std::nullopt, "cannot store the report: " + last_error()};
-    }
-    return {best, ""};
+    queue_ready_.notify_one();
+    return done.get();
 }
 
-bool SqliteRankStore::read_own(const std::string& board, const std::string& gsn, RankList& list) {
-    StatementRun member(member_);
-    if (!member->bind(1, board) || !member->bind(2, gsn)) return false;
-    const int found = member->step();
-    if (found == SQLITE_DONE) return true;
-    if (found != SQLITE_ROW) return false;
-    list.own_centi = member->column_int(3);
-
-    StatementRun ahead(ahead_);
-    if (!ahead->bind(1, board) || !ahead->bind(2, list.own_centi) || !ahead->bind(3, gsn)) {
-        return false;
+void SqliteRankStore::write_loop() {
+    std::vector<PendingReport*> batch;
+    for (;;) {
+        {
+            std::unique_lock lock(queue_mutex_);
+            queue_ready_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+            if (queue_.empty()) return;  // stopping, and nothing left to write
+            const size_t take = std::min(queue_.size(), MAX_BATCH);
+            batch.assign(queue_.begin(), queue_.begin() + static_cast<long>(take));
+            queue_.erase(queue_.begin(), queue_.begin() + static_cast<long>(take));
+        }
+        write_batch(batch);
     }
-    if (ahead->step() != SQLITE_ROW) return false;
-    list.own_rank = ahead->column_int(0) + 1;
-    return true;
 }
 
-bool SqliteRankStore::read_top(const std::string& board, int count, RankList& list) {
-    StatementRun top(top_);
-    if (!top->bind(1, board) || !top->bind(2, int64_t{count})) return false;
-    int code = SQLITE_ROW;
-    while ((code = top->step()) == SQLITE_ROW) {
-        const auto rank = static_cast<int64_t>(list.top.size()) + 1;
-        list.top.push_back({rank, read_member(*top)});
+// One transaction for the batch; a report is answered only after its commit.
+void SqliteRankStore::write_batch(std::vector<PendingReport*>& batch) {
+    std::vector<StoreResult<int64_t>> results;
+    results.reserve(batch.size());
+    if (!writer_->exec("BEGIN IMMEDIATE")) {
+        const std::string error = "cannot start a write: " + writer_->last_error();
+        for (PendingReport* pending : batch) pending->done.set_value({std::nullopt, error});
+        return;
     }
-    return code == SQLITE_DONE;
+    for (PendingReport* pending : batch) {
+        results.push_back(writer_->upsert(pending->board, pending->report));
+    }
+    if (!writer_->exec("COMMIT")) {
+        const std::string error = "cannot commit the reports: " + writer_->last_error();
+        writer_->exec("ROLLBACK");
+        for (StoreResult<int64_t>& result : results) result = {std::nullopt, error};
+    }
+    for (size_t i = 0; i < batch.size(); ++i) batch[i]->done.set_value(std::move(results[i]));
+}
+
+std::unique_ptr<SqliteConnection> SqliteRankStore::acquire_reader(std::string& error) {
+    {
+        std::lock_guard lock(readers_mutex_);
+        if (!readers_.empty()) {
+            std::unique_ptr<SqliteConnection> reader = std::move(readers_.back());
+            readers_.pop_back();
+            return reader;
+        }
+    }
+    return SqliteConnection::open(path_, false, error);
+}
+
+void SqliteRankStore::release_reader(std::unique_ptr<SqliteConnection> reader) {
+    std::lock_guard lock(readers_mutex_);
+    readers_.push_back(std::move(reader));
 }
 
 StoreResult<RankList> SqliteRankStore::rank_list(const std::string& board, const std::string& gsn,
                                                  int count) {
-    std::lock_guard lock(mutex_);
-    RankList list;
-    if (!read_own(board, gsn, list) || !read_top(board, count, list)) {
-        return {std::nullopt, "cannot read the ranking: " + last_error()};
-    }
-    return {std::move(list), ""};
+    std::string error;
+    std::unique_ptr<SqliteConnection> reader = acquire_reader(error);
+    if (!reader) return {std::nullopt, error};
+    StoreResult<RankList> list = reader->rank_list(board, gsn, count);
+    release_reader(std::move(reader));
+    return list;
 }
 
 StoreResult<std::optional<MemberRecord>> SqliteRankStore::find_member(const std::string& board,
                                                                       const std::string& gsn) {
-    std::lock_guard lock(mutex_);
-    StatementRun member(member_);
-    if (!member->bind(1, board) || !member->bind(2, gsn)) {
-        return {std::nullopt, "cannot bind the query: " + last_error()};
-    }
-    const int code = member->step();
-    if (code == SQLITE_DONE) return {std::optional<MemberRecord>(), ""};
-    if (code != SQLITE_ROW) return {std::nullopt, "cannot read the member: " + last_error()};
-    return {std::optional<MemberRecord>(read_member(*member)), ""};
+    std::string error;
+    std::unique_ptr<SqliteConnection> reader = acquire_reader(error);
+    if (!reader) return {std::nullopt, error};
+    StoreResult<std::optional<MemberRecord>> found = reader->find(board, gsn);
+    release_reader(std::move(reader));
+    return found;
 }

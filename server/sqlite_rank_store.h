@@ -1,16 +1,22 @@
 #pragma once
-// The embedded store: one SQLite file, created on first use, no set-up.
-#include <sqlite3.h>
-
+// The embedded store: one SQLite file, created on first use, no set-up. Reports from all
+// worker threads go to one writer thread that commits them in batches (one commit for many
+// reports); list queries read beside it on their own connections.
+#include <condition_variable>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "rank_store.h"
-#include "sqlite_statement.h"
+#include "sqlite_connection.h"
 
 class SqliteRankStore : public RankStore {
 public:
+    static constexpr size_t MAX_BATCH = 512;  // reports in one transaction
+
     // Opens (or creates) the database file; nullptr with the reason in `error` on failure.
     static std::unique_ptr<SqliteRankStore> open(const std::string& path, std::string& error);
     ~SqliteRankStore() override;
@@ -22,18 +28,27 @@ public:
                                                          const std::string& gsn) override;
 
 private:
-    SqliteRankStore() = default;
-    bool set_up(const std::string& path, std::string& error);
-    std::string last_error() const;
-    // Own best and rank of one member; rank 0 when it has no entry. Caller holds mutex_.
-    bool read_own(const std::string& board, const std::string& gsn, RankList& list);
-    bool read_top(const std::string& board, int count, RankList& list);
+    struct PendingReport {
+        const std::string& board;
+        const BestReport& report;
+        std::promise<StoreResult<int64_t>> done;
+    };
 
-    sqlite3* db_ = nullptr;
-    // One connection, one writer at a time: SQLite serialises writes anyway.
-    std::mutex mutex_;
-    SqliteStatement upsert_;
-    SqliteStatement top_;
-    SqliteStatement member_;
-    SqliteStatement ahead_;
+    explicit SqliteRankStore(std::string path) : path_(std::move(path)) {}
+    void write_loop();
+    void write_batch(std::vector<PendingReport*>& batch);
+    std::unique_ptr<SqliteConnection> acquire_reader(std::string& error);
+    void release_reader(std::unique_ptr<SqliteConnection> reader);
+
+    std::string path_;
+    std::unique_ptr<SqliteConnection> writer_;
+
+    std::mutex queue_mutex_;
+    std::condition_variable queue_ready_;
+    std::vector<PendingReport*> queue_;
+    bool stopping_ = false;
+    std::thread write_thread_;
+
+    std::mutex readers_mutex_;
+    std::vector<std::unique_ptr<SqliteConnection>> readers_;
 };
