@@ -1,6 +1,8 @@
 // skiffrun-server: the reference game server for the ranking.
 #include <signal.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <thread>
 
@@ -53,13 +55,19 @@ int main(int argc, char** argv) {
                 options->bind_address.c_str(), server.port(), options->path.c_str(),
                 options->store.c_str());
     std::fflush(stdout);
-    std::thread waiter([&server, signals] {
+    std::atomic<bool> done{false};
+    std::thread waiter([&server, &done, signals] {
         int signal = 0;
         sigwait(&signals, &signal);
-        server.stop();
+        // A stop that comes before the loop runs is lost: repeat until the loop has ended.
+        while (!done) {
+            server.stop();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
     });
     const bool served = server.run();
-    // A loop that ended by itself leaves the waiter blocked: wake it.
+    done = true;
+    // A loop that ended by itself leaves the waiter in sigwait: wake it.
     pthread_kill(waiter.native_handle(), SIGTERM);
     waiter.join();
     return served ? 0 : 1;

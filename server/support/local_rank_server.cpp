@@ -1,7 +1,5 @@
 #include "local_rank_server.h"
 
-#include <chrono>
-
 #include "rank_store_factory.h"
 
 std::unique_ptr<LocalRankServer> LocalRankServer::start(ServerOptions options, std::string& error) {
@@ -12,16 +10,16 @@ std::unique_ptr<LocalRankServer> LocalRankServer::start(ServerOptions options, s
     options.port = 0;
     local->server_ = std::make_unique<RankServer>(*local->store_, options);
     if (!local->server_->bind(error)) return nullptr;
-    local->thread_ = std::thread([server = local->server_.get()] { server->run(); });
-    // stop() only reaches a loop that runs, so the server is handed over running.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!local->server_->running() && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    if (!local->server_->running()) {
+    local->thread_ = std::thread([l = local.get()] {
+        l->server_->run();
+        l->finished_ = true;
+    });
+    // stop() only reaches a loop that runs, so the server is handed over running; the loop sets
+    // that flag first thing, or returns at once when it cannot run.
+    while (!local->server_->running() && !local->finished_) std::this_thread::yield();
+    if (local->finished_) {
+        local->thread_.join();
         error = "the server loop did not start";
-        local->thread_.detach();
-        local->server_.release();  // its thread may still use it
         return nullptr;
     }
     return local;

@@ -1,6 +1,7 @@
 #pragma once
 // A RankServer on a free loopback port, serving from a thread of this process; for tests and
 // load runs.
+#include <atomic>
 #include <memory>
 #include <string>
 #include <thread>
@@ -25,5 +26,6 @@ private:
 
     std::unique_ptr<RankStore> store_;
     std::unique_ptr<RankServer> server_;
+    std::atomic<bool> finished_{false};
     std::thread thread_;
 };
