@@ -5,4 +5,4 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./tools/build.sh release >/dev/null
-exec ./build/release/server/server_load_bench "${1:-both}" "${2:-32}"
+exec ./build/release/server/server_load_bench "${1:-both}" "${2:-16}"

@@ -79,6 +79,7 @@ bool send_job(httplib::Client& client, const Job& job, ClientLog& log) {
     }
     const httplib::Result result = client.Post("/", fields);
     if (!result || result->status != 200) {
+        if (log.failures >= 3) return false;  // the first few say why
         std::fprintf(stderr, "request failed: %s\n",
                      result ? result->body.c_str() : httplib::to_string(result.error()).c_str());
         return false;
@@ -183,7 +184,7 @@ bool run_store(const std::string& name, const std::string& spec, int clients) {
 
 int main(int argc, char** argv) {
     const std::string which = argc > 1 ? argv[1] : "both";
-    const int clients = argc > 2 ? std::clamp(std::atoi(argv[2]), 1, 128) : 32;
+    const int clients = argc > 2 ? std::clamp(std::atoi(argv[2]), 1, 128) : 16;
     std::printf(
         "| store | clients | requests | time | requests/s | report p50 / p99 | list p50 / p99 "
         "| failed | wrong bests |\n|---|---|---|---|---|---|---|---|---|\n");
