@@ -1,0 +1,156 @@
+#include "redis_process.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+#include "redis_connection.h"
+
+namespace {
+
+constexpr int START_ATTEMPTS = 3;  // another process may take the free port first
+constexpr auto READY_WAIT = std::chrono::seconds(10);
+constexpr auto POLL_STEP = std::chrono::milliseconds(20);
+constexpr auto STOP_WAIT = std::chrono::seconds(5);
+
+std::string find_in_path(const std::string& name) {
+    const char* path = std::getenv("PATH");
+    std::istringstream dirs(std::string(path ? path : "") + ":/usr/bin:/usr/sbin");
+    std::string dir;
+    while (std::getline(dirs, dir, ':')) {
+        const std::string candidate = dir + "/" + name;
+        if (!dir.empty() && access(candidate.c_str(), X_OK) == 0) return candidate;
+    }
+    return {};
+}
+
+// A loopback port nobody listens on right now.
+int free_loopback_port() {
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0) return 0;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    int port = 0;
+    if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+        getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
+        port = ntohs(address.sin_port);
+    }
+    close(fd);
+    return port;
+}
+
+}  // namespace
+
+std::unique_ptr<RedisProcess> RedisProcess::start(std::string& error) {
+    const std::string binary = find_in_path("redis-server");
+    if (binary.empty()) {
+        error =
+            "redis-server is not installed; the Redis tests need it "
+            "(tools/install-packages.sh installs the Debian package redis-server)";
+        return nullptr;
+    }
+    std::unique_ptr<RedisProcess> redis(new RedisProcess());
+    if (!redis->dir_.ok()) {
+        error = "cannot make a temporary directory for redis-server";
+        return nullptr;
+    }
+    for (int attempt = 0; attempt < START_ATTEMPTS; ++attempt) {
+        const int port = free_loopback_port();
+        if (port != 0 && redis->launch(binary, port, error) && redis->wait_until_ready(error)) {
+            return redis;
+        }
+        redis->terminate();
+    }
+    return nullptr;
+}
+
+bool RedisProcess::launch(const std::string& binary, int port, std::string& error) {
+    port_ = port;
+    const std::string log = (dir_.path() / "redis.log").string();
+    const std::vector<std::string> args = {binary,
+                                           "--port",
+                                           std::to_string(port),
+                                           "--bind",
+                                           "127.0.0.1",
+                                           "--save",
+                                           "",
+                                           "--appendonly",
+                                           "no",
+                                           "--dir",
+                                           dir_.path().string(),
+                                           "--daemonize",
+                                           "no",
+                                           "--protected-mode",
+                                           "yes"};
+    std::vector<char*> argv;
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+
+    pid_ = fork();
+    if (pid_ < 0) {
+        error = "cannot fork redis-server";
+        return false;
+    }
+    if (pid_ == 0) {
+        const int fd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (fd >= 0) {
+            dup2(fd, STDOUT_FILENO);
+            dup2(fd, STDERR_FILENO);
+        }
+        execv(binary.c_str(), argv.data());
+        _exit(127);
+    }
+    return true;
+}
+
+bool RedisProcess::wait_until_ready(std::string& error) {
+    const auto deadline = std::chrono::steady_clock::now() + READY_WAIT;
+    while (std::chrono::steady_clock::now() < deadline) {
+        int status = 0;
+        if (waitpid(pid_, &status, WNOHANG) == pid_) {
+            pid_ = -1;
+            error = "redis-server exited at start (see its log in " + dir_.path().string() + ")";
+            return false;
+        }
+        std::string ignored;
+        if (auto connection = RedisConnection::connect("127.0.0.1", port_, 500, ignored)) {
+            const auto replies = connection->pipeline({{"PING"}}, ignored);
+            if (!replies.empty() && replies[0]->type == REDIS_REPLY_STATUS) return true;
+        }
+        std::this_thread::sleep_for(POLL_STEP);
+    }
+    error = "redis-server did not answer within 10 s on port " + std::to_string(port_);
+    return false;
+}
+
+void RedisProcess::terminate() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    const auto deadline = std::chrono::steady_clock::now() + STOP_WAIT;
+    int status = 0;
+    while (waitpid(pid_, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, &status, 0);
+            break;
+        }
+        std::this_thread::sleep_for(POLL_STEP);
+    }
+    pid_ = -1;
+}
+
+RedisProcess::~RedisProcess() {
+    terminate();
+}
