@@ -322,25 +322,27 @@ def jump_board():
 
 
 def dist_marker():
-    # A flag hung over the middle of the course from a crossbar, so it is seen coming from afar.
-    post_x = ROAD_WIDTH / 2 - 3
+    # A low gate over the course: the camera rides 2.8 units up and the top panel hides what is
+    # much higher, so the banner sits at the camera's eye line and the BEST plaque beside it.
+    post_x = 10.5
+    banner_y = 3.2
     write("Prefab/dist_marker", {
         "name": "dist_marker",
         "children": [
-            *[mesh(f"post_{'l' if side < 0 else 'r'}", "cylinder", [side * post_x, 4.5, 0], [0.3, 4.5, 0.3], WHITE)
+            *[mesh(f"post_{'l' if side < 0 else 'r'}", "cylinder", [side * post_x, 2.5, 0], [0.25, 2.5, 0.25], WHITE)
               for side in (-1, 1)],
-            *[mesh(f"post_cap_{'l' if side < 0 else 'r'}", "sphere", [side * post_x, 9.1, 0], [0.7, 0.7, 0.7],
+            *[mesh(f"post_cap_{'l' if side < 0 else 'r'}", "sphere", [side * post_x, 5.1, 0], [0.55, 0.55, 0.55],
                    RAMP_YELLOW) for side in (-1, 1)],
-            mesh("crossbar", "box", [0, 8.8, 0], [post_x * 2, 0.25, 0.25], WHITE),
-            mesh("banner", "box", [0, 7.3, 0], [8.4, 2.6, 0.12], [0.1, 0.55, 0.95, 1]),
-            mesh("banner_hem", "box", [0, 5.9, 0], [8.4, 0.3, 0.14], WHITE),
-            *[mesh(f"pennant_{k}", "box", [-post_x + 2 + k * (post_x - 2) / 3, 8.3, 0], [0.9, 0.9, 0.08],
-                   RAMP_RED if k % 2 else RAMP_YELLOW, rot=[0, 0, 45]) for k in range(7) if k != 3],
+            mesh("crossbar", "box", [0, 4.8, 0], [post_x * 2, 0.2, 0.2], WHITE),
+            mesh("banner", "box", [0, banner_y, 0], [8.4, 2.6, 0.12], [0.1, 0.55, 0.95, 1]),
+            mesh("banner_hem", "box", [0, banner_y - 1.4, 0], [8.4, 0.3, 0.14], WHITE),
+            *[mesh(f"pennant_{k}", "box", [5.2 + k * 1.4, 4.4, 0], [0.6, 0.6, 0.08],
+                   RAMP_RED if k % 2 else RAMP_YELLOW, rot=[0, 0, 45]) for k in range(3)],
             # On the water below, a dotted line of floats.
             *[mesh(f"line_{k}", "sphere", [-ROAD_WIDTH / 2 + 2 + k * 4, 0.2, 0], [0.7, 0.5, 0.7],
                    RAMP_RED if k % 2 else WHITE) for k in range(10)],
-            world_text("font", "0M", [0, 7.3, -0.1], 48, [1, 1, 1, 1], scale=0.045),
-            {"name": "best", "active": False, "position": [0, 10.4, 0], "children": [
+            world_text("font", "0M", [0, banner_y, -0.1], 48, [1, 1, 1, 1], scale=0.045),
+            {"name": "best", "active": False, "position": [-7.2, banner_y, 0], "children": [
                 mesh("badge", "box", [0, 0, 0], [4.2, 1.5, 0.12], RAMP_YELLOW),
                 mesh("badge_edge", "box", [0, 0, 0.02], [4.6, 1.9, 0.1], RAMP_RED),
                 mesh("star_l", "sphere", [-2.6, 0, 0], [0.7, 0.7, 0.2], RAMP_RED),

@@ -928,9 +928,8 @@ def badge_new_record():
                   Polygon([(w - 4, 40), (w - 60, 40), (w - 60, 96), (w - 4, 96), (w - 22, 68)]))
     c.fill(Grow(tails, 4), NAVY)
     c.fill(tails, RED_DARK)
+    # The body stays plain: the game writes "NEW RECORD" across all of it.
     glossy(c, RoundRect(34, 22, w - 34, h - 28, 18), RED, RED_DARK, outline_w=5.0, lip=5.0)
-    for sx in (54, w - 54):
-        c.fill(Polygon(star(sx, 48, 13, 6, 5)), YELLOW)
     return c
 
 

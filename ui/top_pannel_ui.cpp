@@ -1,6 +1,9 @@
 #include "ui/top_pannel_ui.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include <glm/trigonometric.hpp>
 
 #include "core/float_to_int.h"
 #include "core/util.h"
@@ -12,6 +15,7 @@
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "ui/whole_number_format.h"
 
@@ -21,7 +25,7 @@ void set_label(const eng::Ref<eng::Text>& label, std::string text) {
     if (label) label->set_text(std::move(text));
 }
 
-void set_rotate_z(const eng::Ref<eng::Transform>& t, float degrees) {
+void set_rotate_z(eng::Transform* t, float degrees) {
     if (t) t->set_local_euler_angles({0.0f, 0.0f, degrees});
 }
 
@@ -56,9 +60,9 @@ void TopPannelUI::update_info() {
 
     set_label(txt_cur_dist_, format_dist(0.0f));
     if (cur_dist_bar_) cur_dist_bar_->set_fill_amount(0.0f);
-    set_rotate_z(cur_dist_trans_, ROTATE_Z_MIN_MAX);
+    place_marker(cur_dist_trans_, 0.0f, ROTATE_Z_MIN_MAX, txt_cur_dist_, CUR_LABEL_DY);
 
-    // The image clamps the fill; the marker angle uses the raw ratio, as the gauge shows it.
+    // The image clamps the fill itself.
     const float best = user.best_dist();
     set_label(txt_best_dist_, format_dist(best));
     const float b = lv_up_dist_ != 0.0f ? best / lv_up_dist_ : 1.0f;
@@ -66,7 +70,13 @@ void TopPannelUI::update_info() {
     if (best_dist_trans_) {
         eng::GameObject* marker = best_dist_trans_->game_object();
         marker->set_active(best != 0.0f);
-        if (best != 0.0f) set_rotate_z(best_dist_trans_, get_rotate_z_by_x_fill(b));
+        if (best != 0.0f) {
+            // Past the level the pin stands at the full end; tilted further it would fall onto
+            // the level label and this run's bead.
+            const float shown = std::isfinite(b) ? std::clamp(b, 0.0f, 1.0f) : 1.0f;
+            place_marker(best_dist_trans_, shown, get_rotate_z_by_x_fill(shown), txt_best_dist_,
+                         BEST_LABEL_DY);
+        }
     }
 
     const int64_t g = user.gold();
@@ -101,7 +111,32 @@ void TopPannelUI::on_update_move_dist(float move) {
                                           : (move > 0.0f ? 1.0f : 0.0f);
     if (cur_dist_bar_) cur_dist_bar_->set_fill_amount(fill);
     set_label(txt_cur_dist_, format_dist(move));
-    set_rotate_z(cur_dist_trans_, get_rotate_z_by_x_fill(fill));
+    place_marker(cur_dist_trans_, fill, get_rotate_z_by_x_fill(fill), txt_cur_dist_, CUR_LABEL_DY);
+}
+
+void TopPannelUI::place_marker(const eng::Ref<eng::Transform>& marker, float fill, float degrees,
+                               const eng::Ref<eng::Text>& label, float label_dy) {
+    if (!marker) return;
+    set_rotate_z(marker.get(), degrees);
+    auto* rt = marker->game_object()->get_component<eng::RectTransform>();
+    eng::RectTransform* bar = rt ? rt->parent_rect_transform() : nullptr;
+    if (!bar) return;
+    // The marker turns about its pivot, a radius below its tip; move the pivot so that the tip
+    // lands on the bar's centre line where the fill ends.
+    const float width = bar->rect().width;
+    const float radius = rt->rect().height;
+    const float a = glm::radians(degrees);
+    const float tip_x = (fill - 0.5f) * width;
+    rt->set_anchored_position({tip_x + radius * std::sin(a), -radius * std::cos(a)});
+    if (!label) return;
+    auto* label_rt = label->game_object()->get_component<eng::RectTransform>();
+    if (!label_rt) return;
+    // Upright, on its own side of the bar, and held back near the ends.
+    const float reach = width * 0.5f + LABEL_OVERHANG - label_rt->rect().width * 0.5f;
+    const float dx = std::clamp(tip_x, -reach, reach) - tip_x;
+    label_rt->set_anchored_position(
+        {dx * std::cos(a) + label_dy * std::sin(a), -dx * std::sin(a) + label_dy * std::cos(a)});
+    set_rotate_z(label->game_object()->transform(), -degrees);
 }
 
 void TopPannelUI::update() {

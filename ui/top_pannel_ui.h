@@ -25,6 +25,10 @@ public:
     static constexpr int GOLD_SHAKE_VIBRATO = 10;
     static constexpr float GOLD_SHAKE_RANDOMNESS = 90.0f;  // degrees
     static constexpr const char* STR_DIST_FORMAT = "{0:0}M";
+    // Layout of the distance gauge, in UI units from the marker tip on the bar's centre line.
+    static constexpr float CUR_LABEL_DY = -46.0f;   // this run's label, below its bead
+    static constexpr float BEST_LABEL_DY = 94.0f;   // the best label, above its pin
+    static constexpr float LABEL_OVERHANG = 30.0f;  // how far a label may reach past a bar end
 
     // Wired in the scene.
     eng::Ref<eng::Transform> gold_label_;  // scaled by the gold animation
@@ -56,6 +60,10 @@ public:
     void update() override;
 
 private:
+    // Puts a tilted marker's tip on the straight bar at fill and keeps its label upright at
+    // label_dy above (or below) the tip, clamped near the bar so that it stays on screen.
+    static void place_marker(const eng::Ref<eng::Transform>& marker, float fill, float degrees,
+                             const eng::Ref<eng::Text>& label, float label_dy);
     void show_gold(int64_t gold);
     void play_gold_animation();
 };

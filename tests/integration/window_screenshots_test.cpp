@@ -1,10 +1,12 @@
 // The perfect player's first run in a real window on a private Xvfb server with Mesa's software
-// GL, photographed in the lobby, on the gear gauge, in flight and on the result screen. A window
+// GL, photographed in the lobby, on the gear gauge, in flight and on the result screen; and a
+// returning player's run that beats a short best, for what the record adds on screen. A window
 // run paces to real time, so frame numbers vary from run to run: the run takes a shot every few
 // frames and the game's own event log of that run says which shot shows which phase.
 #include <gtest/gtest.h>
 
 #include "core/session_bot.h"
+#include "data/nrbf_string_file.h"
 
 #include <cmath>
 #include <fstream>
@@ -64,6 +66,33 @@ std::optional<double> amber_centre_x(const PngImage& img, double top, double bot
     }
     if (count < 20) return std::nullopt;
     return sum / count;
+}
+
+// Counts the pixels in a box (fractions of the image) that pass a colour test.
+template <class Pred>
+int count_pixels(const PngImage& img, double x0, double y0, double x1, double y1, Pred pred) {
+    int n = 0;
+    for (int y = static_cast<int>(y0 * img.height); y < static_cast<int>(y1 * img.height); ++y) {
+        for (int x = static_cast<int>(x0 * img.width); x < static_cast<int>(x1 * img.width); ++x) {
+            const Rgb c = img.at(x, y);
+            n += pred(c.r, c.g, c.b) ? 1 : 0;
+        }
+    }
+    return n;
+}
+
+// The face of the new-record ribbon; the boat's hull is darker.
+bool ribbon_red(int r, int g, int b) {
+    return r > 215 && g > 55 && g < 125 && b > 70 && b < 135;
+}
+// Light enough for the ribbon's words once blended at small sizes; the ribbon itself, gloss
+// included, never gets this light.
+bool text_white(int r, int g, int b) {
+    return r > 190 && g > 190 && b > 190;
+}
+// The yellow face of the BEST plaque on a distance sign.
+bool plaque_yellow(int r, int g, int b) {
+    return r > 200 && g > 150 && g < 215 && b < 80;
 }
 
 // Frames (as the event log counts them) at which the first run enters each phase.
@@ -130,7 +159,8 @@ protected:
                                          "--seed",     "5",
                                          "--frames",   std::to_string(FRAMES),
                                          "--events",   events_.string(),
-                                         "--data-dir", (dir_ / "data").string()};
+                                         "--data-dir", (dir_ / "data").string(),
+                                         "--set",      "overlay=0"};
         for (int64_t f = 0; f < FRAMES; f += SHOT_EVERY) {
             args.push_back("--screenshot");
             args.push_back(std::to_string(f) + ":" + shot_file(f).string());
@@ -182,6 +212,45 @@ TEST_F(WindowScreenshots, LobbyGaugeFlightAndResultAreDrawnAndDiffer) {
                 << a->first << " and " << b->first << " look alike";
         }
     }
+}
+
+TEST_F(WindowScreenshots, ABeatenBestShowsALabelledRibbonAndItsSignInView) {
+    // A best of 60 m: its sign stands ahead of the lobby, and the first boost beats it.
+    std::filesystem::create_directories(dir_ / "data");
+    {
+        std::ofstream out(dir_ / "data" / "usr_0.bytes", std::ios::binary);
+        out << NrbfStringFile::encode("0,60,0,0,0,0,0,0");
+        ASSERT_TRUE(out.good());
+    }
+    const RunResult r = play();
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    const RunPhases p = first_run(events_);
+    ASSERT_TRUE(p.ready && p.start && p.input_end && p.landing) << TempFolder::read(events_);
+
+    // The BEST plaque shows below the top panel, not behind it.
+    const std::optional<int64_t> lobby = shot_inside(p.ready, p.start);
+    ASSERT_TRUE(lobby);
+    const PngImage lobby_img = load_png(shot_file(*lobby));
+    ASSERT_EQ(lobby_img.width, 270);
+    EXPECT_GT(count_pixels(lobby_img, 0.0, 0.22, 1.0, 0.45, plaque_yellow), 15)
+        << "no BEST plaque in view, frame " << *lobby;
+
+    // In flight the record is long beaten: the ribbon sits in the top-left corner with its words
+    // on it, and the middle of the view, where the landing bonus and the signs show, is clear.
+    int checked = 0;
+    for (int64_t shot = 0; shot < FRAMES; shot += SHOT_EVERY) {
+        if (shot < *p.input_end || shot > *p.landing - 2) continue;
+        SCOPED_TRACE(testing::Message() << "frame " << shot);
+        const PngImage img = load_png(shot_file(shot));
+        ASSERT_EQ(img.width, 270);
+        EXPECT_GT(count_pixels(img, 0.0, 0.0, 0.42, 0.1, ribbon_red), 300) << "no ribbon";
+        EXPECT_GT(count_pixels(img, 0.09, 0.03, 0.29, 0.065, text_white), 25) << "an empty ribbon";
+        const double band = 0.18 * img.width * img.height;
+        EXPECT_LT(count_pixels(img, 0.0, 0.15, 1.0, 0.33, ribbon_red), band * 0.005)
+            << "ribbon red in the middle of the view";
+        ++checked;
+    }
+    EXPECT_GT(checked, 0) << "no shot in flight";
 }
 
 }  // namespace
