@@ -10,6 +10,7 @@
 #include "engine/platform/run_faults.h"
 #include "engine/time/time.h"
 #include "services/hly_helper.h"
+#include "services/net_request_events.h"
 #include "sim/boat_controller.h"
 
 #include <cerrno>
@@ -61,6 +62,18 @@ bool EventLog::open(const std::filesystem::path& file) {
         j["file"] = file_name;
         write(std::move(j));
     });
+    NetRequestEvents::on_sent([this](const std::string& method, const std::string& url,
+                                     const NetRequestEvents::Fields* fields) {
+        auto j = line_at(eng::Time::frame_count(), "http");
+        j["method"] = method;
+        j["url"] = url;
+        if (fields) {
+            nlohmann::ordered_json f = nlohmann::ordered_json::object();
+            for (const auto& [name, value] : *fields) f[name] = value;
+            j["fields"] = std::move(f);
+        }
+        write(std::move(j));
+    });
     return true;
 }
 
@@ -90,6 +103,7 @@ void EventLog::close() {
     HLY_Helper::set_event_listener({});
     GameStateEvents::on_changed({});
     SaveFileEvents::on_written({});
+    NetRequestEvents::on_sent({});
     errno = 0;
     out_.close();
     if (out_.fail()) fail();
@@ -99,7 +113,8 @@ void EventLog::close() {
 void EventLog::write(nlohmann::ordered_json line) {
     if (!out_.is_open() || failed_) return;
     errno = 0;
-    out_ << line.dump() << '\n';
+    // Outside text (a server's URL, a nickname) may hold bytes that are not UTF-8.
+    out_ << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
     out_.flush();
     if (!out_) fail();
 }

@@ -1,7 +1,7 @@
 // The --events file: one JSON object per line with the frame and what happened — every
-// analytics event, every session state change, every save-file write, and a last "exit" line
-// with the player's progress. Each line is flushed as it happens; a file that cannot be
-// written is a run fault (an error line and a non-zero exit).
+// analytics event, every session state change, every save-file write, every HTTP request sent,
+// and a last "exit" line with the player's progress. Each line is flushed as it happens; a file
+// that cannot be written is a run fault (an error line and a non-zero exit).
 #pragma once
 
 #include <cstdint>

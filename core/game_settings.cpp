@@ -27,5 +27,7 @@ void GameSettings::declare_keys() {
         "bot_ads",
         "bot_shop",
         "cheat_panel",
+        "dev_member_id",
+        "dev_nickname",
     });
 }

@@ -4,6 +4,7 @@
 
 #include "engine/platform/log.h"
 #include "engine/scene/game_object.h"
+#include "services/net_request_queue.h"
 
 HLY_Helper* HLY_Helper::Instance() {
     if (_instance) return _instance;
@@ -107,17 +108,18 @@ void HLY_Helper::GPGS_AGC_ShowLeaderboardUI(const std::string& boardId) {
     eng::Log::info("Leaderboard view shown ({0})", boardId.empty() ? "all boards" : boardId);
 }
 
-void HLY_Helper::NetRequestUrl(const std::string& url, const NetForm& sendData,
+void HLY_Helper::NetRequestUrl(const std::string& url, const std::optional<NetForm>& sendData,
                                NetCallback callBack) {
-    (void)sendData;
-    // No game-server URL turns the traffic off: dropped silently.
-    if (url.empty()) return;
-    eng::Log::error("NetRequestUrl Err {0} : the request queue is not available in this build",
-                    url);
-    if (callBack) callBack(false, nlohmann::ordered_json("NETWORK_TIMEOUT"));
+    net_queue().NetRequestUrl(url, sendData, std::move(callBack));
 }
 
 void HLY_Helper::NetRequestRetry(bool allow) {
-    // Nothing is ever queued, so there is nothing to resend or drop.
-    (void)allow;
+    net_queue().NetRequestRetry(allow);
+}
+
+NetRequestQueue& HLY_Helper::net_queue() {
+    if (!net_queue_ || net_queue_->runner() != this) {
+        net_queue_ = std::make_shared<NetRequestQueue>(*this);
+    }
+    return *net_queue_;
 }

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +15,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/component_of.h"
+
+class NetRequestQueue;
 
 class HLY_Helper : public eng::ComponentOf<HLY_Helper> {
 public:
@@ -78,11 +82,11 @@ public:
     bool isLoadedMoreGame() const { return false; }
     void ShowPopup_MoreGame() {}
 
-    // Game-server requests. With no game-server URL (the default) nothing is sent and the
-    // callback is not called; the request queue that sends to a configured server is not built
-    // yet, so such a request fails at once.
-    void NetRequestUrl(const std::string& url, const NetForm& sendData, NetCallback callBack);
-    // false: drops the queue.
+    // Every HTTP exchange goes through the helper's request queue (net_request_queue.h): an
+    // absent form is a plain GET; an empty URL (no game server set) is dropped silently.
+    void NetRequestUrl(const std::string& url, const std::optional<NetForm>& sendData,
+                       NetCallback callBack);
+    // true: sends the failed head again; false: drops the queue, callbacks uncalled.
     void NetRequestRetry(bool allow);
 
     // One listener at a time; an empty function removes it.
@@ -93,5 +97,9 @@ public:
 
 private:
     static EventListener& listener();
+    // Made on first use, so a copied helper gets a queue of its own.
+    NetRequestQueue& net_queue();
     static void emit(const std::string& eventName, EventParams params);
+
+    std::shared_ptr<NetRequestQueue> net_queue_;
 };
