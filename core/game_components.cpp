@@ -8,6 +8,9 @@
 #include "core/object_mgr.h"
 #include "core/setup.h"
 #include "engine/resources/component_registry.h"
+#include "services/hly_helper.h"
+#include "services/hly_policy.h"
+#include "services/logo_mgr.h"
 #include "sim/balance_guide.h"
 #include "sim/boat_buttom.h"
 #include "sim/boat_controller.h"
@@ -65,6 +68,9 @@ void register_game_components() {
     ComponentRegistry::register_type<SettingDlg>("SettingDlg");
     ComponentRegistry::register_type<PauseDlg>("PauseDlg");
     ComponentRegistry::register_type<QuitDlg>("QuitDlg");
+    ComponentRegistry::register_type<LogoMgr>("LogoMgr");
+    ComponentRegistry::register_type<HLY_Policy>("HLY_Policy");
+    ComponentRegistry::register_type<HLY_Helper>("HLY_Helper");
     ComponentRegistry::register_type<ReviewDlg>("ReviewDlg");
     ComponentRegistry::register_type<CheatUI>("CheatUI");
     ComponentRegistry::register_type<FirstRunHintUI>("FirstRunHintUI");

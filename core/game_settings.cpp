@@ -12,6 +12,16 @@ void GameSettings::declare_keys() {
         // publisher SDK account
         "publisher_app_id",
         "publisher_app_key",
+        "publisher_app_secret",
+        "publisher_target_server",
+        "publisher_log_level",
+        "publisher_push_sender_id",
+        "publisher_android_market",
+        "publisher_screen_orientation",
+        "publisher_csboard_orientation",
+        // install tracking
+        "appsflyer_dev_key",
+        "ios_app_id",
         // ad SDK: account, placements, and the local stand-in's fill rate and video length
         "ad_app_id",
         "ad_app_key",
@@ -29,5 +39,6 @@ void GameSettings::declare_keys() {
         "cheat_panel",
         "dev_member_id",
         "dev_nickname",
+        "sdk_login_fail",
     });
 }

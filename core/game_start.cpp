@@ -38,11 +38,11 @@ void GameStart::run() {
         bot_ = std::make_unique<SessionBot>(*policy);
         bot_->install();
     }
-    const std::string scene_path = std::string("Scene/") + GAME_SCENE;
+    const std::string scene_path = std::string("Scene/") + BOOT_SCENE;
     if (eng::ResourceFiles::find(scene_path)) {
-        eng::SceneManager::load_scene(GAME_SCENE);
+        eng::SceneManager::load_scene(BOOT_SCENE);
     } else {
-        eng::Log::warning("No game scene {0} packaged; running without it", scene_path);
+        eng::Log::warning("No boot scene {0} packaged; running without it", scene_path);
     }
 }
 

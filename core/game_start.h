@@ -1,6 +1,7 @@
 // What the application does once its backend is up: the frame rate and touch mode the game is
 // tuned for, the data manager (tables and both save files), the headless tools the command line
-// asks for (event log, built-in player), then the game scene. At the end it writes the last
+// asks for (event log, built-in player), then the boot scene, which brings up the services and
+// the game scene. At the end it writes the last
 // event line and the UI dump and releases what it made.
 #pragma once
 
@@ -13,8 +14,8 @@
 
 class GameStart {
 public:
-    static constexpr int FRAME_RATE = 50;  // frames per second
-    static constexpr const char* GAME_SCENE = "in_game";
+    static constexpr int FRAME_RATE = 50;                    // frames per second
+    static constexpr const char* BOOT_SCENE = "logo_intro";  // it loads the game scene
 
     explicit GameStart(eng::CommandLine command_line);
     ~GameStart();

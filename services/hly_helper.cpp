@@ -5,15 +5,63 @@
 #include "engine/platform/log.h"
 #include "engine/scene/game_object.h"
 #include "services/net_request_queue.h"
+#include "services/sdk/local_publisher_sdk.h"
 
 HLY_Helper* HLY_Helper::Instance() {
     if (_instance) return _instance;
     auto* go = eng::GameObject::create(OBJECT_NAME);
-    eng::dont_destroy_on_load(go);
     auto* helper = go->add_component<HLY_Helper>();
     // awake has set _instance unless the object could not wake; keep the one we made either way.
     _instance = helper;
+    eng::dont_destroy_on_load(go);
     return helper;
+}
+
+void HLY_Helper::awake() {
+    _instance = this;
+    eng::dont_destroy_on_load(game_object());
+}
+
+void HLY_Helper::on_destroy() {
+    if (_instance == this) _instance = nullptr;
+}
+
+void HLY_Helper::InitHelper(std::function<void()> callback) {
+    eng::Log::info("Init Halyard Studio Helper");
+    if (isStart) {
+        if (callback) callback();
+        return;
+    }
+    Callback_InitResult = std::move(callback);
+}
+
+void HLY_Helper::start() {
+    eng::Log::info("Start Halyard Studio Helper");
+    sdk().add_listener([this](const std::string& m) { OnViewClose(m); },
+                       [this](const std::string& m) { OnViewError(m); },
+                       [this](const std::string& m) { OnReceiveNotification(m); });
+    if (Callback_InitResult) {
+        // Taken out first: the callback may call InitHelper again.
+        auto callback = std::move(Callback_InitResult);
+        Callback_InitResult = nullptr;
+        callback();
+    }
+    isStart = true;
+}
+
+PublisherSdk& HLY_Helper::sdk() {
+    if (!sdk_) sdk_ = std::make_shared<LocalPublisherSdk>(PublisherSettings::from_settings());
+    return *sdk_;
+}
+
+// ---- analytics ----
+
+void HLY_Helper::AppsFlyer_SendInfo(const std::string& devKey, const std::string& iosAppID,
+                                    const std::string& aosPakageName) {
+    // The attribution service is not in this build; its sink takes the ids and does nothing.
+    (void)devKey;
+    (void)iosAppID;
+    (void)aosPakageName;
 }
 
 void HLY_Helper::FA_LogEvent(const std::string& eventName) {
@@ -67,46 +115,7 @@ void HLY_Helper::emit(const std::string& eventName, EventParams params) {
     if (auto& l = listener()) l(eventName, params);
 }
 
-void HLY_Helper::awake() {
-    if (!_instance) _instance = this;
-}
-
-void HLY_Helper::on_destroy() {
-    if (_instance == this) _instance = nullptr;
-}
-
-void HLY_Helper::GPGS_AGC_GetUserNickName(const std::function<void(const std::string&)>& callBack) {
-    // A desktop build is never a signed-in phone.
-    if (callBack) callBack("");
-}
-
-bool HLY_Helper::GPGS_AGC_UnlockAchievement(const std::string& achievId, float per) {
-    (void)achievId;
-    (void)per;
-    return false;
-}
-
-void HLY_Helper::TWPlugin_LoginGameCenter(const std::function<void(bool)>& callBack) {
-    eng::Log::info("Games service login: no platform games service in this build");
-    isLoginGPGS_AGC = false;
-    if (callBack) callBack(false);
-}
-
-void HLY_Helper::GPGS_AGC_ShowAchievementUI() {
-    if (!isLoginGPGS_AGC) {
-        eng::Log::info("Achievements view: the games service is not signed in");
-        return;
-    }
-    eng::Log::info("Achievements view shown");
-}
-
-void HLY_Helper::GPGS_AGC_ShowLeaderboardUI(const std::string& boardId) {
-    if (!isLoginGPGS_AGC) {
-        eng::Log::info("Leaderboard view: the games service is not signed in");
-        return;
-    }
-    eng::Log::info("Leaderboard view shown ({0})", boardId.empty() ? "all boards" : boardId);
-}
+// ---- game-server requests ----
 
 void HLY_Helper::NetRequestUrl(const std::string& url, const std::optional<NetForm>& sendData,
                                NetCallback callBack) {

@@ -1,7 +1,8 @@
-// The game's single service object in front of the publisher SDK and outside services: the
-// analytics sink (events go nowhere except to an optional listener, the event log of headless
-// runs and tests), the publisher identity, and the games-service, ad and request facades the
-// session calls, in their local forms.
+// The game's single service object: it fronts the publisher SDK (initialisation, logins,
+// policy, local push, its events), holds the player's publisher identity, offers the
+// customer-service mail and the file helpers, and is the facade for analytics (events reach an
+// optional listener: the event log of headless runs and tests), the platform games service and
+// rewarded ads. It lives on its own object that survives scene loads.
 #pragma once
 
 #include <cstdint>
@@ -15,12 +16,24 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/component_of.h"
+#include "engine/time/routine.h"
+#include "services/sdk/publisher_sdk.h"
+
+namespace eng {
+struct Sprite;
+}
 
 class NetRequestQueue;
 
 class HLY_Helper : public eng::ComponentOf<HLY_Helper> {
 public:
     static constexpr const char* OBJECT_NAME = "HLY_Helper";
+    static constexpr const char* POLICY_KEY = "HLYPOLICY";
+    static constexpr const char* CS_MAIL_SETTING = "cs_mail";
+    static constexpr const char* TOKEN_MARK = "<token>";  // stands for the token in log lines
+    static constexpr double NICKNAME_WAIT = 10.0;         // seconds of game time
+    static constexpr double PICTURE_WAIT = 30.0;          // seconds of game time
+    static constexpr double REWARDED_DONE_WAIT = 1.0;     // seconds of game time
 
     using EventParams = std::vector<std::pair<std::string, std::string>>;
     using EventListener = std::function<void(const std::string& name, const EventParams& params)>;
@@ -30,18 +43,85 @@ public:
 
     static inline HLY_Helper* _instance = nullptr;
 
-    // Publisher identity; empty member id: not logged in. Held in memory only.
+    // Publisher identity; empty member id: not logged in. Held in memory only, never saved.
     std::string TW_AC_Token;
     std::string TW_GuestID;
     std::string TW_UserNickName;
     std::string TW_Locale = "GO";
-    bool isLoginGPGS_AGC = false;  // games service signed in; nothing signs it in yet
+
+    std::function<void()> Callback_InitResult;
+    bool isStart = false;
+    bool isLoginGPGS_AGC = false;  // nothing in the game signs the games service in
+
+    std::function<void(bool)> RewardAdsCompleted;
+    bool isVideoShowComplete = false;
+    int RewardedRequestsTry = 0;
     bool isBannerLoaded = false;
+    std::string VideoAdUnitId_AOS, VideoAdUnitId_IOS;
+    std::string InterAdUnitId_AOS, InterAdUnitId_IOS;
+    std::string bannerAdUnitId_AOS, bannerAdUnitId_IOS;
+    std::vector<std::string> AdsTestDeviceIDs;
 
-    // The live helper; the first use makes its object, which survives scene loads.
+    // The live helper; the first use makes its object.
     static HLY_Helper* Instance();
+    // Runs the callback once the helper has started: at once if it has, else on its first frame
+    // (a later call before then replaces an earlier callback).
+    void InitHelper(std::function<void()> callback);
 
-    // Analytics: the sink writes nothing itself; values reach the listener as text.
+    // ---- publisher SDK front ----
+    void TWPlug_Init(bool useGamePlayIdLogin);
+    void TWPlug_LoginGuest(const std::function<void(bool)>& callBack);
+    // The provider's tokens are not passed on: the SDK links the account by its serial.
+    void TWPlugin_LoginFB(const std::string& serial, const std::string& accTK,
+                          const std::string& accTKsec);
+    // The login the game's screens use; calls back true whatever the outcome: callers read
+    // TW_GuestID afterwards.
+    void TWPlugin_LoginGameCenter(const std::function<void(bool)>& callBack);
+    void TWPlugin_SyncLoginGamePlayIdGuest(const std::function<void(bool)>& callBack);
+    void TWPlugin_AgreePolicy();
+    static bool IsAgree_PolicyHLY();
+    void SetLocalPush_Allow(bool isAllow);
+    void SetLocalPush(int64_t afterMilliSec, const std::string& title, const std::string& msg,
+                      int alarmId);
+    void CancelLocalPush(int alarmId);
+    void OnViewClose(const std::string& msg);
+    void OnViewError(const std::string& msg);
+    void OnReceiveNotification(const std::string& msg);
+    void OnProfileChange(const std::string& msg);
+
+    // The SDK behind the front: our local one unless a test put another in.
+    PublisherSdk& sdk();
+    void set_sdk(std::shared_ptr<PublisherSdk> sdk) { sdk_ = std::move(sdk); }
+    // The answer text with any access token replaced by TOKEN_MARK, fit for a log line.
+    static std::string mask_token(const std::string& answer);
+
+    // ---- services ----
+    // Opens a mailto link to the cs_mail setting, with the device facts in the body.
+    void HLY_MailCS(const std::string& gameTitle, const std::string& uid,
+                    const std::string& appVer);
+    static std::string EscapeURL(const std::string& url);
+    // Files in the persistent data folder; names must be plain file names (no folders), so
+    // no caller can reach outside it.
+    static bool ExistBinaryFile(const std::string& filePath);
+    static bool SaveBinaryFile(const std::string& dataObj, const std::string& filePath);
+    // Nothing when the file is missing; a damaged or unreadable file is logged and reads as
+    // nothing.
+    static std::optional<std::string> LoadBinaryData(const std::string& path);
+    static void DeleteBinaryFile(const std::string& path);
+    static bool SaveFilePersistentDataPath(const std::string& fileBytes,
+                                           const std::string& fileName);
+    static void DeletePersistentDataPathFile(const std::string& fileName);
+
+    // ---- analytics facade: the sink writes nothing itself; values reach the listener as text
+    static void FA_Init() {}
+    static void InitializeFirebase() {}
+    static void FA_SetUserId(const std::string& uid) { (void)uid; }
+    static void FA_SetUserProperty(const std::string& property, const std::string& value) {
+        (void)property;
+        (void)value;
+    }
+    static void AppsFlyer_SendInfo(const std::string& devKey, const std::string& iosAppID,
+                                   const std::string& aosPakageName);
     static void FA_LogEvent(const std::string& eventName);
     // An event with several parameters, in order.
     static void FA_LogEvent(const std::string& eventName, EventParams params);
@@ -57,27 +137,56 @@ public:
                             float paramValue);
     static void FA_LogEvent(const std::string& eventName, const std::string& paramKey,
                             double paramValue);
+    // One listener at a time; an empty function removes it.
+    static void set_event_listener(EventListener listener);
 
-    // Rewarded-ad facade: the ad manager shows the real video; this front lets every request
-    // through and reports it watched at once.
+    // ---- rewarded-ad and banner facade: the ad manager shows the real ads; this front lets
+    // every request through.
     static bool isVideoAdsAble() { return true; }
     static void ShowRewardedAds(const std::function<void(bool)>& callBack);
+    void RequestRewarded() { isVideoShowComplete = false; }
+    void RewardBasedVideo_OnAdLoaded(const void* sender, const std::string& e);
+    void RewardedAdOpening(const void* sender, const std::string& e);
+    void RewardedAdClose(const void* sender, const std::string& e);
+    void Init_AdMobRewardAds(const std::string& aos, const std::string& ios) {
+        (void)aos;
+        (void)ios;
+    }
+    void Init_AdMobInterstitialAds(const std::string& aos, const std::string& ios);
+    void InterAdNew() {}
+    void Interstitial_OnAdClosed(const void* sender, const std::string& e) {
+        (void)sender;
+        (void)e;
+    }
+    void BannerView_OnAdLoaded(const void* sender, const std::string& e);
+    void Add_AdsTestDeviceIDs(const std::string& deviceID);
+    void Add_AdsTestDeviceIDs(const std::vector<std::string>& deviceIDs);
+    bool isViewInterAdsAble() const { return true; }
+    void ShowInterAds() {}
+    void SetVisibleBannerAds(bool visible) { (void)visible; }
 
-    // Games-service facade: no player name off a signed-in phone, so the answer is "" at once.
+    // ---- games-service facade ----
+    void GPGS_AGC_UserAuth(bool result);
+    // The signed-in player's name, or "" (at once off a signed-in phone, else after 10 s).
     void GPGS_AGC_GetUserNickName(const std::function<void(const std::string&)>& callBack);
+    // The player's picture, or nullptr (at once off a signed-in phone, else after 30 s).
+    void GPGS_AGC_GetUserPic(const std::function<void(const eng::Sprite*)>& callBack);
     // Unlocks nothing; true only on a signed-in phone.
     bool GPGS_AGC_UnlockAchievement(const std::string& achievId, float per);
-    // Login to the platform games service; no such service here, so it answers false at once.
-    void TWPlugin_LoginGameCenter(const std::function<void(bool)>& callBack);
+    void GPGS_AGC_SendLeaderboardScore(int64_t score, const std::string& boardId) {
+        (void)score;
+        (void)boardId;
+    }
+    void GPGS_AddAchievement(const std::string& achievId, int increase) {
+        (void)achievId;
+        (void)increase;
+    }
     // The platform's own views; only a signed-in games service opens them. An empty board id
     // shows every board.
     void GPGS_AGC_ShowAchievementUI();
     void GPGS_AGC_ShowLeaderboardUI(const std::string& boardId);
+    void GPGS_SignOut() {}
 
-    // Ad facade: every request is let through; the ad manager shows the real ads.
-    bool isViewInterAdsAble() const { return true; }
-    void ShowInterAds() {}
-    void SetVisibleBannerAds(bool visible) { (void)visible; }
     // The more-games catalogue; none is loaded until its popup exists.
     bool isLoadedMoreGame() const { return false; }
     void ShowPopup_MoreGame() {}
@@ -89,10 +198,8 @@ public:
     // true: sends the failed head again; false: drops the queue, callbacks uncalled.
     void NetRequestRetry(bool allow);
 
-    // One listener at a time; an empty function removes it.
-    static void set_event_listener(EventListener listener);
-
     void awake() override;
+    void start() override;
     void on_destroy() override;
 
 private:
@@ -102,4 +209,16 @@ private:
     static void emit(const std::string& eventName, EventParams params);
 
     std::shared_ptr<NetRequestQueue> net_queue_;
+    // The shared success step of the logins; false (identity untouched) for an answer without
+    // the token, member id or nickname.
+    bool store_identity(const std::string& answer, bool with_nation);
+    void clear_identity();
+    void log_answer(const char* prefix, const std::string& answer);
+    void login_failed(const std::string& answer);
+    bool on_signed_in_phone() const;
+    eng::Routine RewardedDone();
+    eng::Routine nickname_routine(std::function<void(const std::string&)> callBack);
+    eng::Routine picture_routine(std::function<void(const eng::Sprite*)> callBack);
+
+    std::shared_ptr<PublisherSdk> sdk_;  // shared by a copy of the helper
 };

@@ -3,7 +3,7 @@
 
     python3 tools/gen_sprites.py [--out DIR] [--resources DIR]
 
-Writes ui_hud.png/.json (every HUD sprite) and atlas_boat_icon.png/.json (an icon and a locked
+Writes ui_hud.png/.json (every HUD sprite), atlas_boot.png/.json (the boot scene) and atlas_boat_icon.png/.json (an icon and a locked
 icon per row of Json/JSONboat_list). Boat icons are drawn from the boat's prefab document when it
 exists (its MeshRenderer parts, flat-shaded, seen from the side with z to the right), otherwise
 from a built-in model picked by the row, so the atlas is always complete.
@@ -28,6 +28,7 @@ import struct
 import sys
 import zlib
 
+import sprites_boot
 import sprites_skins
 import sprites_shop
 
@@ -1599,7 +1600,7 @@ def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--resources", default=os.path.join(here, "..", "resources"))
     parser.add_argument("--out", default=None, help="default: RESOURCES/Atlas")
-    parser.add_argument("--only", choices=("hud", "boats"), default=None)
+    parser.add_argument("--only", choices=("hud", "boats", "boot"), default=None)
     args = parser.parse_args(argv)
     out_dir = args.out or os.path.join(args.resources, "Atlas")
     os.makedirs(out_dir, exist_ok=True)
@@ -1621,6 +1622,8 @@ def main(argv=None):
         write_atlas(out_dir, "atlas_boat_icon", boat_icon_sprites(args.resources, rows, warn))
     if args.only in (None, "hud"):
         write_atlas(out_dir, "ui_hud", hud_sprites())
+    if args.only in (None, "boot"):
+        write_atlas(out_dir, "atlas_boot", sprites_boot.boot_sprites(sys.modules[__name__]))
     return 0
 
 

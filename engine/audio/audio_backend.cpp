@@ -107,6 +107,20 @@ void AudioBackend::stop_all() {
     for (int id : ids) stop(id);
 }
 
+void AudioBackend::set_all_paused(bool paused) {
+    if (!paused) {
+        for (int id : held_) set_paused(id, false);
+        held_.clear();
+        return;
+    }
+    for (auto& [id, voice] : voices_) {
+        if (voice.paused) continue;
+        voice.paused = true;
+        device_pause(voice, true);
+        held_.push_back(id);
+    }
+}
+
 AudioBackend::Voice* AudioBackend::find(int voice) {
     auto it = voices_.find(voice);
     return it == voices_.end() ? nullptr : &it->second;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace eng {
 
@@ -43,6 +44,9 @@ public:
     // Moves every unpaused voice on by dt seconds of real time and drops ended voices.
     void advance(double dt);
     void stop_all();
+    // Holds every playing voice (a full-screen ad over the game); false lets go of exactly the
+    // voices this held, so a voice paused on its own stays paused.
+    void set_all_paused(bool paused);
     size_t voice_count() const { return voices_.size(); }
 
 protected:
@@ -72,6 +76,7 @@ private:
     const Voice* find(int voice) const;
 
     std::unordered_map<int, Voice> voices_;
+    std::vector<int> held_;  // voices paused by set_all_paused
 };
 
 }  // namespace eng

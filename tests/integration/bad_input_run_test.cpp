@@ -5,6 +5,7 @@
 #include <csignal>
 #include <string>
 
+#include "boot_frames.h"
 #include "platform/temp_folder.h"
 #include "skiffrun_child.h"
 #include "skiffrun_process.h"
@@ -17,7 +18,8 @@ class BadInputRun : public testing::Test {
 protected:
     std::vector<std::string> headless(std::vector<std::string> more) const {
         std::vector<std::string> args = {
-            "--headless", "--frames", "30", "--seed", "7", "--data-dir", (dir_ / "data").string()};
+            "--headless", "--frames",   std::to_string(BOOT_FRAMES + 30), "--seed",
+            "7",          "--data-dir", (dir_ / "data").string()};
         args.insert(args.end(), more.begin(), more.end());
         return args;
     }
@@ -164,6 +166,8 @@ TEST_F(BadInputRun, QuitSignalsEndTheRunCleanly) {
         SkiffrunChild child({"--headless", "--data-dir", (run / "data").string(), "--events",
                              events.string(), "--dump-ui", dump.string()});
         ASSERT_TRUE(child.wait_for_log("Headless run without --frames")) << signal;
+        // The session stores the leaving time; it starts once the boot has loaded the game.
+        ASSERT_TRUE(child.wait_for_log("Dpi ")) << signal;
         child.send(signal);
         const auto ended = child.wait();
         EXPECT_EQ(ended.exit_code, 0) << "signal " << signal << "\n" << ended.err;

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "boot_frames.h"
 #include "data/nrbf_string_file.h"
 #include "platform/temp_folder.h"
 #include "skiffrun_process.h"
@@ -84,12 +85,12 @@ protected:
     // One headless session on this test's data folder, driven by the track's lines.
     Played play(const std::vector<std::string>& track, int frames,
                 const std::vector<std::string>& extra = {}) {
-        const fs::path input = folder_.write("track.jsonl", join(track));
+        const fs::path input = folder_.write("track.jsonl", join(after_boot(track)));
         const fs::path events = folder_ / "events.jsonl";
         const fs::path ui = folder_ / "ui.jsonl";
         std::vector<std::string> args = {"--headless",
                                          "--frames",
-                                         std::to_string(frames),
+                                         std::to_string(BOOT_FRAMES + frames),
                                          "--data-dir",
                                          data_.string(),
                                          "--input",
@@ -196,7 +197,7 @@ TEST_F(DialogsRun, QuitYesInTheLobbyEndsCleanlyWithBothRecordsAndTheExitTime) {
                            click_at(90, "Canvas/Quit/panel/btn_yes")},
                           400);
     EXPECT_EQ(r.result.exit_code, 0) << r.result.err;
-    EXPECT_LT(r.exit()["frame"].get<int>(), 100);
+    EXPECT_LT(r.exit()["frame"].get<int>(), BOOT_FRAMES + 100);
     EXPECT_TRUE(r.saved("usr_0.bytes"));
     EXPECT_TRUE(r.saved("game_0.bytes"));
     EXPECT_EQ(r.count("App_Close"), 1);
@@ -208,7 +209,7 @@ TEST_F(DialogsRun, QuitYesInTheLobbyEndsCleanlyWithBothRecordsAndTheExitTime) {
 TEST_F(DialogsRun, QuitNoKeepsTheGameGoing) {
     const Played r = play({back_at(30), click_at(90, "Canvas/Quit/panel/btn_close")}, 150);
     EXPECT_EQ(r.result.exit_code, 0);
-    EXPECT_EQ(r.exit()["frame"], 150);
+    EXPECT_EQ(r.exit()["frame"], BOOT_FRAMES + 150);
     EXPECT_FALSE(r.mentions("Canvas/Quit"));
 }
 

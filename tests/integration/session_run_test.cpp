@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "boot_frames.h"
 #include "core/exit_time.h"
 #include "core/formula.h"
 #include "data/nrbf_string_file.h"
@@ -65,9 +66,10 @@ std::vector<Json> read_lines(const std::filesystem::path& file) {
 
 Session play(const std::filesystem::path& data, const std::filesystem::path& events,
              const std::string& bot, int frames, std::vector<std::string> extra = {}) {
-    std::vector<std::string> args = {"--headless",    "--frames",    std::to_string(frames),
-                                     "--data-dir",    data.string(), "--events",
-                                     events.string(), "--seed",      "11"};
+    std::vector<std::string> args = {
+        "--headless",    "--frames",    std::to_string(BOOT_FRAMES + frames),
+        "--data-dir",    data.string(), "--events",
+        events.string(), "--seed",      "11"};
     if (!bot.empty()) {
         args.push_back("--bot");
         args.push_back(bot);
@@ -151,7 +153,7 @@ TEST(SessionRun, APerfectPlayerGoesThroughEveryStateAndReplaysExactly) {
 
     const Json& exit = s.exit();
     EXPECT_EQ(exit["event"], "exit");
-    EXPECT_EQ(exit["frame"], 6000);
+    EXPECT_EQ(exit["frame"], BOOT_FRAMES + 6000);
     // The welcome gold is spent in the shop between runs; what is left is saved.
     EXPECT_GE(exit["gold"].get<int64_t>() + spent_on_upgrades(s), 1000);
     EXPECT_FALSE(s.named("Game_Upgrade").empty());
@@ -290,14 +292,14 @@ TEST(SessionRun, AnUnreadableLeavingTimeIsConsumedAndPaysNothing) {
 TEST(SessionRun, FocusAndQuitAreLoggedAndAnUnknownPlayerIsAUsageError) {
     TempFolder dir;
     const auto track = dir.write("track.jsonl",
-                                 "{\"frame\":5,\"focus\":false}\n{\"frame\":6,\"focus\":true}\n"
-                                 "{\"frame\":9,\"quit\":true}\n");
+                                 "{\"frame\":83,\"focus\":false}\n{\"frame\":84,\"focus\":true}\n"
+                                 "{\"frame\":87,\"quit\":true}\n");  // boot + 5, 6, 9
     const Session s = play(dir / "d", dir / "1.jsonl", "", 100, {"--input", track.string()});
     ASSERT_EQ(s.run.exit_code, 0) << s.run.err;
     ASSERT_EQ(s.named("App_Pause").size(), 1u);
     ASSERT_EQ(s.named("App_Close").size(), 1u);
     EXPECT_EQ(s.exit()["event"], "exit");
-    EXPECT_EQ(s.exit()["frame"], 10);
+    EXPECT_EQ(s.exit()["frame"], BOOT_FRAMES + 10);
     EXPECT_NE(TempFolder::read(dir / "d" / "prefs.json").find("exit_time"), std::string::npos);
 
     const RunResult bad = run_skiffrun({"--headless", "--frames", "3", "--bot", "genius"});

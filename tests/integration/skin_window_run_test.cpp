@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "boot_frames.h"
 #include "data/nrbf_string_file.h"
 #include "platform/temp_folder.h"
 #include "skiffrun_process.h"
@@ -31,11 +32,12 @@ std::vector<Json> read_lines(const fs::path& file) {
 
 RunResult play(const fs::path& data, const fs::path& out, int frames,
                std::vector<std::string> extra) {
-    std::vector<std::string> args = {
-        "--headless", "--frames", std::to_string(frames), "--data-dir", data.string(), "--seed",
-        "11", "--events", (out / "events.jsonl").string(), "--dump-ui", (out / "ui.jsonl").string(),
-        // unspent gold keeps the runs, and so the skins won, fixed
-        "--set", "bot_shop=0"};
+    std::vector<std::string> args = {"--headless", "--frames", std::to_string(BOOT_FRAMES + frames),
+                                     "--data-dir", data.string(), "--seed", "11", "--events",
+                                     (out / "events.jsonl").string(), "--dump-ui",
+                                     (out / "ui.jsonl").string(),
+                                     // unspent gold keeps the runs, and so the skins won, fixed
+                                     "--set", "bot_shop=0"};
     args.insert(args.end(), extra.begin(), extra.end());
     fs::create_directories(out);
     return run_skiffrun(args);
@@ -89,9 +91,9 @@ TEST(SkinWindowRun, ALevelUpShowsTheSkinWonChoosesItAndTheWindowThenChangesIt) {
     // A person opens the window, reads it and chooses the starter again.
     const fs::path track = dir / "track.jsonl";
     std::ofstream(track)
-        << R"({"frame":30,"click":"Canvas/Lobby/btn_boat_select"})"
+        << R"({"frame":108,"click":"Canvas/Lobby/btn_boat_select"})"  // boot + 30
         << "\n"
-        << R"({"frame":70,"click":"Canvas/BoatSelect/window/scroll/content/boat_1"})"
+        << R"({"frame":148,"click":"Canvas/BoatSelect/window/scroll/content/boat_1"})"  // boot + 70
         << "\n";
     const RunResult third = play(data, dir / "3", 100, {"--input", track.string()});
     ASSERT_EQ(third.exit_code, 0) << third.err;

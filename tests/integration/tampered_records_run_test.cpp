@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "boot_frames.h"
 #include "core/formula.h"
 #include "data/game_save_data.h"
 #include "data/nrbf_string_file.h"
@@ -70,9 +71,9 @@ Played play(const fs::path& dir, const std::string& bot, int frames) {
     const fs::path ui = dir / "ui.jsonl";
     fs::remove(events);
     Played p;
-    p.run = run_skiffrun({"--headless", "--frames", std::to_string(frames), "--data-dir",
-                          (dir / "data").string(), "--events", events.string(), "--seed", "11",
-                          "--bot", bot, "--dump-ui", ui.string(),
+    p.run = run_skiffrun({"--headless", "--frames", std::to_string(BOOT_FRAMES + frames),
+                          "--data-dir", (dir / "data").string(), "--events", events.string(),
+                          "--seed", "11", "--bot", bot, "--dump-ui", ui.string(),
                           // the records under test, not what the shop would make of them
                           "--set", "bot_shop=0"});
     std::ifstream in(events);
