@@ -17,18 +17,24 @@ JsonTableLoader& table(JsonDataMgr& d, uint8_t pick) {
     return *all[pick % all.size()];
 }
 
+// The results are thrown away: the point is that each read of a bad cell answers.
 void read_every_cell(const JsonDataMgr& d) {
     for (int i = -1; i <= d.boat_.row_count(); ++i) {
-        d.boat_.Getid(i), d.boat_.Getname(i), d.boat_.Getcol_radius(i), d.boat_.Geticon(i);
+        (void)d.boat_.Getid(i);
+        (void)d.boat_.Getname(i);
+        (void)d.boat_.Getcol_radius(i);
+        (void)d.boat_.Geticon(i);
     }
-    for (int i = -1; i <= d.road_.row_count(); ++i) d.road_.Getprefab(i);
+    for (int i = -1; i <= d.road_.row_count(); ++i) (void)d.road_.Getprefab(i);
     for (int i = -1; i <= d.lv_obj_.row_count(); ++i) {
-        d.lv_obj_.Getdistance(i), d.lv_obj_.Getlv_desc(i), d.lv_obj_.Getmax_gear(i);
+        (void)d.lv_obj_.Getdistance(i);
+        (void)d.lv_obj_.Getlv_desc(i);
+        (void)d.lv_obj_.Getmax_gear(i);
     }
-    for (int i = -1; i <= d.lv_boost_.row_count(); ++i) d.lv_boost_.Getdescription(i);
-    for (int i = -1; i <= d.lv_bounce_.row_count(); ++i) d.lv_bounce_.Getlanding_speed(i);
-    for (int i = -1; i <= d.lv_speed_.row_count(); ++i) d.lv_speed_.Getrotate_speed_range(i);
-    for (int i = -1; i <= d.lv_offline_.row_count(); ++i) d.lv_offline_.Getoffline_gold(i);
+    for (int i = -1; i <= d.lv_boost_.row_count(); ++i) (void)d.lv_boost_.Getdescription(i);
+    for (int i = -1; i <= d.lv_bounce_.row_count(); ++i) (void)d.lv_bounce_.Getlanding_speed(i);
+    for (int i = -1; i <= d.lv_speed_.row_count(); ++i) (void)d.lv_speed_.Getrotate_speed_range(i);
+    for (int i = -1; i <= d.lv_offline_.row_count(); ++i) (void)d.lv_offline_.Getoffline_gold(i);
 }
 
 void ask_about(JsonDataMgr& d, int n) {

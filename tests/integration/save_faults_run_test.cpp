@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,10 +25,11 @@ std::string container(const std::string& text) {
     return NrbfStringFile::encode(text);
 }
 
-// A player a few runs in, so the bot's run raises the best distance and earns gold.
+// A player who has not yet collected a first reward: the bot's run raises the best distance,
+// earns gold and collects it, so both records are saved.
 void seed_records(const TempFolder& data) {
     data.write(kUsr, container("120,35.5,0,1,0,0,0,0"));
-    data.write(kGame, container("1,0,0,0,0,10,1,Skin|1|1,0,1"));
+    data.write(kGame, container("1,0,0,0,0,10,1,Skin|1|1,0,0"));
 }
 
 std::map<std::string, std::string> fault_env(const std::map<std::string, std::string>& fault) {
@@ -86,6 +88,10 @@ const FaultCase kFaults[] = {
      "No space left on device"},
     {"rename", "prefs.json", "EIO", "Preferences not saved: cannot replace", "Input/output error"},
 };
+
+void PrintTo(const FaultCase& c, std::ostream* os) {
+    *os << c.op << " of " << c.file << " fails with " << c.error;
+}
 
 class SaveFaultsRun : public testing::TestWithParam<FaultCase> {};
 
