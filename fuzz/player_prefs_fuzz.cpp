@@ -18,8 +18,11 @@ namespace {
 const std::filesystem::path& folder() {
     static const std::filesystem::path path = [] {
         fuzz::quiet_log();
-        auto p = std::filesystem::temp_directory_path() /
-                 ("skiffrun-prefs-fuzz-" + std::to_string(::getpid()));
+        // Memory-backed when there is one: every input is written and flushed twice.
+        const std::filesystem::path shm = "/dev/shm";
+        auto p =
+            (std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path()) /
+            ("skiffrun-prefs-fuzz-" + std::to_string(::getpid()));
         std::filesystem::create_directories(p);
         eng::Application::set_persistent_data_path(p);
         return p;
