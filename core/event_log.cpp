@@ -9,6 +9,7 @@
 #include "engine/platform/log.h"
 #include "engine/platform/run_faults.h"
 #include "engine/time/time.h"
+#include "services/ad_events.h"
 #include "services/hly_helper.h"
 #include "sim/boat_controller.h"
 
@@ -56,6 +57,12 @@ bool EventLog::open(const std::filesystem::path& file) {
         j["state"] = GameStateEvents::name(state);
         write(std::move(j));
     });
+    AdEvents::on_event([this](const std::string& kind, const std::string& what) {
+        auto j = line_at(eng::Time::frame_count(), "ad");
+        j["ad"] = kind;
+        j["what"] = what;
+        write(std::move(j));
+    });
     SaveFileEvents::on_written([this](const std::string& file_name) {
         auto j = line_at(eng::Time::frame_count(), "save");
         j["file"] = file_name;
@@ -90,6 +97,7 @@ void EventLog::close() {
     HLY_Helper::set_event_listener({});
     GameStateEvents::on_changed({});
     SaveFileEvents::on_written({});
+    AdEvents::on_event({});
     errno = 0;
     out_.close();
     if (out_.fail()) fail();

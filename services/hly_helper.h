@@ -54,8 +54,8 @@ public:
     static void FA_LogEvent(const std::string& eventName, const std::string& paramKey,
                             double paramValue);
 
-    // Rewarded-ad facade: the ad manager shows the real video; this front lets every request
-    // through and reports it watched at once.
+    // Rewarded-ad facade: every request is let through to the ad manager, which shows the
+    // video; callBack(true) runs once it is watched (never when no video can be shown).
     static bool isVideoAdsAble() { return true; }
     static void ShowRewardedAds(const std::function<void(bool)>& callBack);
 
@@ -72,7 +72,8 @@ public:
 
     // Ad facade: every request is let through; the ad manager shows the real ads.
     bool isViewInterAdsAble() const { return true; }
-    void ShowInterAds() {}
+    // The ad manager's throttled interstitial.
+    void ShowInterAds();
     void SetVisibleBannerAds(bool visible) { (void)visible; }
     // The more-games catalogue; none is loaded until its popup exists.
     bool isLoadedMoreGame() const { return false; }

@@ -44,6 +44,10 @@ public:
     void advance(double dt);
     void stop_all();
     size_t voice_count() const { return voices_.size(); }
+    // Holds every voice, the ones started meanwhile too, without touching their own pause (a
+    // full-screen ad); releasing it lets each voice go on as it was.
+    void set_all_paused(bool paused);
+    bool all_paused() const { return all_paused_; }
 
 protected:
     struct Voice {
@@ -72,6 +76,7 @@ private:
     const Voice* find(int voice) const;
 
     std::unordered_map<int, Voice> voices_;
+    bool all_paused_ = false;
 };
 
 }  // namespace eng
