@@ -22,7 +22,7 @@ class LocalAdSdk : public AdSdk {
 public:
     struct Config {
         double fill = 1.0;          // share of loads that succeed, 0..1
-        float load_seconds = 1.0f;  // game s a load takes
+        float load_seconds = 0.2f;  // game s a load takes; a splash is up before the lobby is used
         float ad_seconds = 5.0f;    // game s an ad runs before it can be closed
         bool closes_by_itself = false;
     };
