@@ -22,7 +22,8 @@ void DialogView::ShowDialog(const std::string& title) {
     }
     eng::GameObject* copy = eng::instantiate(popup, transform());
     if (!copy) return;
-    copy->set_name(popup->name());
+    // Its own name, so a path finds the shown copy and not the hidden template.
+    copy->set_name(NOTICE_NAME);
     copy->set_active(true);
     copy->transform()->set_local_scale(glm::vec3(1.0f));
     eng::Log::info("DialogView notice: {0}", title);

@@ -11,6 +11,7 @@
 class DialogView : public YSingleton<DialogView> {
 public:
     static constexpr const char* OBJECT_NAME = "DialogView";
+    static constexpr const char* NOTICE_NAME = "notice";  // each shown copy of the template
 
     eng::Ref<eng::GameObject> bg;  // the popup template, wired in the scene
 

@@ -190,6 +190,11 @@ void YAdsManager::onInterstitialAdFailedToPlayVideo(const std::string& placement
 // ---- rewarded video ----
 
 void YAdsManager::ShowRewardVideo(std::function<void()> success) {
+    if (asked_ == eShowing::kRewardVideo || showing_ == eShowing::kRewardVideo) {
+        // Replacing the request now would drop the reward of the video on screen.
+        eng::Log::warning("ShowRewardVideo refused: a rewarded video is already playing");
+        return;
+    }
     eng::Log::info("ShowRewardVideo");
     AdEvents::notify("reward", "request");
     rewardSuccessAction = std::move(success);

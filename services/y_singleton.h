@@ -47,6 +47,10 @@ public:
 protected:
     YSingleton() = default;
     YSingleton(const YSingleton&) = default;
+    // Scenes dropped whole (shutdown, tests) free their components without on_destroy.
+    ~YSingleton() override {
+        if (instance == this) instance = nullptr;
+    }
 
 private:
     static void register_instance(T* component) {

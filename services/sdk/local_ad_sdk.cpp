@@ -283,7 +283,8 @@ void LocalAdSdk::on_countdown_end() {
             reward_->onReward(placement, info);
         });
     }
-    if (config_.closes_by_itself) close_shown_ad();
+    // A splash goes by itself when its time is up, as app-open ads do.
+    if (config_.closes_by_itself || kind == eKind::kSplash) close_shown_ad();
 }
 
 void LocalAdSdk::close_shown_ad() {

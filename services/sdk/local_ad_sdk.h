@@ -1,9 +1,9 @@
 // Our own ad SDK: house ads of the studio, loaded and shown by placement id. A load takes a set
 // time of game time and fills with a set share (drawn from the game's seeded random numbers);
 // a shown ad is a full-screen overlay that counts its length down in game time, then offers
-// its close (or, with closes_by_itself, closes: headless runs have no one to press it). A
-// rewarded video grants its reward only when its countdown has run out. Events are queued and
-// delivered from the frame loop.
+// its close (a splash, or any ad with closes_by_itself, closes: headless runs have no one to
+// press it). A rewarded video grants its reward only when its countdown has run out. Events are
+// queued and delivered from the frame loop.
 #pragma once
 
 #include <deque>
