@@ -1,5 +1,6 @@
 #include "services/sdk/local_ad_sdk.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -185,8 +186,10 @@ void LocalAdSdk::start_showing(eKind kind, const std::string& placement) {
     showing_ = std::make_unique<Showing>();
     showing_->kind = kind;
     showing_->placement = placement;
+    const float seconds = kind == eKind::kSplash ? std::min(config_.ad_seconds, SPLASH_MAX_SECONDS)
+                                                 : config_.ad_seconds;
     showing_->overlay =
-        std::make_unique<HouseAdOverlay>(kind, config_.ad_seconds, [this] { close_shown_ad(); });
+        std::make_unique<HouseAdOverlay>(kind, seconds, [this] { close_shown_ad(); });
     debug(std::string("showing ") + kind_name(kind) + " " + eng::excerpt(placement));
 }
 

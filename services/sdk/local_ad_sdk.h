@@ -27,7 +27,8 @@ public:
         bool closes_by_itself = false;
     };
 
-    static constexpr float LOAD_TIME_OUT = 30.0f;  // game s; a longer load fails
+    static constexpr float LOAD_TIME_OUT = 30.0f;      // game s; a longer load fails
+    static constexpr float SPLASH_MAX_SECONDS = 5.0f;  // game s; an app-open ad is short
     static constexpr int ERROR_NO_FILL = 204;
     static constexpr int ERROR_TIME_OUT = 408;
     static constexpr int ERROR_NOT_READY = 1001;
