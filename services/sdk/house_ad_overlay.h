@@ -31,7 +31,6 @@ public:
 
     // Counts dt seconds down; true on the call that reaches the end, which shows the close.
     bool advance(float dt);
-    float seconds_left() const { return left_; }
     bool ended() const { return left_ <= 0.0f; }
 
     static const char* poster_sprite(eStyle style);

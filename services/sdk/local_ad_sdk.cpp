@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/app/frame.h"
+#include "engine/input/input.h"
 #include "engine/platform/excerpt.h"
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
@@ -96,6 +97,8 @@ void LocalAdSdk::tick(float dt) {
         if (slot.left <= 0.0f) finish_load(key, slot);
     }
     if (showing_ && showing_->overlay->advance(dt)) on_countdown_end();
+    // The back key closes an ad once its close control is there.
+    if (showing_ && showing_->overlay->ended() && eng::Input::back_pressed()) close_shown_ad();
     // Events posted while delivering wait for the next frame, as a real SDK's would.
     std::deque<std::function<void()>> due = std::move(events_);
     events_.clear();
@@ -106,7 +109,6 @@ void LocalAdSdk::load(eKind kind, const std::string& placement, float time_out) 
     Slot& slot = slots_[{kind, placement}];
     if (slot.loading || slot.ready) return;  // one ad per placement at a time
     slot.loading = true;
-    slot.time_out = time_out;
     slot.times_out = config_.load_seconds > time_out;
     slot.left = slot.times_out ? time_out : config_.load_seconds;
     debug(std::string("loading ") + kind_name(kind) + " " + eng::excerpt(placement));

@@ -84,7 +84,6 @@ private:
         bool loading = false;
         bool ready = false;
         float left = 0.0f;       // game s until the load answers
-        float time_out = 0.0f;   // game s the load may take
         bool times_out = false;  // the answer is a time-out, not a fill
     };
 

@@ -183,6 +183,27 @@ TEST_F(InterstitialRun, PayoutsFortySecondsOfGameTimeApartMakeTwo) {
     EXPECT_EQ(p.ad_frames("interstitial", "shown").size(), 2u);
 }
 
+TEST_F(AdsRun, TheBackKeyBelongsToTheAdWhileItIsUp) {
+    // The payout's interstitial is up from about frame 455 for AD_SECONDS; in the lobby the back
+    // key would otherwise ask to quit.
+    const int collect = 30 + RUN_TO_PAYOUT_FRAMES;
+    const auto back_at = [](int frame) { return Json{{"frame", frame}, {"back", true}}.dump(); };
+    const std::vector<std::string> track = {click_at(30, START), click_at(collect, COLLECT)};
+    std::vector<std::string> during = track;
+    during.push_back(back_at(collect + 150));
+    const Played covered = play(during, collect + 200);
+    ASSERT_EQ(covered.ad_frames("interstitial", "shown").size(), 1u);
+    ASSERT_TRUE(covered.ad_frames("interstitial", "closed").empty()) << "still up at the end";
+    EXPECT_FALSE(covered.shows("Canvas/Quit/panel/txt_info"));
+
+    fs::remove_all(data_);
+    std::vector<std::string> after = track;
+    after.push_back(back_at(collect + 75 + AD_SECONDS * FPS + 50));
+    const Played lobby = play(after, collect + 75 + AD_SECONDS * FPS + 100);
+    ASSERT_EQ(lobby.ad_frames("interstitial", "closed").size(), 1u);
+    EXPECT_TRUE(lobby.shows("Canvas/Quit/panel/txt_info"));
+}
+
 TEST_F(AdsRun, BotWithAdsTakesTheVideoAtEveryPayout) {
     const Played p = play({}, 4000, {"bot_ads=1"});
     const auto asked = p.ad_frames("reward", "request");
