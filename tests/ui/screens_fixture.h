@@ -74,8 +74,12 @@ protected:
                 events_.push_back(line);
             });
         JsonDataMgr::create_instance();
-        // Our house ads, quick and closing by themselves: a video is ready as soon as the
-        // scene's popup host starts the ad manager.
+        install_quick_ads();
+    }
+
+    // Our house ads, quick and closing by themselves: a video is ready as soon as the scene's
+    // popup host starts the ad manager. A world reset drops them.
+    static void install_quick_ads() {
         YAdsManager::set_sdk(std::make_unique<ads::LocalAdSdk>(
             ads::LocalAdSdk::Config{1.0, 0.0f, VIDEO_SECONDS, true}));
     }
