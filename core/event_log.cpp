@@ -9,6 +9,7 @@
 #include "engine/platform/log.h"
 #include "engine/platform/run_faults.h"
 #include "engine/time/time.h"
+#include "services/ad_events.h"
 #include "services/hly_helper.h"
 #include "services/net_request_events.h"
 #include "sim/boat_controller.h"
@@ -55,6 +56,12 @@ bool EventLog::open(const std::filesystem::path& file) {
     GameStateEvents::on_changed([this](eGameState state) {
         auto j = line_at(eng::Time::frame_count(), "state");
         j["state"] = GameStateEvents::name(state);
+        write(std::move(j));
+    });
+    AdEvents::on_event([this](const std::string& kind, const std::string& what) {
+        auto j = line_at(eng::Time::frame_count(), "ad");
+        j["ad"] = kind;
+        j["what"] = what;
         write(std::move(j));
     });
     SaveFileEvents::on_written([this](const std::string& file_name) {
@@ -104,6 +111,7 @@ void EventLog::close() {
     GameStateEvents::on_changed({});
     SaveFileEvents::on_written({});
     NetRequestEvents::on_sent({});
+    AdEvents::on_event({});
     errno = 0;
     out_.close();
     if (out_.fail()) fail();

@@ -8,9 +8,12 @@
 #include "core/object_mgr.h"
 #include "core/setup.h"
 #include "engine/resources/component_registry.h"
+#include "services/dialog_view.h"
 #include "services/hly_helper.h"
 #include "services/hly_policy.h"
 #include "services/logo_mgr.h"
+#include "services/notice_popup.h"
+#include "services/y_ads_manager.h"
 #include "sim/balance_guide.h"
 #include "sim/boat_buttom.h"
 #include "sim/boat_controller.h"
@@ -76,4 +79,7 @@ void register_game_components() {
     ComponentRegistry::register_type<FirstRunHintUI>("FirstRunHintUI");
     ComponentRegistry::register_type<UpgradeContentsUI>("UpgradeContentsUI");
     ComponentRegistry::register_type<ForceBoostUpgradeUI>("ForceBoostUpgradeUI");
+    ComponentRegistry::register_type<YAdsManager>("YAdsManager");
+    ComponentRegistry::register_type<DialogView>("DialogView");
+    ComponentRegistry::register_type<NoticePopup>("NoticePopup");
 }

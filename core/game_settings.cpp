@@ -22,13 +22,15 @@ void GameSettings::declare_keys() {
         // install tracking
         "appsflyer_dev_key",
         "ios_app_id",
-        // ad SDK: account, placements, and the local stand-in's fill rate and video length
+        // ad SDK: account, placements, and the local SDK's fill rate, load time and ad length
         "ad_app_id",
         "ad_app_key",
         "ad_banner_id",
+        "ad_splash_id",
         "ad_interstitial_id",
         "ad_reward_id",
         "ad_fill",
+        "ad_load_seconds",
         "ad_seconds",
         // games service
         "leaderboard_id",

@@ -11,6 +11,8 @@
 #include "engine/time/time.h"
 #include "services/dev_identity.h"
 #include "services/hly_helper.h"
+#include "services/sdk/local_ad_sdk.h"
+#include "services/y_ads_manager.h"
 
 GameStart::GameStart(eng::CommandLine command_line) : command_line_(std::move(command_line)) {}
 
@@ -34,6 +36,9 @@ void GameStart::run() {
     if (!command_line_.events_file.empty()) event_log_.open(command_line_.events_file);
     JsonDataMgr::create_instance();
     DevIdentity::apply(*HLY_Helper::Instance());
+    // Headless runs have no one to press an ad's close control.
+    YAdsManager::set_sdk(std::make_unique<ads::LocalAdSdk>(
+        ads::LocalAdSdk::config_from_settings(command_line_.headless)));
     if (const auto policy = SessionBot::parse(command_line_.bot)) {
         bot_ = std::make_unique<SessionBot>(*policy);
         bot_->install();
@@ -51,6 +56,8 @@ void GameStart::shutdown(int64_t frames) {
     if (!command_line_.dump_ui_file.empty()) UiDump::write(command_line_.dump_ui_file);
     event_log_.write_exit(frames);
     event_log_.close();
+    // The SDK's overlay is a scene object, so the SDK goes before the scenes.
+    YAdsManager::set_sdk(nullptr);
     // The scenes go while the engine's frame services still exist; left to static destruction,
     // a component's pending routines would outlive their scheduler.
     eng::SceneManager::reset();

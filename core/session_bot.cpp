@@ -73,14 +73,15 @@ void SessionBot::step() {
         lift_finger();
         return;
     }
-    // A payout on screen (a run's result or the offline reward) is read, then collected first.
+    if (step_ads()) return;
+    // A payout on screen (a run's result or the offline reward) is read, then taken first.
     if (find_shown(RESULT_COLLECT_BUTTON)) {
         lift_finger();
-        if (++result_frames_ < RESULT_READ_FRAMES) return;
-        result_frames_ = 0;
-        if (click_if_shown(RESULT_COLLECT_BUTTON)) return;
+        step_result();
+        return;
     }
     result_frames_ = 0;
+    video_refused_ = false;
     InGameMgr* session = InGameMgr::inst_;
     if (!session) return;
     switch (session->game_state()) {
@@ -105,7 +106,31 @@ void SessionBot::step() {
 
 SessionBot::SessionBot(ePolicy policy)
     : policy_(policy),
-      shops_(policy != ePolicy::kIdle && eng::Settings::get(SHOP_SETTING) != "0") {}
+      shops_(policy != ePolicy::kIdle && eng::Settings::get(SHOP_SETTING) != "0"),
+      takes_ads_(eng::Settings::get(ADS_SETTING) == "1") {}
+
+bool SessionBot::step_ads() {
+    const eng::GameObject* overlay = eng::SceneManager::find(AD_OVERLAY);
+    if (overlay && overlay->active_in_hierarchy() && !overlay->is_destroy_pending()) {
+        lift_finger();
+        click_if_shown(AD_CLOSE_BUTTON);
+        return true;
+    }
+    if (find_shown(NOTICE_OK_BUTTON)) {
+        lift_finger();
+        video_refused_ = true;
+        click_if_shown(NOTICE_OK_BUTTON);
+        return true;
+    }
+    return false;
+}
+
+void SessionBot::step_result() {
+    if (++result_frames_ < RESULT_READ_FRAMES) return;
+    result_frames_ = 0;
+    if (takes_ads_ && !video_refused_ && click_if_shown(RESULT_DOUBLE_BUTTON)) return;
+    click_if_shown(RESULT_COLLECT_BUTTON);
+}
 
 void SessionBot::step_lobby() {
     if (++lobby_frames_ < LOBBY_WAIT_FRAMES) return;

@@ -6,6 +6,9 @@
 // Between runs, perfect and ok spend their gold by one fixed rule (BotShopper): accept the
 // first-boost offer, then buy the cheapest affordable upgrade until none is affordable.
 // `--set bot_shop=0` keeps the gold unspent, for runs that study something else.
+// `--set bot_ads=1` takes the rewarded video at every payout instead of collecting, and collects
+// when the video is refused (the notice popup, which it closes). While an ad covers the screen it
+// waits, and closes the ad once its close control shows.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +25,10 @@ public:
     static constexpr const char* SKIN_BUTTON = "Canvas/Lobby/btn_boat_select";
     static constexpr const char* SKIN_WINDOW = "Canvas/BoatSelect/window";
     static constexpr const char* RESULT_COLLECT_BUTTON = "Canvas/Result/panel/btn_collect";
+    static constexpr const char* RESULT_DOUBLE_BUTTON = "Canvas/Result/panel/btn_double";
+    static constexpr const char* AD_OVERLAY = "HouseAd";
+    static constexpr const char* AD_CLOSE_BUTTON = "HouseAd/btn_close";
+    static constexpr const char* NOTICE_OK_BUTTON = "DialogView/notice/panel/btn_ok";
     static constexpr int LOBBY_WAIT_FRAMES = 25;            // a person looks at the lobby first
     static constexpr int LOBBY_UNCOVERED_WAIT_FRAMES = 60;  // after closing a window over it
     static constexpr int RESULT_READ_FRAMES = 40;  // and reads a payout before collecting it
@@ -35,6 +42,7 @@ public:
     static std::optional<ePolicy> parse(std::string_view name);
 
     static constexpr const char* SHOP_SETTING = "bot_shop";  // "0": never shops
+    static constexpr const char* ADS_SETTING = "bot_ads";    // "1": takes rewarded videos
 
     explicit SessionBot(ePolicy policy);
     SessionBot(const SessionBot&) = delete;
@@ -49,6 +57,9 @@ public:
     void step();
 
 private:
+    // True while an ad or its notice has the screen (this frame's decision is made).
+    bool step_ads();
+    void step_result();
     void step_lobby();
     void step_gauge();
     void step_flight();
@@ -58,6 +69,8 @@ private:
 
     ePolicy policy_;
     bool shops_;
+    bool takes_ads_;
+    bool video_refused_ = false;  // on this payout
     int hook_ = 0;
     int lobby_frames_ = 0;
     int result_frames_ = 0;

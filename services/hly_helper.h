@@ -140,8 +140,9 @@ public:
     // One listener at a time; an empty function removes it.
     static void set_event_listener(EventListener listener);
 
-    // ---- rewarded-ad and banner facade: the ad manager shows the real ads; this front lets
-    // every request through.
+    // ---- rewarded-ad and banner facade: requests go to the ad manager, which shows the real
+    // ads; ShowRewardedAds' callBack(true) runs once a video is watched, never when none can be
+    // shown.
     static bool isVideoAdsAble() { return true; }
     static void ShowRewardedAds(const std::function<void(bool)>& callBack);
     void RequestRewarded() { isVideoShowComplete = false; }
@@ -162,7 +163,8 @@ public:
     void Add_AdsTestDeviceIDs(const std::string& deviceID);
     void Add_AdsTestDeviceIDs(const std::vector<std::string>& deviceIDs);
     bool isViewInterAdsAble() const { return true; }
-    void ShowInterAds() {}
+    // The ad manager's throttled interstitial.
+    void ShowInterAds();
     void SetVisibleBannerAds(bool visible) { (void)visible; }
 
     // ---- games-service facade ----

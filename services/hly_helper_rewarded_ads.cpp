@@ -1,5 +1,5 @@
-// The helper's rewarded-ad and banner facade. The ad manager shows the real ads; this front
-// lets every request through. No ad source is attached to its handlers in this game.
+// The helper's rewarded-ad and banner facade: requests go to the ad manager. No ad source is
+// attached to the helper's own ad handlers in this game.
 #include <algorithm>
 
 #include "engine/audio/audio.h"
@@ -7,6 +7,7 @@
 #include "engine/platform/log.h"
 #include "engine/time/waits.h"
 #include "services/hly_helper.h"
+#include "services/y_ads_manager.h"
 
 namespace {
 
@@ -20,7 +21,18 @@ void hold_game_audio(bool held) {
 
 void HLY_Helper::ShowRewardedAds(const std::function<void(bool)>& callBack) {
     eng::Log::info("ShowRewardedAds");
-    if (callBack) callBack(true);
+    YAdsManager* ads = YAdsManager::Instance();
+    if (!ads) {
+        if (callBack) callBack(false);
+        return;
+    }
+    ads->ShowRewardVideo([callBack] {
+        if (callBack) callBack(true);
+    });
+}
+
+void HLY_Helper::ShowInterAds() {
+    if (YAdsManager* ads = YAdsManager::Instance()) ads->ShowInterstitialAd();
 }
 
 void HLY_Helper::RewardBasedVideo_OnAdLoaded(const void* sender, const std::string& e) {

@@ -24,7 +24,7 @@ cat >"$work/track.jsonl" <<'TRACK'
 TRACK
 DISPLAY="$display" LIBGL_ALWAYS_SOFTWARE=1 SDL_VIDEODRIVER="" WAYLAND_DISPLAY="" \
     "$binary" --window 720x1280 --seed 7 --frames 410 --data-dir "$work/data" \
-    --input "$work/track.jsonl" --set overlay=0 \
+    --input "$work/track.jsonl" --set overlay=0 --set ad_fill=0 \
     --screenshot "100:$work/settings.png" --screenshot "220:$work/quit.png" \
     --screenshot "400:$work/pause.png" \
     2>"$work/log.txt" || { echo "the run failed:" >&2; tail -n 20 "$work/log.txt" >&2; exit 1; }

@@ -20,7 +20,7 @@ shots=()
 for f in $(seq 0 "$every" $((frames - 1))); do shots+=(--screenshot "$f:$work/shot-$f.png"); done
 DISPLAY="$display" LIBGL_ALWAYS_SOFTWARE=1 SDL_VIDEODRIVER="" WAYLAND_DISPLAY="" \
     "$binary" --window 720x1280 --bot perfect --seed 7 --frames "$frames" \
-    --data-dir "$work/data" --events "$work/events.jsonl" --set overlay=0 "${shots[@]}" \
+    --data-dir "$work/data" --events "$work/events.jsonl" --set overlay=0 --set ad_fill=0 "${shots[@]}" \
     2>"$work/log.txt" || { echo "the run failed:" >&2; tail -n 20 "$work/log.txt" >&2; exit 1; }
 
 mkdir -p docs/screenshots
@@ -86,7 +86,7 @@ shots=()
 for f in $(seq 900 "$every" $((skin_frames - 1))); do shots+=(--screenshot "$f:$work/skin-$f.png"); done
 DISPLAY="$display" LIBGL_ALWAYS_SOFTWARE=1 SDL_VIDEODRIVER="" WAYLAND_DISPLAY="" \
     "$binary" --window 720x1280 --bot perfect --seed 7 --frames "$skin_frames" \
-    --data-dir "$work/skins" --events "$work/skin-events.jsonl" --set overlay=0 "${shots[@]}" \
+    --data-dir "$work/skins" --events "$work/skin-events.jsonl" --set overlay=0 --set ad_fill=0 "${shots[@]}" \
     2>>"$work/skins-log.txt" || { echo "the level-up run failed:" >&2; tail -n 20 "$work/skins-log.txt" >&2; exit 1; }
 python3 - "$work" "$every" <<'PY'
 import json, os, shutil, sys

@@ -16,6 +16,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "services/y_ads_manager.h"
 #include "sim/boat_controller.h"
 #include "sim/boat_gear_ui.h"
 #include "sim/cam_script.h"
@@ -133,7 +134,9 @@ void InGameUIMgr::update() {
     if (in_run(session_state()) && InGameMgr::inst_->boat() && top_) {
         top_->on_update_move_dist(InGameMgr::inst_->boat()->total_move());
     }
-    if (eng::Input::back_pressed()) on_back_press();
+    // A full-screen ad owns the back key while it is up, as on a phone.
+    const YAdsManager* ads = YAdsManager::instance;
+    if (eng::Input::back_pressed() && !(ads && ads->is_ad_showing())) on_back_press();
 }
 
 void InGameUIMgr::on_destroy() {

@@ -21,6 +21,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "services/hly_helper.h"
+#include "services/y_ads_manager.h"
 #include "ui/in_game_ui_mgr.h"
 #include "ui/whole_number_format.h"
 
@@ -156,9 +157,14 @@ void ResultUI::on_btn_gold_get() {
 }
 
 void ResultUI::on_btn_ad_gold() {
-    // The ad manager shows the video and runs the grant once it is watched; without one (this
-    // desktop build) the grant runs at once, as the manager does in a development build.
-    on_reward_granted();
+    // The grant runs once the video is watched; without a video the manager shows its notice
+    // and the screen stays as it is.
+    YAdsManager* ads = YAdsManager::Instance();
+    if (!ads) return;
+    const eng::Ref<ResultUI> self(this);
+    ads->ShowRewardVideo([self] {
+        if (ResultUI* screen = self.get()) screen->on_reward_granted();
+    });
 }
 
 void ResultUI::on_reward_granted() {
@@ -166,10 +172,8 @@ void ResultUI::on_reward_granted() {
     set_ad_btn_enable(false);
     set_interactable(btn_collect_, false);
     HLY_Helper::FA_LogEvent(choice_event(), "Choice", "Double");
-    const eng::Ref<ResultUI> self(this);
-    HLY_Helper::ShowRewardedAds([self](bool completed) {
-        if (self) self->on_rewarded_ads_done(completed);
-    });
+    // The video is already watched: the helper's own rewarded front would ask for another.
+    on_rewarded_ads_done(true);
 }
 
 void ResultUI::on_rewarded_ads_done(bool completed) {
@@ -234,7 +238,7 @@ void ResultUI::change_to_reset() {
     } else {
         hide_result();
     }
-    // The ad manager's throttled interstitial request goes here once the manager exists.
+    if (YAdsManager* ads = YAdsManager::Instance()) ads->ShowInterstitialAd();
 }
 
 bool ResultUI::close_by_back_press() {

@@ -31,6 +31,7 @@ int AudioBackend::play(std::shared_ptr<const AudioClip> clip, const VoiceSetting
     voice.settings = settings;
     voice.settings.volume = clamp_volume(settings.volume);
     if (!device_start(voice)) return 0;
+    if (all_paused_) device_pause(voice, true);
     const int id = voice.id;
     voices_.emplace(id, std::move(voice));
     return id;
@@ -47,7 +48,15 @@ void AudioBackend::set_paused(int voice, bool paused) {
     Voice* v = find(voice);
     if (!v || v->paused == paused) return;
     v->paused = paused;
-    device_pause(*v, paused);
+    if (!all_paused_) device_pause(*v, paused);
+}
+
+void AudioBackend::set_all_paused(bool paused) {
+    if (all_paused_ == paused) return;
+    all_paused_ = paused;
+    for (auto& [id, v] : voices_) {
+        if (!v.paused) device_pause(v, paused);
+    }
 }
 
 void AudioBackend::set_volume(int voice, float volume) {
@@ -87,7 +96,7 @@ void AudioBackend::advance(double dt) {
             ended.push_back(id);
             continue;
         }
-        if (v.paused) continue;
+        if (v.paused || all_paused_) continue;
         const double length = v.clip->length();
         v.position += dt;
         if (v.settings.loop) {
@@ -105,20 +114,6 @@ void AudioBackend::stop_all() {
     ids.reserve(voices_.size());
     for (const auto& entry : voices_) ids.push_back(entry.first);
     for (int id : ids) stop(id);
-}
-
-void AudioBackend::set_all_paused(bool paused) {
-    if (!paused) {
-        for (int id : held_) set_paused(id, false);
-        held_.clear();
-        return;
-    }
-    for (auto& [id, voice] : voices_) {
-        if (voice.paused) continue;
-        voice.paused = true;
-        device_pause(voice, true);
-        held_.push_back(id);
-    }
 }
 
 AudioBackend::Voice* AudioBackend::find(int voice) {

@@ -44,10 +44,11 @@ public:
     // Moves every unpaused voice on by dt seconds of real time and drops ended voices.
     void advance(double dt);
     void stop_all();
-    // Holds every playing voice (a full-screen ad over the game); false lets go of exactly the
-    // voices this held, so a voice paused on its own stays paused.
-    void set_all_paused(bool paused);
     size_t voice_count() const { return voices_.size(); }
+    // Holds every voice, the ones started meanwhile too, without touching their own pause (a
+    // full-screen ad); releasing it lets each voice go on as it was.
+    void set_all_paused(bool paused);
+    bool all_paused() const { return all_paused_; }
 
 protected:
     struct Voice {
@@ -76,7 +77,7 @@ private:
     const Voice* find(int voice) const;
 
     std::unordered_map<int, Voice> voices_;
-    std::vector<int> held_;  // voices paused by set_all_paused
+    bool all_paused_ = false;
 };
 
 }  // namespace eng

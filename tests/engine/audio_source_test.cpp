@@ -212,3 +212,32 @@ TEST_F(AudioTest, HeadlessInitIsSilentWithoutAWord) {
 
 }  // namespace
 }  // namespace test
+
+namespace test {
+namespace {
+
+// A full-screen ad holds every voice, the ones started meanwhile too, and gives each back its
+// own pause when it lets go.
+TEST_F(AudioTest, HoldingAllVoicesStopsThemAndReleasingKeepsEachOwnPause) {
+    AudioSource* music = make_source(clip_of(1.0));
+    AudioSource* paused = make_source(clip_of(1.0));
+    music->play();
+    paused->play();
+    paused->pause();
+    frames(5);
+    eng::Audio::backend().set_all_paused(true);
+    AudioSource* late = make_source(clip_of(1.0));
+    late->play();
+    frames(10);
+    EXPECT_NEAR(music->time(), 0.1, 1e-9) << "held";
+    EXPECT_NEAR(late->time(), 0.0, 1e-9) << "started while held";
+    eng::Audio::backend().set_all_paused(false);
+    frames(5);
+    EXPECT_NEAR(music->time(), 0.2, 1e-9);
+    EXPECT_NEAR(late->time(), 0.1, 1e-9);
+    EXPECT_TRUE(paused->is_paused());
+    EXPECT_NEAR(paused->time(), 0.0, 1e-9);
+}
+
+}  // namespace
+}  // namespace test

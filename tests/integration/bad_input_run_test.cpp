@@ -69,7 +69,8 @@ TEST_F(BadInputRun, EachCaseExitsWithItsCodeAndSaysWhy) {
          1,
          "UI dump /proc/version"},
         {"input record to a full disk",
-         {"--bot", "perfect", "--record", "/dev/full"},
+         // No house ads: the player's start comes before the 30 frames are up.
+         {"--bot", "perfect", "--record", "/dev/full", "--set", "ad_fill=0"},
          1,
          "Input record /dev/full could not be written"},
         {"unknown setting key",

@@ -88,19 +88,12 @@ protected:
         const fs::path input = folder_.write("track.jsonl", join(after_boot(track)));
         const fs::path events = folder_ / "events.jsonl";
         const fs::path ui = folder_ / "ui.jsonl";
-        std::vector<std::string> args = {"--headless",
-                                         "--frames",
-                                         std::to_string(BOOT_FRAMES + frames),
-                                         "--data-dir",
-                                         data_.string(),
-                                         "--input",
-                                         input.string(),
-                                         "--events",
-                                         events.string(),
-                                         "--dump-ui",
-                                         ui.string(),
-                                         "--seed",
-                                         "5"};
+        std::vector<std::string> args = {"--headless", "--frames",
+                                         std::to_string(BOOT_FRAMES + frames), "--data-dir",
+                                         data_.string(), "--input", input.string(), "--events",
+                                         events.string(), "--dump-ui", ui.string(), "--seed", "5",
+                                         // no splash ad owning the back key at start
+                                         "--set", "ad_fill=0"};
         args.insert(args.end(), extra.begin(), extra.end());
         Played r;
         r.result = run_skiffrun(args);

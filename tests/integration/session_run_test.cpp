@@ -66,10 +66,11 @@ std::vector<Json> read_lines(const std::filesystem::path& file) {
 
 Session play(const std::filesystem::path& data, const std::filesystem::path& events,
              const std::string& bot, int frames, std::vector<std::string> extra = {}) {
-    std::vector<std::string> args = {
-        "--headless",    "--frames",    std::to_string(BOOT_FRAMES + frames),
-        "--data-dir",    data.string(), "--events",
-        events.string(), "--seed",      "11"};
+    std::vector<std::string> args = {"--headless", "--frames", std::to_string(BOOT_FRAMES + frames),
+                                     "--data-dir", data.string(), "--events", events.string(),
+                                     "--seed", "11",
+                                     // no house ads: these runs count frames of play
+                                     "--set", "ad_fill=0"};
     if (!bot.empty()) {
         args.push_back("--bot");
         args.push_back(bot);

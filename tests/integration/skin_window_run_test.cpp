@@ -37,7 +37,9 @@ RunResult play(const fs::path& data, const fs::path& out, int frames,
                                      (out / "events.jsonl").string(), "--dump-ui",
                                      (out / "ui.jsonl").string(),
                                      // unspent gold keeps the runs, and so the skins won, fixed
-                                     "--set", "bot_shop=0"};
+                                     "--set", "bot_shop=0",
+                                     // and no house ads holding the player
+                                     "--set", "ad_fill=0"};
     args.insert(args.end(), extra.begin(), extra.end());
     fs::create_directories(out);
     return run_skiffrun(args);

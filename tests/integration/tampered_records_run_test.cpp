@@ -75,7 +75,9 @@ Played play(const fs::path& dir, const std::string& bot, int frames) {
                           "--data-dir", (dir / "data").string(), "--events", events.string(),
                           "--seed", "11", "--bot", bot, "--dump-ui", ui.string(),
                           // the records under test, not what the shop would make of them
-                          "--set", "bot_shop=0"});
+                          "--set", "bot_shop=0",
+                          // nor the house ads, which would hold the player
+                          "--set", "ad_fill=0"});
     std::ifstream in(events);
     for (std::string line; std::getline(in, line);) {
         if (!line.empty()) p.events.push_back(Json::parse(line));

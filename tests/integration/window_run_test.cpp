@@ -35,8 +35,9 @@ protected:
 TEST_F(WindowRun, ScreenshotShowsLetterboxedSkyAndOverlay) {
     const auto shot = dir_ / "shot.png";
     // 540x600 is wider than 9:16: the game area is 338 pixels wide, centred.
+    // No splash ad over the sky.
     const RunResult r = run({"--frames", "200", "--window", "540x600", "--set", "overlay=1",
-                             "--screenshot", "150:" + shot.string()});
+                             "--set", "ad_fill=0", "--screenshot", "150:" + shot.string()});
     ASSERT_EQ(r.exit_code, 0) << r.err;
     const PngImage img = load_png(shot);
     ASSERT_EQ(img.width, 540) << r.err;

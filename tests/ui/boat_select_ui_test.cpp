@@ -51,6 +51,7 @@ protected:
         register_game_components();
         eng::SceneDocumentLoader::install();
         JsonDataMgr::create_instance();
+        install_quick_ads();
         build();
         make_session(eGameState::kReady);
     }

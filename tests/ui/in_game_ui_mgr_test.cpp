@@ -105,6 +105,7 @@ TEST_F(InGameUIMgrTest, SafeAreaShiftsTheTopAndBottomGroups) {
         eng::TweenManager::instance().install_frame_hook();
         eng::SceneDocumentLoader::install();
         JsonDataMgr::create_instance();
+        install_quick_ads();
         InGameUIMgr* hub = load_ui();
         ASSERT_NE(hub, nullptr);
         EXPECT_FLOAT_EQ(hub->rt_top_[0]->anchored_position().y, c.top_y);

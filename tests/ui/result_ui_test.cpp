@@ -111,7 +111,7 @@ TEST_F(ResultUITest, EveryWayOfClosingCreditsOnce) {
         {"back twice", {"back", "back"}, 1000, {"Result_Choice Choice=Collect"}},
         {"collect then back", {COLLECT, "back", COLLECT}, 1000, {"Result_Choice Choice=Collect"}},
         {"double then back",
-         {DOUBLE, "back", COLLECT, DOUBLE},
+         {DOUBLE, "watch", "back", COLLECT, DOUBLE},
          2000,
          {"Result_Choice Choice=Double", "Result_Ads_Complete"}},
     };
@@ -127,6 +127,8 @@ TEST_F(ResultUITest, EveryWayOfClosingCreditsOnce) {
         for (const char* step : c.steps) {
             if (std::string(step) == "back") {
                 back();
+            } else if (std::string(step) == "watch") {
+                watch_video();
             } else {
                 click(step);
             }
@@ -178,6 +180,8 @@ TEST_F(ResultUITest, DoubledOfflineRewardLogsTheOfflineEvents) {
     session_->game_state_ = eGameState::kReady;
     hub_->show_offline_reward(21);
     click(DOUBLE);
+    EXPECT_EQ(data().user_.gold(), 0) << "paid once the video is watched";
+    watch_video();
     EXPECT_EQ(data().user_.gold(), 42);
     EXPECT_THAT(events_,
                 ElementsAre("Offline_Rewards_Choice Choice=Double", "Offline_Ads_Complete"));
@@ -236,6 +240,7 @@ TEST_F(ResultUITest, TheDoubledAmountShowsWhatIsCreditedAtTheTopOfTheRange) {
     EXPECT_EQ(text_at("Canvas/Result/panel/btn_double/txt_ad_gold"),
               Util::GetDisplayGoldBeginM(2 * top, false));
     click(DOUBLE);
+    watch_video();
     EXPECT_EQ(data().user_.gold(), 2 * top);
 
     // A run too long for 32 bits pays the most there is, not the most negative.

@@ -34,6 +34,8 @@
 #include "engine/ui/text.h"
 #include "platform/temp_folder.h"
 #include "services/hly_helper.h"
+#include "services/sdk/local_ad_sdk.h"
+#include "services/y_ads_manager.h"
 #include "ui/in_game_ui_mgr.h"
 #include "ui/result_ui.h"
 #include "ui/top_pannel_ui.h"
@@ -72,7 +74,29 @@ protected:
                 events_.push_back(line);
             });
         JsonDataMgr::create_instance();
+        install_quick_ads();
     }
+
+    // Our house ads, quick and closing by themselves: a video is ready as soon as the scene's
+    // popup host starts the ad manager. A world reset drops them.
+    static void install_quick_ads() {
+        YAdsManager::set_sdk(std::make_unique<ads::LocalAdSdk>(
+            ads::LocalAdSdk::Config{1.0, 0.0f, VIDEO_SECONDS, true}));
+    }
+
+    static constexpr float VIDEO_SECONDS = 0.1f;  // game s
+    // The splash the ad manager shows at start covers the screen for its few frames.
+    static void wait_out_splash() {
+        bool seen = false;
+        for (int i = 0; i < 30; ++i) {
+            const bool up = eng::SceneManager::find(ads::HouseAdOverlay::OBJECT_NAME) != nullptr;
+            if (seen && !up) return;
+            seen = seen || up;
+            frame();
+        }
+    }
+    // Plays the rewarded video a click asked for to its end and its close.
+    static void watch_video() { wait(VIDEO_SECONDS + 0.1); }
 
     void TearDown() override {
         reset_game_world();
@@ -85,6 +109,7 @@ protected:
         scene_ = eng::SceneManager::load_scene("in_game");
         EXPECT_NE(scene_, nullptr);
         frame();
+        wait_out_splash();
         return InGameUIMgr::inst_;
     }
     InGameMgr* make_session(eGameState state) {
@@ -138,7 +163,9 @@ private:
         eng::Json kept = eng::Json::array();
         for (const auto& node : doc["objects"]) {
             const std::string name = node.value("name", "");
-            if (name == "Canvas" || name == "EventSystem") kept.push_back(node);
+            if (name == "Canvas" || name == "EventSystem" || name == "DialogView") {
+                kept.push_back(node);
+            }
         }
         doc["objects"] = kept;
         std::ofstream(root_ / "resources" / "Scene" / "in_game.json") << doc.dump(1);

@@ -274,6 +274,8 @@ TEST_F(UpgradeContentsUITest, OneFreeUpgradeStandsAtATimeAndIsGrantedAfterTheVid
     session_->set_full_complete_cnt(4);
     click(FREE);
     const auto kind = static_cast<eUpgradeContents>(offered);
+    EXPECT_EQ(UpgradeLadder::level(data().user_, kind), 0) << "granted once the video is watched";
+    watch_video();
     EXPECT_EQ(UpgradeLadder::level(data().user_, kind), 1);
     EXPECT_EQ(data().user_.gold(), 0);
     EXPECT_EQ(session_->full_complete_cnt(), 0);

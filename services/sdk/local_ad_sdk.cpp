@@ -1,0 +1,331 @@
+#include "services/sdk/local_ad_sdk.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "engine/app/frame.h"
+#include "engine/input/input.h"
+#include "engine/platform/excerpt.h"
+#include "engine/platform/log.h"
+#include "engine/platform/random.h"
+#include "engine/platform/settings.h"
+#include "engine/time/time.h"
+
+namespace ads {
+namespace {
+
+constexpr const char* LOG_PREFIX = "HouseAds: ";
+constexpr float MAX_SECONDS = 3600.0f;  // a setting beyond an hour is a typo
+
+// The setting as a number in [low, high], or fallback with a warning naming the key.
+double number_setting(const char* key, double low, double high, double fallback) {
+    const std::string text = eng::Settings::get(key);
+    if (text.empty()) return fallback;
+    double value = 0.0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
+        value < low || value > high) {
+        eng::Log::warning("Setting {0}={1}: not a number from {2} to {3}; using {4}", key,
+                          eng::excerpt(text), low, high, fallback);
+        return fallback;
+    }
+    return value;
+}
+
+const char* kind_name(HouseAdOverlay::eStyle kind) {
+    switch (kind) {
+        case HouseAdOverlay::eStyle::kSplash:
+            return "splash";
+        case HouseAdOverlay::eStyle::kInterstitial:
+            return "interstitial";
+        case HouseAdOverlay::eStyle::kRewardVideo:
+            return "rewarded video";
+    }
+    return "";
+}
+
+}  // namespace
+
+nlohmann::ordered_json CallbackInfo::to_json() const {
+    nlohmann::ordered_json j = nlohmann::ordered_json::object();
+    for (const auto& [key, value] : fields) j[key] = value;
+    return j;
+}
+
+LocalAdSdk::Config LocalAdSdk::config_from_settings(bool closes_by_itself) {
+    Config c;
+    c.fill = number_setting(FILL_SETTING, 0.0, 1.0, c.fill);
+    c.load_seconds =
+        static_cast<float>(number_setting(LOAD_SETTING, 0.0, MAX_SECONDS, c.load_seconds));
+    c.ad_seconds =
+        static_cast<float>(number_setting(LENGTH_SETTING, 0.0, MAX_SECONDS, c.ad_seconds));
+    c.closes_by_itself = closes_by_itself;
+    return c;
+}
+
+LocalAdSdk::LocalAdSdk(Config config) : config_(config) {
+    hook_ =
+        eng::Frame::add_hook(eng::FrameStage::kUpdate, [this] { tick(eng::Time::delta_time()); });
+}
+
+LocalAdSdk::~LocalAdSdk() {
+    if (hook_) eng::Frame::remove_hook(hook_);
+}
+
+void LocalAdSdk::init(const std::string& appId, const std::string& appKey, InitListener* listener) {
+    init_listener_ = listener;
+    if (initialised_) {
+        post([this] {
+            if (init_listener_) init_listener_->initFail("already initialised");
+        });
+        return;
+    }
+    initialised_ = true;
+    // House ads need no account; the ids only name the game in the log.
+    debug("init, app id " + eng::excerpt(appId) + (appKey.empty() ? ", no key" : ", key set"));
+    post([this] {
+        if (init_listener_) init_listener_->initSuccess();
+    });
+}
+
+void LocalAdSdk::tick(float dt) {
+    if (!(dt > 0.0f)) dt = 0.0f;
+    for (auto& [key, slot] : slots_) {
+        if (!slot.loading) continue;
+        slot.left -= dt;
+        if (slot.left <= 0.0f) finish_load(key, slot);
+    }
+    if (showing_ && showing_->overlay->advance(dt)) on_countdown_end();
+    // The back key closes an ad once its close control is there.
+    if (showing_ && showing_->overlay->ended() && eng::Input::back_pressed()) close_shown_ad();
+    // Events posted while delivering wait for the next frame, as a real SDK's would.
+    std::deque<std::function<void()>> due = std::move(events_);
+    events_.clear();
+    for (auto& event : due) event();
+}
+
+void LocalAdSdk::load(eKind kind, const std::string& placement, float time_out) {
+    Slot& slot = slots_[{kind, placement}];
+    if (slot.loading || slot.ready) return;  // one ad per placement at a time
+    slot.loading = true;
+    slot.times_out = config_.load_seconds > time_out;
+    slot.left = slot.times_out ? time_out : config_.load_seconds;
+    debug(std::string("loading ") + kind_name(kind) + " " + eng::excerpt(placement));
+}
+
+void LocalAdSdk::finish_load(const Key& key, Slot& slot) {
+    slot.loading = false;
+    const auto [kind, placement] = key;
+    AdError error;
+    if (!initialised_) {
+        error = {ERROR_NOT_INITIALISED, "the SDK is not initialised"};
+    } else if (slot.times_out) {
+        error = {ERROR_TIME_OUT, "load timed out"};
+    } else if (!draw_fill()) {
+        error = {ERROR_NO_FILL, "no house ad to fill"};
+    }
+    slot.ready = error.code == 0;
+    if (!slot.ready) {
+        debug(std::string(kind_name(kind)) + " load failed: " + error.message);
+    }
+    switch (kind) {
+        case eKind::kSplash:
+            // The splash load answers only with a fill or a time-out.
+            if (slot.ready || error.code == ERROR_TIME_OUT) {
+                const bool timed_out = !slot.ready;
+                post([this, placement, timed_out] {
+                    if (splash_) splash_->onSplashAdLoad(placement, timed_out);
+                });
+            }
+            break;
+        case eKind::kInterstitial:
+            post([this, placement, ready = slot.ready, error] {
+                if (!interstitial_) return;
+                if (ready) {
+                    interstitial_->onInterstitialAdLoad(placement);
+                } else {
+                    interstitial_->onInterstitialAdLoadFail(placement, error);
+                }
+            });
+            break;
+        case eKind::kRewardVideo:
+            post([this, placement, ready = slot.ready, error] {
+                if (!reward_) return;
+                if (ready) {
+                    reward_->onAdLoad(placement);
+                } else {
+                    reward_->onAdLoadFail(placement, error);
+                }
+            });
+            break;
+    }
+}
+
+bool LocalAdSdk::draw_fill() {
+    // Only a partial fill draws, so a full or empty one leaves the game's numbers alone.
+    if (config_.fill >= 1.0) return true;
+    if (config_.fill <= 0.0) return false;
+    return eng::Random::game().value() < config_.fill;
+}
+
+bool LocalAdSdk::take_ready(eKind kind, const std::string& placement) {
+    auto it = slots_.find({kind, placement});
+    if (it == slots_.end() || !it->second.ready) return false;
+    it->second.ready = false;
+    return true;
+}
+
+int LocalAdSdk::show_refusal(eKind kind, const std::string& placement) {
+    if (showing_) return ERROR_BUSY;
+    auto it = slots_.find({kind, placement});
+    if (it == slots_.end() || !it->second.ready) return ERROR_NOT_READY;
+    return 0;
+}
+
+void LocalAdSdk::start_showing(eKind kind, const std::string& placement) {
+    take_ready(kind, placement);
+    showing_ = std::make_unique<Showing>();
+    showing_->kind = kind;
+    showing_->placement = placement;
+    const float seconds = kind == eKind::kSplash ? std::min(config_.ad_seconds, SPLASH_MAX_SECONDS)
+                                                 : config_.ad_seconds;
+    showing_->overlay =
+        std::make_unique<HouseAdOverlay>(kind, seconds, [this] { close_shown_ad(); });
+    debug(std::string("showing ") + kind_name(kind) + " " + eng::excerpt(placement));
+}
+
+bool LocalAdSdk::isSplashReady(const std::string& placementId) {
+    return show_refusal(eKind::kSplash, placementId) != ERROR_NOT_READY;
+}
+
+void LocalAdSdk::showSplash(const std::string& placementId, const Extras& extras) {
+    (void)extras;
+    if (const int refusal = show_refusal(eKind::kSplash, placementId)) {
+        debug("splash not shown: " +
+              std::string(refusal == ERROR_BUSY ? "another ad is showing" : "none loaded"));
+        return;
+    }
+    start_showing(eKind::kSplash, placementId);
+    post([this, placementId] {
+        if (splash_) splash_->onSplashAdShow(placementId);
+    });
+}
+
+void LocalAdSdk::loadSplash(const std::string& placementId, const Extras& extras,
+                            int fetchTimeoutMs, const std::string& defaultAdSourceConfig) {
+    (void)extras;
+    (void)defaultAdSourceConfig;
+    const float time_out =
+        fetchTimeoutMs > 0 ? static_cast<float>(fetchTimeoutMs) / 1000.0f : LOAD_TIME_OUT;
+    load(eKind::kSplash, placementId, std::min(time_out, LOAD_TIME_OUT));
+}
+
+bool LocalAdSdk::isInterstitialReady(const std::string& placementId) {
+    auto it = slots_.find({eKind::kInterstitial, placementId});
+    return it != slots_.end() && it->second.ready;
+}
+
+void LocalAdSdk::showInterstitial(const std::string& placementId) {
+    if (const int refusal = show_refusal(eKind::kInterstitial, placementId)) {
+        const AdError error{
+            refusal, refusal == ERROR_BUSY ? "another ad is showing" : "no interstitial loaded"};
+        post([this, placementId, error] {
+            if (interstitial_) interstitial_->onInterstitialAdFailedToShow(placementId, error);
+        });
+        return;
+    }
+    start_showing(eKind::kInterstitial, placementId);
+    post([this, placementId] {
+        if (!interstitial_) return;
+        interstitial_->onInterstitialAdShow(placementId);
+        interstitial_->onInterstitialAdStartPlayingVideo(placementId);
+    });
+}
+
+void LocalAdSdk::loadInterstitial(const std::string& placementId, const Extras& extras) {
+    (void)extras;
+    load(eKind::kInterstitial, placementId, LOAD_TIME_OUT);
+}
+
+bool LocalAdSdk::isRewardVideoReady(const std::string& placementId) {
+    auto it = slots_.find({eKind::kRewardVideo, placementId});
+    return it != slots_.end() && it->second.ready;
+}
+
+void LocalAdSdk::showRewardVideo(const std::string& placementId) {
+    if (const int refusal = show_refusal(eKind::kRewardVideo, placementId)) {
+        const AdError error{
+            refusal, refusal == ERROR_BUSY ? "another ad is showing" : "no rewarded video loaded"};
+        post([this, placementId, error] {
+            if (reward_) reward_->onAdVideoFailEvent(placementId, error);
+        });
+        return;
+    }
+    start_showing(eKind::kRewardVideo, placementId);
+    post([this, info = info_for(placementId), placementId] {
+        if (reward_) reward_->onAdVideoStartEvent(placementId, info);
+    });
+}
+
+void LocalAdSdk::loadRewardVideo(const std::string& placementId, const Extras& extras) {
+    (void)extras;
+    load(eKind::kRewardVideo, placementId, LOAD_TIME_OUT);
+}
+
+void LocalAdSdk::on_countdown_end() {
+    const eKind kind = showing_->kind;
+    const std::string placement = showing_->placement;
+    if (kind == eKind::kInterstitial) {
+        post([this, placement] {
+            if (interstitial_) interstitial_->onInterstitialAdEndPlayingVideo(placement);
+        });
+    } else if (kind == eKind::kRewardVideo) {
+        // Watched to the end: the only way to the reward.
+        post([this, placement, info = info_for(placement)] {
+            if (!reward_) return;
+            reward_->onAdVideoEndEvent(placement, info);
+            reward_->onReward(placement, info);
+        });
+    }
+    // A splash goes by itself when its time is up, as app-open ads do.
+    if (config_.closes_by_itself || kind == eKind::kSplash) close_shown_ad();
+}
+
+void LocalAdSdk::close_shown_ad() {
+    if (!showing_ || !showing_->overlay->ended()) return;
+    const std::unique_ptr<Showing> done = std::move(showing_);
+    const std::string placement = done->placement;
+    debug(std::string("closed ") + kind_name(done->kind) + " " + eng::excerpt(placement));
+    if (done->kind == eKind::kInterstitial) {
+        post([this, placement] {
+            if (interstitial_) interstitial_->onInterstitialAdClose(placement);
+        });
+    } else if (done->kind == eKind::kRewardVideo) {
+        post([this, placement, info = info_for(placement)] {
+            if (reward_) reward_->onAdVideoClosedEvent(placement, info);
+        });
+    } else {
+        post([this, placement] {
+            if (splash_) splash_->onSplashAdClose(placement);
+        });
+    }
+}
+
+CallbackInfo LocalAdSdk::info_for(const std::string& placement) const {
+    CallbackInfo info;
+    info.fields = {{"placement_id", placement},
+                   {"network", "house"},
+                   {"ad_seconds", std::to_string(config_.ad_seconds)}};
+    return info;
+}
+
+void LocalAdSdk::post(std::function<void()> event) {
+    events_.push_back(std::move(event));
+}
+
+void LocalAdSdk::debug(const std::string& line) const {
+    if (debug_) eng::Log::info("{0}{1}", LOG_PREFIX, line);
+}
+
+}  // namespace ads

@@ -1,0 +1,204 @@
+// The ad manager against a scripted SDK: the interstitial throttle on game time, rewarded
+// requests with and without a video, the splash step, and SDK events in any order.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ads_fixture.h"
+#include "engine/platform/application.h"
+
+namespace test {
+namespace {
+
+const ads::CallbackInfo INFO{{{"placement_id", "r1"}}};
+const ads::AdError NO_VIDEO{1001, "no rewarded video loaded"};
+
+class InterstitialThrottle : public AdsTest {};
+
+TEST_F(InterstitialThrottle, FirstAttemptAtOnceThenOnePer40SecondsOfGameTime) {
+    sdk_->interstitial_ready = true;
+    ads_->ShowInterstitialAd();
+    EXPECT_EQ(sdk_->count("showInterstitial"), 1) << "the first request after start is attempted";
+
+    seconds(10.0f);
+    ads_->ShowInterstitialAd();
+    EXPECT_EQ(sdk_->count("showInterstitial"), 1) << "10 s later: refused by the countdown";
+    EXPECT_TRUE(logged("ShowInterstitialAd refused"));
+
+    // A paused game (time scale 0) does not count down.
+    eng::Time::set_time_scale(0.0f);
+    seconds(60.0f);
+    eng::Time::set_time_scale(1.0f);
+    ads_->ShowInterstitialAd();
+    EXPECT_EQ(sdk_->count("showInterstitial"), 1);
+
+    seconds(30.1f);
+    ads_->ShowInterstitialAd();
+    EXPECT_EQ(sdk_->count("showInterstitial"), 2) << "40 s of game time after the first";
+}
+
+TEST_F(InterstitialThrottle, AnAttemptWithNoAdLoadsOneAndStillStartsTheCountdown) {
+    ads_->ShowInterstitialAd();
+    EXPECT_EQ(sdk_->count("showInterstitial"), 0);
+    EXPECT_EQ(sdk_->count("loadInterstitial"), 1);
+    sdk_->interstitial_ready = true;
+    seconds(5.0f);
+    ads_->ShowInterstitialAd();
+    EXPECT_EQ(sdk_->count("showInterstitial"), 0);
+    EXPECT_GT(ads_->AdTimeCountDown, 30.0f);
+}
+
+class RewardedVideo : public AdsTest {
+protected:
+    int paid_ = 0;
+    std::function<void()> pay() {
+        return [this] { ++paid_; };
+    }
+};
+
+TEST_F(RewardedVideo, NoVideoReadyShowsTheNoticeAtOnceAndLoadsOne) {
+    ads_->ShowRewardVideo(pay());
+    EXPECT_EQ(notices(), 1);
+    EXPECT_EQ(sdk_->count("loadRewardVideo"), 1);
+    EXPECT_EQ(sdk_->count("showRewardVideo"), 0);
+    EXPECT_EQ(paid_, 0);
+    // A stray failure for the same request shows no second notice.
+    ads_->onAdVideoFailEvent("r1", NO_VIDEO);
+    EXPECT_EQ(notices(), 1);
+}
+
+TEST_F(RewardedVideo, AVideoOnScreenHoldsTheAudioAndRefusesASecondRequest) {
+    sdk_->reward_ready = true;
+    ads_->ShowRewardVideo(pay());
+    ads_->onAdVideoStartEvent("r1", INFO);
+    EXPECT_TRUE(audio_held());
+    ads_->ShowRewardVideo([] { FAIL() << "a second request must not replace the first"; });
+    EXPECT_EQ(sdk_->count("showRewardVideo"), 1);
+    ads_->onReward("r1", INFO);
+    ads_->onAdVideoClosedEvent("r1", INFO);
+    EXPECT_EQ(paid_, 1);
+    EXPECT_FALSE(audio_held());
+    EXPECT_EQ(sdk_->count("loadRewardVideo"), 1) << "the next video loads after a close";
+}
+
+// SDK events in any order: never a second payment, a payment for a video that was not asked
+// for, a notice after a payment, or the audio held with nothing on screen.
+struct EventOrder {
+    const char* name;
+    bool request_shown;  // a video was ready when the request came
+    std::vector<const char*> events;
+    int paid;
+    int notices;
+};
+
+class RewardedEventOrder : public RewardedVideo, public ::testing::WithParamInterface<EventOrder> {
+protected:
+    void deliver(const std::string& e) {
+        if (e == "start") ads_->onAdVideoStartEvent("r1", INFO);
+        if (e == "end") ads_->onAdVideoEndEvent("r1", INFO);
+        if (e == "reward") ads_->onReward("r1", INFO);
+        if (e == "close") ads_->onAdVideoClosedEvent("r1", INFO);
+        if (e == "fail") ads_->onAdVideoFailEvent("r1", NO_VIDEO);
+    }
+};
+
+TEST_P(RewardedEventOrder, PaysAtMostOnceAndReleasesTheAudio) {
+    const EventOrder& c = GetParam();
+    sdk_->reward_ready = c.request_shown;
+    ads_->ShowRewardVideo(pay());
+    for (const char* e : c.events) deliver(e);
+    EXPECT_EQ(paid_, c.paid);
+    EXPECT_EQ(notices(), c.notices);
+    EXPECT_FALSE(audio_held());
+    EXPECT_FALSE(ads_->is_ad_showing());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, RewardedEventOrder,
+    ::testing::Values(
+        EventOrder{"watched", true, {"start", "end", "reward", "close"}, 1, 0},
+        EventOrder{"reward_after_close", true, {"start", "close", "reward"}, 1, 0},
+        EventOrder{"two_rewards", true, {"start", "reward", "reward", "close"}, 1, 0},
+        EventOrder{"closed_before_shown", true, {"close", "start"}, 0, 0},
+        EventOrder{"start_twice", true, {"start", "start", "close"}, 0, 0},
+        EventOrder{"failed_then_reward", true, {"start", "fail", "reward", "close"}, 0, 1},
+        EventOrder{"reward_then_failed", true, {"start", "reward", "fail"}, 1, 0},
+        EventOrder{"reward_with_no_video_asked", false, {"start", "reward", "close"}, 0, 1},
+        EventOrder{"events_with_no_request_shown", false, {"reward", "reward", "fail"}, 0, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RewardedVideo, LaterEventsOfAnOldVideoDoNotPayANewRequestTwice) {
+    sdk_->reward_ready = true;
+    ads_->ShowRewardVideo(pay());
+    ads_->onAdVideoStartEvent("r1", INFO);
+    ads_->onReward("r1", INFO);
+    ads_->onAdVideoClosedEvent("r1", INFO);
+    ads_->ShowRewardVideo(pay());
+    ads_->onReward("r1", INFO);  // the new request's own video
+    ads_->onReward("r1", INFO);
+    EXPECT_EQ(paid_, 2);
+    EXPECT_TRUE(logged("Second reward for one rewarded video: ignored"));
+}
+
+class InterstitialEvents : public AdsTest {};
+
+TEST_F(InterstitialEvents, ShownCloseHoldsAndReleasesAudioAndLoadsTheNext) {
+    sdk_->interstitial_ready = true;
+    ads_->ShowInterstitialAd();
+    ads_->onInterstitialAdShow("i1");
+    ads_->onInterstitialAdStartPlayingVideo("i1");
+    EXPECT_TRUE(audio_held());
+    ads_->onInterstitialAdClose("i1");
+    EXPECT_FALSE(audio_held());
+    EXPECT_EQ(sdk_->count("loadInterstitial"), 1);
+    // A late "shown" of the closed ad does not hold the audio again.
+    ads_->onInterstitialAdShow("i1");
+    EXPECT_FALSE(audio_held());
+    EXPECT_TRUE(logged("shown without a show request pending"));
+}
+
+TEST_F(InterstitialEvents, ShowFailureReleasesTheAudio) {
+    sdk_->interstitial_ready = true;
+    ads_->ShowInterstitialAd();
+    ads_->onInterstitialAdShow("i1");
+    ads_->onInterstitialAdFailedToShow("i1", {1002, "another ad is showing"});
+    EXPECT_FALSE(audio_held());
+    EXPECT_TRUE(logged("Developer callback onInterstitialAdFailedToShow :i1--code:1002--msg:"));
+}
+
+class SplashStep : public AdsTest {};
+
+TEST_F(SplashStep, ForegroundReturnShowsAReadySplashOrLoadsOne) {
+    ads_->on_application_focus(true);
+    EXPECT_EQ(sdk_->count("loadSplash"), 1);
+    ads_->onSplashAdLoad("s1", true);  // a time-out does not retry
+    EXPECT_EQ(sdk_->count("showSplash"), 0);
+    sdk_->splash_ready = true;
+    ads_->onSplashAdLoad("s1", false);
+    EXPECT_EQ(sdk_->count("showSplash"), 1);
+    ads_->onSplashAdShow("s1");
+    ads_->onSplashAdClose("s1");
+    ads_->on_application_focus(true);
+    EXPECT_EQ(sdk_->count("showSplash"), 2) << "also after a full-screen ad closed";
+    EXPECT_FALSE(audio_held());
+}
+
+class Singletons : public AdsTest {};
+
+TEST_F(Singletons, ASecondManagerOrViewPlacedLaterRemovesItself) {
+    eng::GameObject* extra = eng::GameObject::create("LaterScene");
+    extra->add_component<YAdsManager>();
+    eng::GameObject* extra_view = eng::GameObject::create("LaterView");
+    extra_view->add_component<DialogView>();
+    frame();
+    EXPECT_EQ(YAdsManager::Instance(), ads_);
+    EXPECT_EQ(DialogView::Instance(), view_);
+    EXPECT_EQ(eng::SceneManager::find("LaterScene"), nullptr);
+    EXPECT_EQ(eng::SceneManager::find("LaterView"), nullptr);
+    EXPECT_EQ(sdk_->count("init"), 0) << "the SDK is initialised once";
+}
+
+}  // namespace
+}  // namespace test
