@@ -12,6 +12,7 @@
 
 #include "core/setup.h"
 #include "platform/temp_folder.h"
+#include "boot_frames.h"
 #include "skiffrun_process.h"
 
 namespace {
@@ -77,7 +78,7 @@ protected:
         const fs::path ui = folder_ / "ui.jsonl";
         std::vector<std::string> args = {"--headless",
                                          "--frames",
-                                         std::to_string(frames),
+                                         std::to_string(BOOT_FRAMES + frames),
                                          "--data-dir",
                                          data_.string(),
                                          "--events",
@@ -92,7 +93,7 @@ protected:
             args.insert(args.end(), {"--bot", "perfect"});
         } else {
             std::string lines;
-            for (const auto& l : track) lines += l + "\n";
+            for (const auto& l : after_boot(track)) lines += l + "\n";
             args.insert(args.end(), {"--input", folder_.write("track.jsonl", lines).string()});
         }
         for (const auto& s : settings) args.insert(args.end(), {"--set", s});

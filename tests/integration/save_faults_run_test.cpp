@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "boot_frames.h"
 #include "data/nrbf_string_file.h"
 #include "data/save_data.h"
 #include "platform/temp_folder.h"
@@ -44,8 +45,11 @@ std::map<std::string, std::string> fault_env(const std::map<std::string, std::st
 
 // One whole run with its payout and the records saved on the way.
 RunResult play_on(const TempFolder& data, const std::map<std::string, std::string>& env) {
-    return run_skiffrun(
-        {"--headless", "--frames", "780", "--bot", "ok", "--data-dir", data.path().string()}, env);
+    return run_skiffrun({"--headless", "--frames", std::to_string(BOOT_FRAMES + 780), "--bot", "ok",
+                         "--data-dir", data.path().string(),
+                         // no house ads: the run counts frames of play
+                         "--set", "ad_fill=0"},
+                        env);
 }
 
 std::vector<std::string> strays(const TempFolder& data) {

@@ -160,7 +160,9 @@ protected:
                                          "--frames",   std::to_string(FRAMES),
                                          "--events",   events_.string(),
                                          "--data-dir", (dir_ / "data").string(),
-                                         "--set",      "overlay=0"};
+                                         "--set",      "overlay=0",
+                                         // the run's look, not a house ad over it
+                                         "--set",      "ad_fill=0"};
         for (int64_t f = 0; f < FRAMES; f += SHOT_EVERY) {
             args.push_back("--screenshot");
             args.push_back(std::to_string(f) + ":" + shot_file(f).string());
