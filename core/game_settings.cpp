@@ -9,6 +9,7 @@ void GameSettings::declare_keys() {
         "config_host",
         "cs_mail",
         "store_package_id",
+        "more_game_url",  // the more-games catalogue; empty: no popup, no traffic
         // publisher SDK account
         "publisher_app_id",
         "publisher_app_key",

@@ -50,12 +50,12 @@ bool BinaryFile::SaveBinaryFile(std::string_view text, std::string_view name) {
     return true;
 }
 
-BinaryLoadResult BinaryFile::LoadBinaryData(std::string_view name) {
+BinaryLoadResult BinaryFile::LoadBinaryData(std::string_view name, size_t max_bytes) {
     using eStatus = BinaryLoadResult::eStatus;
     if (name.empty()) return {};
     const auto path = path_of(name);
     if (!path) return failed(eStatus::kUnreadable, "not a plain file name");
-    eng::CheckedRead file = eng::CheckedFile::read(*path, MAX_FILE_BYTES);
+    eng::CheckedRead file = eng::CheckedFile::read(*path, max_bytes);
     switch (file.status_) {
         case eng::CheckedRead::eStatus::kMissing:
             return {};

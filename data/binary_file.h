@@ -33,5 +33,6 @@ public:
     static bool SaveBinaryFile(std::string_view text, std::string_view name);
     // Missing when the name is empty or no file is there; damaged or unreadable (with the
     // reason) otherwise when the file cannot be used.
-    static BinaryLoadResult LoadBinaryData(std::string_view name);
+    static BinaryLoadResult LoadBinaryData(std::string_view name,
+                                           size_t max_bytes = MAX_FILE_BYTES);
 };

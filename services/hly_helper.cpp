@@ -47,6 +47,7 @@ void HLY_Helper::start() {
         callback();
     }
     isStart = true;
+    Request_MoreGameList();
 }
 
 PublisherSdk& HLY_Helper::sdk() {

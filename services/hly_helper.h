@@ -16,14 +16,21 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/component_of.h"
+#include "engine/scene/ref.h"
 #include "engine/time/routine.h"
+#include "services/loaded_sprite_info.h"
+#include "services/more_game_data.h"
 #include "services/sdk/publisher_sdk.h"
 
 namespace eng {
 struct Sprite;
-}
+class Image;
+class LayoutElement;
+class Transform;
+}  // namespace eng
 
 class NetRequestQueue;
+class UIMenuSequence;
 
 class HLY_Helper : public eng::ComponentOf<HLY_Helper> {
 public:
@@ -107,6 +114,8 @@ public:
     // Nothing when the file is missing; a damaged or unreadable file is logged and reads as
     // nothing.
     static std::optional<std::string> LoadBinaryData(const std::string& path);
+    // The same for a file that may be larger than a save file.
+    static std::optional<std::string> LoadBinaryData(const std::string& path, size_t max_bytes);
     static void DeleteBinaryFile(const std::string& path);
     static bool SaveFilePersistentDataPath(const std::string& fileBytes,
                                            const std::string& fileName);
@@ -189,9 +198,36 @@ public:
     void GPGS_AGC_ShowLeaderboardUI(const std::string& boardId);
     void GPGS_SignOut() {}
 
-    // The more-games catalogue; none is loaded until its popup exists.
-    bool isLoadedMoreGame() const { return false; }
-    void ShowPopup_MoreGame() {}
+    // ---- more games: a cross-promotion popup fed by a catalogue (hly_helper_more_game.cpp)
+    static constexpr const char* MORE_GAME_URL_SETTING = "more_game_url";
+    static constexpr double MORE_GAME_IMAGE_WAIT = 30.0;  // seconds of game time per picture
+    static constexpr size_t MORE_GAME_CACHE_BYTES = 6 * 1024 * 1024;  // one cached picture file
+
+    float width_moreGame = 680.0f;  // reference units
+    std::vector<MoreGameData> List_MoreGame;
+    std::vector<LoadedSpriteInfo> List_ImageMoreGame;
+    eng::Ref<eng::Image> img_popupMoreGame;
+    eng::Ref<eng::LayoutElement> Layout_imgMoreGame;
+    eng::Ref<eng::Transform> Trans_PopupMoreGame;  // empty: no popup, nothing is shown
+    int nowIndex_showMoreGame = -1;
+    float delay_retryMoreGameRequest = 5.0f;  // seconds of game time
+    int MaxCount_RetryMoreGameRequest = 10;
+    int Cnt_RetryMoreGameRequest = 0;
+
+    // The width stays 680: the popup is laid out for it.
+    void Init_MoreGame(float moreGameImage_Width) { (void)moreGameImage_Width; }
+    // Builds the popup and asks for the catalogue at the more_game_url setting; nothing (and
+    // no traffic) when the setting is empty.
+    void Request_MoreGameList();
+    void Retry_MoreGameRequest();
+    eng::Routine LoadImage_MoreGame();
+    bool isLoadedMoreGame() const;
+    bool isShowMoreGame() const;
+    void ShowPopup_MoreGame();
+    void ClickOpen_MoreGame();
+    void Close_MoreGame();
+    // The popup as the back key's target while it shows; nullptr otherwise.
+    UIMenuSequence* more_game_menu() const;
 
     // Every HTTP exchange goes through the helper's request queue (net_request_queue.h): an
     // absent form is a plain GET; an empty URL (no game server set) is dropped silently.
@@ -221,6 +257,13 @@ private:
     eng::Routine RewardedDone();
     eng::Routine nickname_routine(std::function<void(const std::string&)> callBack);
     eng::Routine picture_routine(std::function<void(const eng::Sprite*)> callBack);
+    void on_more_game_list(bool success, const nlohmann::ordered_json& answer);
+    eng::Routine retry_more_game_request();
+    // The cached picture of an entry when its stored date matches; nothing otherwise.
+    std::shared_ptr<const eng::SpriteImage> cached_more_game_image(const MoreGameData& entry);
+    eng::Routine download_more_game_image(size_t index,
+                                          std::shared_ptr<const eng::SpriteImage>* out);
+    void cache_more_game_image(const MoreGameData& entry, const eng::SpriteImage& image);
 
     std::shared_ptr<PublisherSdk> sdk_;  // shared by a copy of the helper
 };

@@ -42,7 +42,11 @@ bool HLY_Helper::SaveBinaryFile(const std::string& dataObj, const std::string& f
 }
 
 std::optional<std::string> HLY_Helper::LoadBinaryData(const std::string& path) {
-    BinaryLoadResult r = BinaryFile::LoadBinaryData(path);
+    return LoadBinaryData(path, BinaryFile::MAX_FILE_BYTES);
+}
+
+std::optional<std::string> HLY_Helper::LoadBinaryData(const std::string& path, size_t max_bytes) {
+    BinaryLoadResult r = BinaryFile::LoadBinaryData(path, max_bytes);
     switch (r.status_) {
         case BinaryLoadResult::eStatus::kLoaded:
             return std::move(r.text_);

@@ -1056,6 +1056,9 @@ def hud_sprites():
     from sprites_dialogs import dialog_sprites
     for name, art in dialog_sprites():
         add(name, art)
+    from sprites_moregames import moregame_sprites
+    for name, art in moregame_sprites():
+        add(name, art)
     s.extend(sprites_shop.shop_sprites(sys.modules[__name__]))
     return s
 

@@ -16,6 +16,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "services/hly_helper.h"
 #include "services/y_ads_manager.h"
 #include "sim/boat_controller.h"
 #include "sim/boat_gear_ui.h"
@@ -222,7 +223,13 @@ void InGameUIMgr::update_top_ui_info() {
 void InGameUIMgr::on_setting_open(bool /*open*/) {}
 
 void InGameUIMgr::on_back_press() {
-    // The more-games popup, when it exists, takes the key first.
+    // The more-games popup takes the key first, whatever menu is registered.
+    if (HLY_Helper* helper = HLY_Helper::_instance) {
+        if (UIMenuSequence* popup = helper->more_game_menu()) {
+            popup->close_by_back_press();
+            return;
+        }
+    }
     if (!last_menu_ui_) {
         // Opening registers the dialog as the next target.
         if (in_run(session_state())) {

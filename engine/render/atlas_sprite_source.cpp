@@ -63,6 +63,23 @@ std::optional<SpriteFrame> AtlasSpriteSource::find(const std::string& name) {
     return frame;
 }
 
+std::optional<SpriteFrame> AtlasSpriteSource::adopt(const std::shared_ptr<const SpriteImage>& img) {
+    if (!img || img->width <= 0 || img->height <= 0 ||
+        img->rgba.size() != static_cast<size_t>(img->width) * img->height * 4)
+        return std::nullopt;
+    auto it = adopted_.find(img.get());
+    if (it == adopted_.end() || it->second.source.lock() != img) {
+        // A copy of its own: the renderer frees the pixels once they are on the GPU.
+        const int handle = static_cast<int>(images_.size());
+        images_.push_back(std::make_unique<SpriteImage>(*img));
+        it = adopted_.insert_or_assign(img.get(), Adopted{img, handle}).first;
+    }
+    SpriteFrame frame;
+    frame.image = it->second.handle;
+    frame.size = {static_cast<float>(img->width), static_cast<float>(img->height)};
+    return frame;
+}
+
 const SpriteImage* AtlasSpriteSource::image(int handle) const {
     if (handle < 0 || handle >= static_cast<int>(images_.size())) return nullptr;
     return images_[static_cast<size_t>(handle)].get();

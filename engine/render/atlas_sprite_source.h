@@ -18,6 +18,7 @@ class AtlasSpriteSource : public SpriteSource {
 public:
     AtlasSpriteSource();
     std::optional<SpriteFrame> find(const std::string& name) override;
+    std::optional<SpriteFrame> adopt(const std::shared_ptr<const SpriteImage>& img) override;
     const SpriteImage* image(int handle) const override;
     void release_pixels(int handle) override;
 
@@ -35,6 +36,12 @@ private:
     std::vector<int> atlas_images_;  // handle per atlas, -2 = not decoded yet
     std::map<std::string, Entry> entries_;
     std::vector<std::unique_ptr<SpriteImage>> images_;
+    // Run-time images by identity; the weak side tells a freed image from a new one.
+    struct Adopted {
+        std::weak_ptr<const SpriteImage> source;
+        int handle = 0;
+    };
+    std::map<const SpriteImage*, Adopted> adopted_;
 };
 
 }  // namespace eng

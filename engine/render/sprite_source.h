@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,6 +31,10 @@ public:
     virtual ~SpriteSource() = default;
     // nullopt when there is no such sprite (the caller warns once per name).
     virtual std::optional<SpriteFrame> find(const std::string& name) = 0;
+    // The whole of an image made at run time; nullopt when the source takes none.
+    virtual std::optional<SpriteFrame> adopt(const std::shared_ptr<const SpriteImage>& /*img*/) {
+        return std::nullopt;
+    }
     virtual const SpriteImage* image(int handle) const = 0;
     // The caller has its own copy now (a GL texture): the pixels may go, the size stays.
     virtual void release_pixels(int /*handle*/) {}

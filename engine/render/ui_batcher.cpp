@@ -89,8 +89,13 @@ void UiBatcher::add_image(const GameObject& object, const RectTransform& rt) {
     const auto* image = object.get_component<Image>();
     if (!image || !image->enabled() || image->drawn_color().w <= 0.0f) return;
     std::optional<SpriteFrame> frame;
-    if (!image->sprite().empty() && sprites_) frame = sprites_->find(image->sprite());
-    if (!image->sprite().empty() && !frame && warned_sprites_.insert(image->sprite()).second) {
+    if (image->texture() && sprites_) {
+        frame = sprites_->adopt(image->texture());
+    } else if (!image->sprite().empty() && sprites_) {
+        frame = sprites_->find(image->sprite());
+    }
+    if (!image->texture() && !image->sprite().empty() && !frame &&
+        warned_sprites_.insert(image->sprite()).second) {
         Log::warning("UI sprite {0} not found (on {1}); drawn as a plain colour", image->sprite(),
                      object.name());
     }

@@ -2,6 +2,7 @@
 // or as a clockwise (or anticlockwise) sweep round the centre from a chosen origin.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/scene/component_of.h"
@@ -11,6 +12,7 @@ namespace eng {
 
 template <class T>
 class FieldList;
+struct SpriteImage;
 
 class Image : public ComponentOf<Image>, public Graphic {
 public:
@@ -21,6 +23,9 @@ public:
 
     const std::string& sprite() const { return sprite_; }
     void set_sprite(std::string name) { sprite_ = std::move(name); }
+    // Pixels made at run time (a downloaded picture); shown instead of the named sprite.
+    const std::shared_ptr<const SpriteImage>& texture() const { return texture_; }
+    void set_texture(std::shared_ptr<const SpriteImage> texture) { texture_ = std::move(texture); }
 
     FillMethod fill_method() const { return fill_method_; }
     void set_fill_method(FillMethod m) { fill_method_ = m; }
@@ -42,6 +47,7 @@ public:
 
 private:
     std::string sprite_;
+    std::shared_ptr<const SpriteImage> texture_;  // not serialised
     FillMethod fill_method_ = FillMethod::kNone;
     FillOrigin fill_origin_ = FillOrigin::kBottom;
     bool fill_clockwise_ = true;
