@@ -31,6 +31,7 @@ import zlib
 import sprites_boot
 import sprites_skins
 import sprites_shop
+import sprites_ranking
 
 # ---------------------------------------------------------------------------------------------
 # 1. PNG output
@@ -1600,7 +1601,7 @@ def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--resources", default=os.path.join(here, "..", "resources"))
     parser.add_argument("--out", default=None, help="default: RESOURCES/Atlas")
-    parser.add_argument("--only", choices=("hud", "boats", "boot"), default=None)
+    parser.add_argument("--only", choices=("hud", "boats", "boot", "country"), default=None)
     args = parser.parse_args(argv)
     out_dir = args.out or os.path.join(args.resources, "Atlas")
     os.makedirs(out_dir, exist_ok=True)
@@ -1624,6 +1625,8 @@ def main(argv=None):
         write_atlas(out_dir, "ui_hud", hud_sprites())
     if args.only in (None, "boot"):
         write_atlas(out_dir, "atlas_boot", sprites_boot.boot_sprites(sys.modules[__name__]))
+    if args.only in (None, "country"):
+        write_atlas(out_dir, "atlas_country", sprites_ranking.country_sprites())
     return 0
 
 
