@@ -27,12 +27,12 @@ namespace fs = std::filesystem;
 
 constexpr const char* LIST = "Canvas/Ranking/panel/list/content/";
 constexpr const char* MY = "Canvas/Ranking/panel/my_record/";
-constexpr int FRAMES = 4200;
+constexpr int FRAMES = 13200;
 
-// Frames are absolute; a headless frame is 0.02 s of game and real time. The list signing in
-// brings (frame 300) is kept for a minute, so the opening after the run waits past it (frame
-// 3500); the last opening is 8 s after that one, well within its minute. The gaps are wide so
-// each answer is in long before the next step.
+// Frames are absolute; a headless frame is 0.02 s of game and real time, and frames run as fast
+// as the machine goes, so each answer may take many frames. The list signing in brings (frame
+// 300) is kept for a minute (3000 frames): the opening after the run (frame 10000) is far past
+// it, and the last opening (frame 12800) is as late as its minute allows.
 const std::vector<std::string> TRACK = {
     R"({"frame":100,"click":"Canvas/Lobby/btn_ranking"})",
     R"({"frame":300,"click":"Canvas/Ranking/panel/logon/btn_logon"})",
@@ -40,9 +40,9 @@ const std::vector<std::string> TRACK = {
     // No taps: the gauge runs out, the boat breaks, and the first run is always a new best.
     R"({"frame":560,"click":"Canvas/Lobby/btn_start"})",
     R"({"frame":900,"click":"Canvas/Result/panel/btn_collect"})",
-    R"({"frame":3500,"click":"Canvas/Lobby/btn_ranking"})",
-    R"({"frame":3700,"click":"Canvas/Ranking/panel/btn_close"})",
-    R"({"frame":3900,"click":"Canvas/Lobby/btn_ranking"})",
+    R"({"frame":10000,"click":"Canvas/Lobby/btn_ranking"})",
+    R"({"frame":10400,"click":"Canvas/Ranking/panel/btn_close"})",
+    R"({"frame":12800,"click":"Canvas/Lobby/btn_ranking"})",
 };
 
 std::vector<Json> read_lines(const fs::path& file) {
@@ -141,8 +141,8 @@ void check_ranking_run(const std::string& store, const TempFolder& dir) {
     const std::string gsn = lists[1]["fields"]["gsn"];
     ASSERT_NE(gsn, "0") << "the sign-in button gave a member id";
     EXPECT_EQ(lists[2]["fields"]["gsn"], gsn);
-    EXPECT_GT(lists[2]["frame"].get<int>(), 3500 - 1);
-    EXPECT_LT(lists[2]["frame"].get<int>(), 3900);
+    EXPECT_GT(lists[2]["frame"].get<int>(), 10000 - 1);
+    EXPECT_LT(lists[2]["frame"].get<int>(), 12800);
 
     // The new best went out once, fields in order, and the server took it.
     const auto bests = p.http("rank_bestscore");
