@@ -35,6 +35,8 @@
 #include "ui/mini_localize_text.h"
 #include "ui/pause_dlg.h"
 #include "ui/quit_dlg.h"
+#include "ui/rank_default_item.h"
+#include "ui/ranking_dlg.h"
 #include "ui/result_ui.h"
 #include "ui/review_dlg.h"
 #include "ui/setting_dlg.h"
@@ -75,6 +77,8 @@ void register_game_components() {
     ComponentRegistry::register_type<HLY_Policy>("HLY_Policy");
     ComponentRegistry::register_type<HLY_Helper>("HLY_Helper");
     ComponentRegistry::register_type<ReviewDlg>("ReviewDlg");
+    ComponentRegistry::register_type<RankingDlg>("RankingDlg");
+    ComponentRegistry::register_type<RankDefaultItem>("RankDefaultItem");
     ComponentRegistry::register_type<CheatUI>("CheatUI");
     ComponentRegistry::register_type<FirstRunHintUI>("FirstRunHintUI");
     ComponentRegistry::register_type<UpgradeContentsUI>("UpgradeContentsUI");

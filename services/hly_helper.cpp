@@ -127,6 +127,10 @@ void HLY_Helper::NetRequestRetry(bool allow) {
     net_queue().NetRequestRetry(allow);
 }
 
+bool HLY_Helper::NetRequestBusy() {
+    return net_queue().is_sending();
+}
+
 NetRequestQueue& HLY_Helper::net_queue() {
     if (!net_queue_ || net_queue_->runner() != this) {
         net_queue_ = std::make_shared<NetRequestQueue>(*this);

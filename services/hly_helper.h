@@ -235,6 +235,8 @@ public:
                        NetCallback callBack);
     // true: sends the failed head again; false: drops the queue, callbacks uncalled.
     void NetRequestRetry(bool allow);
+    // True while a request is on its way.
+    bool NetRequestBusy();
 
     void awake() override;
     void start() override;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/def.h"
+#include "ui/ranking_dlg.h"
 
 std::string RankApiForm::format_point(float best_dist) {
     // fmt ignores the locale unless asked, so a decimal comma never reaches the server.
@@ -23,6 +24,6 @@ NetRequestQueue::NetForm RankApiForm::real_number(const std::string& gsn, const 
     return {{"pg", "rank_realnumber"},
             {"appId", Def::APP_ID},
             {"gsn", member ? gsn : "0"},
-            {"number", RANK_LIST_REQ_COUNT_STR},
+            {"number", RankingDlg::RANK_LIST_REQ_COUNT_STR},
             {"nickname", member ? nick : ""}};
 }

@@ -8,8 +8,6 @@
 
 class RankApiForm {
 public:
-    static constexpr const char* RANK_LIST_REQ_COUNT_STR = "100";  // list entries asked for
-
     // "0.00" with "." as the point, whatever the device's number format.
     static std::string format_point(float best_dist);
     // pg=rank_bestscore: a member's best distance in metres.

@@ -31,6 +31,7 @@ import zlib
 import sprites_boot
 import sprites_skins
 import sprites_shop
+import sprites_ranking
 
 # ---------------------------------------------------------------------------------------------
 # 1. PNG output
@@ -1603,7 +1604,7 @@ def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--resources", default=os.path.join(here, "..", "resources"))
     parser.add_argument("--out", default=None, help="default: RESOURCES/Atlas")
-    parser.add_argument("--only", choices=("hud", "boats", "boot", "ads"), default=None)
+    parser.add_argument("--only", choices=("hud", "boats", "boot", "ads", "country"), default=None)
     args = parser.parse_args(argv)
     out_dir = args.out or os.path.join(args.resources, "Atlas")
     os.makedirs(out_dir, exist_ok=True)
@@ -1630,6 +1631,8 @@ def main(argv=None):
     if args.only in (None, "ads"):
         import sprites_ads
         write_atlas(out_dir, "atlas_house_ads", sprites_ads.ad_sprites(sys.modules[__name__]))
+    if args.only in (None, "country"):
+        write_atlas(out_dir, "atlas_country", sprites_ranking.country_sprites())
     return 0
 
 

@@ -26,6 +26,7 @@
 #include "ui/force_boost_upgrade_ui.h"
 #include "ui/pause_dlg.h"
 #include "ui/quit_dlg.h"
+#include "ui/ranking_dlg.h"
 #include "ui/result_ui.h"
 #include "ui/review_dlg.h"
 #include "ui/setting_dlg.h"
@@ -69,6 +70,8 @@ void InGameUIMgr::describe(eng::FieldList<InGameUIMgr>& f) {
         .add("setting_dlg_", &InGameUIMgr::setting_dlg_)
         .add("cheat_", &InGameUIMgr::cheat_)
         .add("btn_setting_", &InGameUIMgr::btn_setting_)
+        .add("ranking_dlg_", &InGameUIMgr::ranking_dlg_)
+        .add("btn_ranking_", &InGameUIMgr::btn_ranking_)
         .add("btn_pause_", &InGameUIMgr::btn_pause_)
         .add("up_contents_", &InGameUIMgr::up_contents_)
         .add("force_upgrade_ui_", &InGameUIMgr::force_upgrade_ui_);
@@ -125,6 +128,9 @@ void InGameUIMgr::start() {
 void InGameUIMgr::wire_dialog_buttons() {
     on_click(btn_setting_, [this] {
         if (setting_dlg_) setting_dlg_->show_dlg();
+    });
+    on_click(btn_ranking_, [this] {
+        if (ranking_dlg_) ranking_dlg_->show_dlg();
     });
     on_click(btn_pause_, [this] {
         if (pause_dlg_ && in_run(session_state())) pause_dlg_->show_dlg();

@@ -23,6 +23,7 @@ class CheatUI;
 class ForceBoostUpgradeUI;
 class PauseDlg;
 class QuitDlg;
+class RankingDlg;
 class ResultUI;
 class ReviewDlg;
 class SettingDlg;
@@ -59,6 +60,8 @@ public:
     eng::Ref<UIMenuSequence> last_menu_ui_;                // the current back-key target; not wired
     eng::Ref<SettingDlg> setting_dlg_;
     eng::Ref<eng::GameObject> btn_setting_;  // the lobby's settings button
+    eng::Ref<RankingDlg> ranking_dlg_;
+    eng::Ref<eng::GameObject> btn_ranking_;  // the lobby's ranking button
     eng::Ref<eng::GameObject> btn_pause_;    // the run's pause button
 
     BoatGearUI* gear() const { return gear_ui_.get(); }

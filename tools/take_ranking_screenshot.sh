@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Regenerates docs/screenshots/ranking.png: the reference game server on a free loopback port
+# with a few players on its board; a headless session signs in with the ranking dialog's button
+# and plays one run to a new best; then a 720x1280 window session (private Xvfb, Mesa's software
+# renderer) in the same data folder signs in again and is shot with the list open.
+#   tools/take_ranking_screenshot.sh [preset]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+preset="${1:-release}"
+binary="build/$preset/skiffrun"
+server="build/$preset/server/skiffrun-server"
+[ -x "$server" ] || { echo "no $server; run tools/build.sh $preset first" >&2; exit 1; }
+. tools/lib/private_xvfb.sh
+start_private_xvfb "$binary" "$preset"
+
+"$server" --bind 127.0.0.1 --port 0 --store "sqlite:$work/rank.sqlite3" >"$work/server.txt" 2>&1 &
+server_pid=$!
+trap '[ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null; kill "$server_pid" 2>/dev/null; rm -rf "$work"' EXIT
+port=""
+for _ in $(seq 1 50); do
+    port="$(grep -o '127\.0\.0\.1:[0-9]*' "$work/server.txt" | head -n 1 | cut -d: -f2 || true)"
+    [ -n "$port" ] && break
+    sleep 0.1
+done
+[ -n "$port" ] || { echo "the game server did not start:" >&2; cat "$work/server.txt" >&2; exit 1; }
+
+# Other players, each with a country the server was started for.
+i=0
+for entry in "Mara:412.50" "Jun:288.00" "Theo:97.25" "Ines:61.10" "Olek:8.40"; do
+    i=$((i + 1))
+    curl -sf -o /dev/null "http://127.0.0.1:$port/" --data-urlencode "pg=rank_bestscore" \
+        --data-urlencode "gsn=10000$i" --data-urlencode "appId=681" \
+        --data-urlencode "point=${entry#*:}" --data-urlencode "nickname=${entry%%:*}"
+done
+
+cat >"$work/play.jsonl" <<'TRACK'
+{"frame":100,"click":"Canvas/Lobby/btn_ranking"}
+{"frame":150,"click":"Canvas/Ranking/panel/logon/btn_logon"}
+{"frame":200,"click":"Canvas/Ranking/panel/btn_close"}
+{"frame":240,"click":"Canvas/Lobby/btn_start"}
+{"frame":600,"click":"Canvas/Result/panel/btn_collect"}
+TRACK
+"$binary" --headless --frames 800 --data-dir "$work/data" --input "$work/play.jsonl" \
+    --set "net_url=http://127.0.0.1:$port/" 2>"$work/play_log.txt" ||
+    { echo "the run failed:" >&2; tail -n 20 "$work/play_log.txt" >&2; exit 1; }
+
+cat >"$work/shot.jsonl" <<'TRACK'
+{"frame":130,"click":"Canvas/Lobby/btn_ranking"}
+{"frame":190,"click":"Canvas/Ranking/panel/logon/btn_logon"}
+TRACK
+DISPLAY="$display" LIBGL_ALWAYS_SOFTWARE=1 SDL_VIDEODRIVER="" WAYLAND_DISPLAY="" \
+    "$binary" --window 720x1280 --seed 7 --frames 310 --data-dir "$work/data" \
+    --input "$work/shot.jsonl" --set overlay=0 --set ad_fill=0 \
+    --set "net_url=http://127.0.0.1:$port/" --screenshot "300:$work/ranking.png" \
+    2>"$work/log.txt" || { echo "the run failed:" >&2; tail -n 20 "$work/log.txt" >&2; exit 1; }
+
+mkdir -p docs/screenshots
+cp "$work/ranking.png" docs/screenshots/ranking.png
+echo docs/screenshots/ranking.png
