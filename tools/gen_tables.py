@@ -26,6 +26,16 @@ HULLS = {
 LEVEL_ROWS = 50
 LADDER_ROWS = 40
 
+# Levels: the first threshold (m), the run length each level adds through its upgrades (ratio
+# per level), levels per gear step, and the gold bonus per level (%).
+FIRST_THRESHOLD = 300
+UPGRADE_GAIN = 0.12
+GEAR_EVERY = 10
+CURRENCY_PER_LEVEL = 1.0
+# Upgrade prices: the first level's price (gold) and the growth per level.
+PRICE_GROWTH = 1.3
+SPEED_PRICE, BOOST_PRICE, BOUNCE_PRICE, OFFLINE_PRICE = 250, 300, 375, 500
+
 
 def r2(x):
     return round(x, 2)
@@ -64,22 +74,31 @@ def level_reward(lv):
     return skin if skin <= len(SKIN_NAMES) else 0
 
 
+def max_gear(lv):
+    # One more gear step every few levels: each step lengthens a run by about a third.
+    return min(3 + lv // GEAR_EVERY, 10)
+
+
 def level_distance(lv):
-    # Quadratic: a first good run clears a level or two, later levels need the upgrades.
-    return float(int(round((300 + 120 * lv + 6 * lv * lv) / 10.0)) * 10)
+    # What a perfect run of a boat upgraded as intended for this level reaches: the upgrades
+    # add about 12 % per level, the gears grow as ((gears - 1) / 2)^1.5 (both measured), so a
+    # level needs both its upgrades and its gears and no level can be skipped by one purchase.
+    gears = 3 + lv / GEAR_EVERY
+    metres = FIRST_THRESHOLD * (1 + UPGRADE_GAIN * lv) * ((gears - 1) / 2) ** 1.5
+    return float(int(round(metres / 10.0)) * 10)
 
 
 def level_object():
     rows = []
     for lv in range(LEVEL_ROWS):
-        currency = 2.5 * lv
+        currency = CURRENCY_PER_LEVEL * lv
         rows.append({
             "index": lv, "level": lv,
             "distance": level_distance(lv),
             "currency": currency, "off_gold_ratio": 0.0,
             "reward_boat_id": level_reward(lv),
             "lv_desc": "Gold bonus +%g%%" % currency,
-            "max_gear": min(3 + lv // 6, 10),
+            "max_gear": max_gear(lv),
         })
     return rows
 
@@ -98,24 +117,25 @@ def ladder(value_columns, describe, base_cost, growth):
 def lv_speed():
     return ladder([("add_accel", lambda lv: 4.0 + 0.25 * lv),
                    ("rotate_speed_range", lambda lv: 30.0 + 1.5 * lv)],
-                  lambda r: "Acceleration %g m/s\u00b2" % r["add_accel"], 100, 1.16)
+                  lambda r: "Acceleration %g m/s\u00b2" % r["add_accel"], SPEED_PRICE, PRICE_GROWTH)
 
 
 def lv_boost():
     return ladder([("boost_time", lambda lv: 1.0 + 0.05 * lv)],
-                  lambda r: "Boost lasts %g s" % r["boost_time"], 120, 1.16)
+                  lambda r: "Boost lasts %g s" % r["boost_time"], BOOST_PRICE, PRICE_GROWTH)
 
 
 def lv_bounce():
     return ladder([("bounce_value", lambda lv: 50.0 + 5.0 * lv),
                    ("landing_speed", lambda lv: 5.0 + 0.5 * lv)],
                   lambda r: "Jump lift %g, landing push %g" % (r["bounce_value"], r["landing_speed"]),
-                  150, 1.16)
+                  BOUNCE_PRICE, PRICE_GROWTH)
 
 
 def lv_offline():
     return ladder([("offline_gold", lambda lv: 100.0 + 50.0 * lv)],
-                  lambda r: "Up to %g gold per hour away" % r["offline_gold"], 200, 1.17)
+                  lambda r: "Up to %g gold per hour away" % r["offline_gold"], OFFLINE_PRICE,
+                  PRICE_GROWTH)
 
 
 TABLES = {

@@ -135,7 +135,7 @@ def group(timelines):
 
 def label(key):
     bot, ads = key
-    return "%s%s" % (bot, ", videos" if ads else "")
+    return "%s%s" % (bot, " + videos" if ads else "")
 
 
 def milestone(tls, kind, k):

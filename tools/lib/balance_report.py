@@ -48,6 +48,7 @@ def parse_args(argv):
     p.add_argument("--reuse", action="store_true", help="report on the last simulation")
     p.add_argument("--doc", default=os.path.join(ROOT, "docs", "balance.md"))
     p.add_argument("--plots", default=os.path.join(ROOT, "docs", "balance"))
+    p.add_argument("--ads", default="0,1", help="bot_ads values to play with")
     p.add_argument("--min-minutes", type=float, default=4.0, help="shortest session")
     p.add_argument("--max-minutes", type=float, default=16.0, help="longest session")
     return p.parse_args(argv)
@@ -56,7 +57,7 @@ def parse_args(argv):
 def configs(args):
     out = []
     for bot in ("perfect", "ok"):
-        for ads in (0, 1):
+        for ads in [int(a) for a in args.ads.split(",")]:
             for seed in range(1, args.seeds + 1):
                 work = os.path.join(args.work, "%s_ads%d_seed%d" % (bot, ads, seed))
                 if os.path.isdir(work):
