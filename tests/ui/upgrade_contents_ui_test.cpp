@@ -102,7 +102,7 @@ TEST_F(UpgradeContentsUITest, FirstShowSelectsSpeedAndEachTabRestylesThePanel) {
     EXPECT_EQ(shop_->cur_contents_, eUpgradeContents::kSpeed);
     EXPECT_EQ(text_at(TITLE), "Speed [0]");
     EXPECT_EQ(text_at(DESC), data().lv_speed_.Getdescription(0));
-    EXPECT_EQ(text_at(COST), "100");
+    EXPECT_EQ(text_at(COST), "250");  // the shipped speed ladder's first price
 
     const struct {
         eUpgradeContents kind;
