@@ -26,15 +26,18 @@ HULLS = {
 LEVEL_ROWS = 50
 LADDER_ROWS = 40
 
-# Levels: the first threshold (m), the run length each level adds through its upgrades (ratio
-# per level), levels per gear step, and the gold bonus per level (%).
-FIRST_THRESHOLD = 300
-UPGRADE_GAIN = 0.12
+# Levels: thresholds (m) at anchor levels, geometric in between. The first ones are an ok
+# player's runs on a few upgrades (62 m on a new boat); from level 6 on they follow the perfect
+# player's measured best distances at the play time meant for each level (about 14 skins in
+# the first hour, the last skin after 3 hours, the top level after 5). Then levels per gear
+# step and the gold bonus per level (%).
+THRESHOLD_ANCHORS = [(0, 50), (3, 200), (6, 450), (9, 1500), (15, 3400), (19, 4200), (29, 8000),
+                     (39, 12000), (49, 15500)]
 GEAR_EVERY = 10
-CURRENCY_PER_LEVEL = 1.0
+CURRENCY_PER_LEVEL = 1.5
 # Upgrade prices: the first level's price (gold) and the growth per level.
-PRICE_GROWTH = 1.3
-SPEED_PRICE, BOOST_PRICE, BOUNCE_PRICE, OFFLINE_PRICE = 250, 300, 375, 500
+PRICE_GROWTH = 1.25
+SPEED_PRICE, BOOST_PRICE, BOUNCE_PRICE, OFFLINE_PRICE = 150, 180, 225, 300
 
 
 def r2(x):
@@ -80,12 +83,12 @@ def max_gear(lv):
 
 
 def level_distance(lv):
-    # What a perfect run of a boat upgraded as intended for this level reaches: the upgrades
-    # add about 12 % per level, the gears grow as ((gears - 1) / 2)^1.5 (both measured), so a
-    # level needs both its upgrades and its gears and no level can be skipped by one purchase.
-    gears = 3 + lv / GEAR_EVERY
-    metres = FIRST_THRESHOLD * (1 + UPGRADE_GAIN * lv) * ((gears - 1) / 2) ** 1.5
-    return float(int(round(metres / 10.0)) * 10)
+    # Geometric between anchors: each level a steady step up in run length within a stage.
+    for (l0, d0), (l1, d1) in zip(THRESHOLD_ANCHORS, THRESHOLD_ANCHORS[1:]):
+        if l0 <= lv <= l1:
+            metres = d0 * (d1 / d0) ** ((lv - l0) / (l1 - l0))
+            return float(int(round(metres / 10.0)) * 10)
+    raise ValueError("level %d has no threshold anchor" % lv)
 
 
 def level_object():
