@@ -26,11 +26,11 @@ HULLS = {
 LEVEL_ROWS = 50
 LADDER_ROWS = 40
 
-# Levels: thresholds (m) at anchor levels, geometric in between. The first ones are an ok
-# player's runs on a few upgrades (62 m on a new boat); from level 6 on they follow the perfect
-# player's measured best distances at the play time meant for each level (about 14 skins in
-# the first hour, the last skin after 3 hours, the top level after 5). Then levels per gear
-# step and the gold bonus per level (%).
+# Levels: thresholds (m) at anchor levels, geometric in between. Up to level 6 they are an ok
+# player's runs on a few upgrades (62 m on a new boat); from level 9 on they follow the perfect
+# player's measured best distances at the play time meant for each level (about 15 levels in
+# the first hour, the last skin after 3 hours, the top level after 5), steep before each gear
+# step and shallow after it. Then levels per gear step and the gold bonus per level (%).
 THRESHOLD_ANCHORS = [(0, 50), (3, 200), (6, 450), (9, 1500), (15, 3400), (19, 4200), (29, 8000),
                      (39, 12000), (49, 15500)]
 GEAR_EVERY = 10
