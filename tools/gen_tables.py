@@ -26,6 +26,19 @@ HULLS = {
 LEVEL_ROWS = 50
 LADDER_ROWS = 40
 
+# Levels: thresholds (m) at anchor levels, geometric in between. Up to level 6 they are an ok
+# player's runs on a few upgrades (62 m on a new boat); from level 9 on they follow the perfect
+# player's measured best distances at the play time meant for each level (about 15 levels in
+# the first hour, the last skin after 3 hours, the top level after 5), steep before each gear
+# step and shallow after it. Then levels per gear step and the gold bonus per level (%).
+THRESHOLD_ANCHORS = [(0, 50), (3, 200), (6, 450), (9, 1500), (15, 3400), (19, 4200), (29, 8000),
+                     (39, 12000), (49, 15500)]
+GEAR_EVERY = 10
+CURRENCY_PER_LEVEL = 1.5
+# Upgrade prices: the first level's price (gold) and the growth per level.
+PRICE_GROWTH = 1.25
+SPEED_PRICE, BOOST_PRICE, BOUNCE_PRICE, OFFLINE_PRICE = 150, 180, 225, 300
+
 
 def r2(x):
     return round(x, 2)
@@ -64,22 +77,31 @@ def level_reward(lv):
     return skin if skin <= len(SKIN_NAMES) else 0
 
 
+def max_gear(lv):
+    # One more gear step every few levels: each step lengthens a run by about a third.
+    return min(3 + lv // GEAR_EVERY, 10)
+
+
 def level_distance(lv):
-    # Quadratic: a first good run clears a level or two, later levels need the upgrades.
-    return float(int(round((300 + 120 * lv + 6 * lv * lv) / 10.0)) * 10)
+    # Geometric between anchors: each level a steady step up in run length within a stage.
+    for (l0, d0), (l1, d1) in zip(THRESHOLD_ANCHORS, THRESHOLD_ANCHORS[1:]):
+        if l0 <= lv <= l1:
+            metres = d0 * (d1 / d0) ** ((lv - l0) / (l1 - l0))
+            return float(int(round(metres / 10.0)) * 10)
+    raise ValueError("level %d has no threshold anchor" % lv)
 
 
 def level_object():
     rows = []
     for lv in range(LEVEL_ROWS):
-        currency = 2.5 * lv
+        currency = CURRENCY_PER_LEVEL * lv
         rows.append({
             "index": lv, "level": lv,
             "distance": level_distance(lv),
             "currency": currency, "off_gold_ratio": 0.0,
             "reward_boat_id": level_reward(lv),
             "lv_desc": "Gold bonus +%g%%" % currency,
-            "max_gear": min(3 + lv // 6, 10),
+            "max_gear": max_gear(lv),
         })
     return rows
 
@@ -98,24 +120,25 @@ def ladder(value_columns, describe, base_cost, growth):
 def lv_speed():
     return ladder([("add_accel", lambda lv: 4.0 + 0.25 * lv),
                    ("rotate_speed_range", lambda lv: 30.0 + 1.5 * lv)],
-                  lambda r: "Acceleration %g m/s\u00b2" % r["add_accel"], 100, 1.16)
+                  lambda r: "Acceleration %g m/s\u00b2" % r["add_accel"], SPEED_PRICE, PRICE_GROWTH)
 
 
 def lv_boost():
     return ladder([("boost_time", lambda lv: 1.0 + 0.05 * lv)],
-                  lambda r: "Boost lasts %g s" % r["boost_time"], 120, 1.16)
+                  lambda r: "Boost lasts %g s" % r["boost_time"], BOOST_PRICE, PRICE_GROWTH)
 
 
 def lv_bounce():
     return ladder([("bounce_value", lambda lv: 50.0 + 5.0 * lv),
                    ("landing_speed", lambda lv: 5.0 + 0.5 * lv)],
                   lambda r: "Jump lift %g, landing push %g" % (r["bounce_value"], r["landing_speed"]),
-                  150, 1.16)
+                  BOUNCE_PRICE, PRICE_GROWTH)
 
 
 def lv_offline():
     return ladder([("offline_gold", lambda lv: 100.0 + 50.0 * lv)],
-                  lambda r: "Up to %g gold per hour away" % r["offline_gold"], 200, 1.17)
+                  lambda r: "Up to %g gold per hour away" % r["offline_gold"], OFFLINE_PRICE,
+                  PRICE_GROWTH)
 
 
 TABLES = {

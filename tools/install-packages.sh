@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package the build, the tests and a windowed run need.
 # Idempotent: quiet when everything is already there.
+#   tools/install-packages.sh [balance]   ("balance" adds the plotting tool of the balance report)
 set -euo pipefail
 
 PACKAGES=(
@@ -18,6 +19,9 @@ PACKAGES=(
   libsqlite3-dev libhiredis-dev redis-server
   xvfb xauth libgl1-mesa-dri python3
 )
+# Only tools/balance_report.sh needs it; the build and CI do not.
+BALANCE_PACKAGES=(python3-matplotlib)
+[ "${1:-}" = "balance" ] && PACKAGES+=("${BALANCE_PACKAGES[@]}")
 
 missing=()
 for p in "${PACKAGES[@]}"; do

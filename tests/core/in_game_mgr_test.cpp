@@ -2,6 +2,7 @@
 // and records, that it still sees the state it leaves, and the one-frame states that follow.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -83,6 +84,14 @@ TEST_F(InGameMgrTest, StartLogsFromTheLobbyAndLastsOneFrame) {
 }
 
 TEST_F(InGameMgrTest, ResultRecordsOnlyARunThatBeatsTheBest) {
+    // A run between the shipped thresholds of levels 1 and 2 passes levels 0 and 1: level 2,
+    // with the rewards of levels 0 and 1.
+    const JsonDataMgr& d = *JsonDataMgr::inst_;
+    const float run = std::floor((d.lv_obj_.Getdistance(1) + d.lv_obj_.Getdistance(2)) / 2.0f);
+    const std::vector<int32_t> first_two = {d.get_reward_skin_id_by_level(0),
+                                            d.get_reward_skin_id_by_level(1)};
+    ASSERT_GT(first_two[0], 0);
+    ASSERT_GT(first_two[1], 0);
     const struct {
         const char* name;
         float best_before;
@@ -91,10 +100,9 @@ TEST_F(InGameMgrTest, ResultRecordsOnlyARunThatBeatsTheBest) {
         int level_after;
         std::vector<int32_t> skins_won;
     } cases[] = {
-        // 500 m passes the 300 m and 430 m thresholds: level 2, the rewards of levels 0 and 1.
-        {"first best", 0.0f, 500.0f, true, 2, {2, 3}},
-        {"equal is no best", 500.0f, 500.0f, false, 0, {}},
-        {"shorter", 500.0f, 120.0f, false, 0, {}},
+        {"first best", 0.0f, run, true, 2, first_two},
+        {"equal is no best", run, run, false, 0, {}},
+        {"shorter", run, d.lv_obj_.Getdistance(0) / 2.0f, false, 0, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -113,9 +121,10 @@ TEST_F(InGameMgrTest, ResultRecordsOnlyARunThatBeatsTheBest) {
         EXPECT_EQ(user().level(), c.level_after);
         EXPECT_EQ(session().lv_up_added_skins_, c.skins_won);
         if (c.new_best) {
-            EXPECT_EQ(find("High_Score")->params.at(0).second, "2:500.0");
+            EXPECT_EQ(find("High_Score")->params.at(0).second,
+                      "2:" + std::to_string(static_cast<int>(run)) + ".0");
             EXPECT_EQ(saves_, (std::vector<std::string>{"game_0.bytes", "usr_0.bytes"}));
-            EXPECT_TRUE(JsonDataMgr::inst_->game_.is_owned_skin_id(3));
+            EXPECT_TRUE(JsonDataMgr::inst_->game_.is_owned_skin_id(first_two[1]));
         } else {
             EXPECT_TRUE(saves_.empty()) << "a run that is no best saves nothing before its payout";
         }

@@ -98,6 +98,13 @@ int64_t saved_gold(const std::filesystem::path& data) {
     return fields.empty() ? -1 : std::stoll(fields[0]);
 }
 
+// The rows of a shipped table.
+Json shipped_table(const std::string& name) {
+    std::ifstream in(std::filesystem::path(SKIFFRUN_TEST_DIR) / ".." / "resources" / "Json" /
+                     (name + ".json"));
+    return Json::parse(in);
+}
+
 // Gold the built-in player spent in the shop: each "Game_Upgrade" buys the next level of its
 // kind at the shipped ladder's price, from level 0 (a new player).
 int64_t spent_on_upgrades(const Session& s) {
@@ -175,25 +182,37 @@ TEST(SessionRun, TheFirstRunPaysTheWelcomeGoldTheNextPaysByDistanceAndANewBestLe
     const int64_t gold1 = first.exit()["gold"];
     EXPECT_EQ(gold1, 1000 + 100 * balanced_landings(first, 0, first.events.size()));
     EXPECT_EQ(saved_gold(data), gold1);
-    EXPECT_EQ(first.exit()["player_lv"], 0);
+    // The shipped thresholds say how far the first run rose (a level needs more than its
+    // threshold).
+    const Json levels = shipped_table("JSONlevel_object");
+    const double first_best = first.exit()["best_dist"];
+    int first_level = 0;
+    while (first_level + 1 < static_cast<int>(levels.size()) &&
+           first_best > levels.at(first_level).at("distance").get<double>()) {
+        ++first_level;
+    }
+    EXPECT_EQ(first.exit()["player_lv"], first_level);
+    const Json& row = levels.at(first_level);
 
     // A longer second run in the same folder, after the player has spent the welcome gold in
-    // the shop, beats it and passes the first level (300 m). The session ends early in the next
-    // run, after the player has shopped again and before that run pays anything.
+    // the shop, beats it and passes the next level. The session ends early in the next run,
+    // after the player has shopped again and before that run pays anything.
     const Session second =
-        play(data, dir / "2.jsonl", "perfect", 2100, {"--dump-ui", (dir / "ui").string()});
+        play(data, dir / "2.jsonl", "perfect", 2400, {"--dump-ui", (dir / "ui").string()});
     ASSERT_EQ(second.run.exit_code, 0) << second.run.err;
     ASSERT_EQ(second.named("High_Score").size(), 1u);
     const float best = second.exit()["best_dist"];
-    ASSERT_GT(best, 300.0f);
+    ASSERT_GT(best, row.at("distance").get<float>());
     const size_t choice = second.first("Result_Choice");
     ASSERT_FALSE(second.named("Game_Upgrade").empty());
     ASSERT_LT(second.first("Game_Upgrade"), second.first("Game_Start"));
     const int64_t paid = second.exit()["gold"].get<int64_t>() - gold1 + spent_on_upgrades(second);
-    // Level 0's gold bonus is 0 %; level-0 landings pay 100 each.
-    EXPECT_EQ(paid, Formula::gold_by_dist(0, best) + 100 * balanced_landings(second, 0, choice));
+    // The run pays the gold bonus of the level it started from; its landings pay 100 gold per
+    // level from 1.
+    EXPECT_EQ(paid, Formula::gold_by_dist(row.at("currency").get<float>(), best) +
+                        100 * (first_level + 1) * balanced_landings(second, 0, choice));
     const int level = second.exit()["player_lv"];
-    EXPECT_GE(level, 1);
+    EXPECT_GT(level, first_level);
     // Level 0's reward skin (2) is owned and saved.
     const auto game = record_fields(data / "game_0.bytes");
     ASSERT_GE(game.size(), 8u);

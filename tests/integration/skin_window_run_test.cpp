@@ -57,6 +57,19 @@ std::string saved_selection(const fs::path& data) {
     return "<no skin list>";
 }
 
+// The rows of a shipped table.
+Json shipped_table(const std::string& name) {
+    std::ifstream in(fs::path(SKIFFRUN_TEST_DIR) / ".." / "resources" / "Json" / (name + ".json"));
+    return Json::parse(in);
+}
+
+// The level a run of `dist` metres reaches from `level`: it passes every threshold it beats.
+int level_after(const Json& levels, int level, double dist) {
+    const int last = static_cast<int>(levels.size()) - 1;
+    while (level < last && dist > levels.at(level).at("distance").get<double>()) ++level;
+    return level;
+}
+
 std::map<std::string, std::string> labels(const fs::path& out) {
     std::map<std::string, std::string> m;
     for (const Json& line : read_lines(out / "ui.jsonl")) {
@@ -68,11 +81,20 @@ std::map<std::string, std::string> labels(const fs::path& out) {
 TEST(SkinWindowRun, ALevelUpShowsTheSkinWonChoosesItAndTheWindowThenChangesIt) {
     TempFolder dir;
     const fs::path data = dir / "data";
-    // A short first run, then a long one that passes level 0, whose reward is skin 2.
+    const Json levels = shipped_table("JSONlevel_object");
+    // A short first run, then a long one that passes at least one more level; the levels it
+    // reaches and the skins they hand out come from the shipped thresholds.
     ASSERT_EQ(play(data, dir / "1", 780, {"--bot", "ok"}).exit_code, 0);
-    const RunResult second = play(data, dir / "2", 1700, {"--bot", "perfect"});
+    const Json first_exit = read_lines(dir / "1" / "events.jsonl").back();
+    const int first_level = first_exit.at("player_lv");
+    EXPECT_EQ(first_level, level_after(levels, 0, first_exit.at("best_dist").get<double>()));
+    const RunResult second = play(data, dir / "2", 1800, {"--bot", "perfect"});
     ASSERT_EQ(second.exit_code, 0) << second.err;
     const auto events = read_lines(dir / "2" / "events.jsonl");
+    const int level = events.back().at("player_lv");
+    EXPECT_EQ(level, level_after(levels, first_level, events.back().at("best_dist").get<double>()));
+    ASSERT_GT(level, first_level) << "the long run passed no level";
+    ASSERT_LT(level + 1, 31) << "the run left no skin locked";
     int high_score_frame = -1;
     int reset_frame = -1;
     int ready_after_show = -1;
@@ -86,9 +108,11 @@ TEST(SkinWindowRun, ALevelUpShowsTheSkinWonChoosesItAndTheWindowThenChangesIt) {
     }
     ASSERT_GE(high_score_frame, 0);
     ASSERT_GE(ready_after_show, 0) << "the session left the show";
-    // 3.2 s of opening effect and 2.0 s of the one boat, at 50 frames a second.
+    // 3.2 s of opening effect and at least 2.0 s of boats, at 50 frames a second.
     EXPECT_GE(ready_after_show - reset_frame, 260);
-    EXPECT_EQ(saved_selection(data), "2");
+    // The skin of the last level passed is chosen.
+    const int won = levels.at(level - 1).at("reward_boat_id");
+    EXPECT_EQ(saved_selection(data), std::to_string(won));
 
     // A person opens the window, reads it and chooses the starter again.
     const fs::path track = dir / "track.jsonl";
@@ -102,10 +126,14 @@ TEST(SkinWindowRun, ALevelUpShowsTheSkinWonChoosesItAndTheWindowThenChangesIt) {
     EXPECT_EQ(saved_selection(data), "1");
     const auto shown = labels(dir / "3");
     const std::string tiles = "Canvas/BoatSelect/window/scroll/content/";
-    EXPECT_EQ(shown.at("Canvas/BoatSelect/level_info/txt_level"), "2");
+    // Levels are shown from 1; skins 2 to level + 1 are won, the next tile names its level.
+    EXPECT_EQ(shown.at("Canvas/BoatSelect/level_info/txt_level"), std::to_string(level + 1));
     EXPECT_EQ(shown.at(tiles + "boat_1/txt_desc"), "Skiff");
     EXPECT_EQ(shown.at(tiles + "boat_2/txt_desc"), "Dinghy");
-    EXPECT_EQ(shown.at(tiles + "boat_3/txt_desc"), "LEVEL 3");
+    EXPECT_EQ(shown.at(tiles + "boat_" + std::to_string(won) + "/txt_desc"),
+              shipped_table("JSONboat_list").at(won - 1).at("name"));
+    const std::string locked = std::to_string(level + 2);
+    EXPECT_EQ(shown.at(tiles + "boat_" + locked + "/txt_desc"), "LEVEL " + locked);
     EXPECT_EQ(shown.at(tiles + "boat_31/txt_desc"), "LEVEL 31");
     EXPECT_EQ(shown.count("Canvas/Lobby/btn_start/caption"), 0u)
         << "hidden while the window is open";

@@ -46,6 +46,27 @@ Record read_record(const fs::path& file) {
     return r;
 }
 
+Json shipped_levels() {
+    std::ifstream in(fs::path(SKIFFRUN_TEST_DIR) / ".." / "resources" / "Json" /
+                     "JSONlevel_object.json");
+    return Json::parse(in);
+}
+
+Json last_level_row() {
+    return shipped_levels().back();
+}
+
+// The level a run of `dist` metres reaches from level 0: it passes every threshold it beats.
+int level_after_zero(double dist) {
+    const Json levels = shipped_levels();
+    int level = 0;
+    while (level + 1 < static_cast<int>(levels.size()) &&
+           dist > levels.at(level).at("distance").get<double>()) {
+        ++level;
+    }
+    return level;
+}
+
 struct Played {
     RunResult run;
     std::vector<Json> events;
@@ -112,12 +133,15 @@ TEST(TamperedRecordsRun, EachPlaysOnWithAWarningAndKeepsWhatWasRead) {
              g.tutorial_play_cnt_ = 1;
          },
          "player level 999 is outside its table",
-         2220,  // the top level's many gears make a long run
+         1820,  // the top level's gears make a long run: its payout comes at frame 1754
          [](const Played& p, const SaveData& saved) {
-             // Played as the last of the 50 levels: +122.5 %, 5000 a balanced landing.
+             // Played as the last of the shipped levels: its gold bonus, and 100 gold a
+             // balanced landing per level from 1.
+             const Json last = last_level_row();
              const float best = p.exit()["best_dist"];
              EXPECT_EQ(saved.gold_,
-                       Formula::gold_by_dist(122.5f, best) + 5000 * p.balanced_landings());
+                       Formula::gold_by_dist(last.at("currency").get<float>(), best) +
+                           100 * (last.at("level").get<int>() + 1) * p.balanced_landings());
              EXPECT_EQ(saved.player_lv_, 999);
          }},
         {"a negative level",
@@ -130,7 +154,8 @@ TEST(TamperedRecordsRun, EachPlaysOnWithAWarningAndKeepsWhatWasRead) {
              const float best = p.exit()["best_dist"];
              EXPECT_EQ(saved.gold_,
                        Formula::gold_by_dist(0.0f, best) + 100 * p.balanced_landings());
-             EXPECT_EQ(saved.player_lv_, 1) << "the run rose from level 0 past 300 m";
+             EXPECT_GE(level_after_zero(best), 1) << "the run passed no level";
+             EXPECT_EQ(saved.player_lv_, level_after_zero(best)) << "the run rose from level 0";
          }},
         {"the smallest level there is",
          [](SaveData& u, GameSaveData& g) {
@@ -142,7 +167,7 @@ TEST(TamperedRecordsRun, EachPlaysOnWithAWarningAndKeepsWhatWasRead) {
          [](const Played& p, const SaveData& saved) {
              // Landings pay as level 0 would: 100 each, not minus two hundred billion.
              EXPECT_GE(saved.gold_, 100 * p.balanced_landings());
-             EXPECT_EQ(saved.player_lv_, 1);
+             EXPECT_EQ(saved.player_lv_, level_after_zero(p.exit()["best_dist"].get<double>()));
              EXPECT_EQ(saved.speed_lv_, MIN_INT) << "not changed by the player: kept as read";
          }},
         {"an infinite best",

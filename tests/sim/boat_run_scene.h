@@ -68,7 +68,7 @@ struct RunScene {
 
     // The data manager with the shipped tables and a player record at `level` whose upgrades are
     // all at 0; the stats come from the ladders as the game computes them. Level 0 is a new
-    // player (3 taps); level 6 is the first with 4.
+    // player (3 taps); first_level_with_gears(4) is the first with 4.
     static void player_at_level(int level) {
         JsonDataMgr::inst_ = std::make_unique<JsonDataMgr>();
         JsonDataMgr& d = *JsonDataMgr::inst_;
@@ -79,6 +79,16 @@ struct RunScene {
         }
         d.user_.set_level(level);
         d.user_.calculate_stat_data();
+    }
+
+    // The first level of the shipped level table that allows `gears` taps (-1 if none does).
+    static int first_level_with_gears(int gears) {
+        player_at_level(0);
+        const auto& levels = JsonDataMgr::inst_->lv_obj_;
+        for (int lv = 0; lv < levels.row_count(); ++lv) {
+            if (levels.Getmax_gear(lv) >= gears) return lv;
+        }
+        return -1;
     }
 
     // The in-game scene as the game builds it: the scene's own objects (tuning record, sound,

@@ -27,9 +27,12 @@
 namespace boat_test {
 namespace {
 
-// The scripted run's player: level 6, the first level with four taps, no upgrades (accel 4,
-// boost 1 s, jump lift 50, landing push 5, spin range 30).
-constexpr int SCRIPTED_LEVEL = 6;
+// The scripted run's player: the first level with four taps (read from the shipped level
+// table), no upgrades (accel 4, boost 1 s, jump lift 50, landing push 5, spin range 30).
+int scripted_level() {
+    static const int level = RunScene::first_level_with_gears(4);
+    return level;
+}
 // Tap frames, counted from the start button (frame 1 enters kPlay). The gauge loses
 // (0.2 + 0.1 g) / 50 of its fill per frame at gear g; a boost lasts 50 frames.
 constexpr int TAP_CRAZY = 165;                      // gear 1: fill ~0.016, crazy zone 0.027
@@ -201,16 +204,17 @@ TEST_F(ScenarioTest, ScriptedRunGradesJumpsLandsLevelAndBreaksAtRest) {
     // The run is deterministic from the seed: a pass without drags tells where the boat first
     // rises above the drag height and the spin it took off with; a second pass with that drag
     // tells the same for the hop after the first contact.
-    const RunRecord dry = play({track_text(""), std::nullopt}, SCRIPTED_LEVEL);
+    ASSERT_GE(scripted_level(), 0) << "no level of the shipped table allows four taps";
+    const RunRecord dry = play({track_text(""), std::nullopt}, scripted_level());
     ASSERT_GT(dry.first_high_frame, 0) << "the jump never rose above height 2";
     const std::string first_drag = levelling_drag(dry.first_high_frame, dry.spin_at_jump);
-    const RunRecord once = play({track_text(first_drag), std::nullopt}, SCRIPTED_LEVEL);
+    const RunRecord once = play({track_text(first_drag), std::nullopt}, scripted_level());
     ASSERT_GT(once.high_after_contact_frame, 0) << "the first contact's hop stayed low";
     const RunRecord run =
         play({track_text(first_drag +
                          levelling_drag(once.high_after_contact_frame, once.spin_after_contact)),
               std::nullopt},
-             SCRIPTED_LEVEL);
+             scripted_level());
     print("scripted run", run);
 
     EXPECT_EQ(run.grades, (std::vector<std::string>{"kCrazy", "kPerfect", "kOk", "kGood"}));
@@ -220,7 +224,7 @@ TEST_F(ScenarioTest, ScriptedRunGradesJumpsLandsLevelAndBreaksAtRest) {
     EXPECT_EQ(dry.landings.size(), 2u);  // only the first two contacts are rated
     EXPECT_EQ(once.landings.front(), "Balance");
     EXPECT_EQ(run.landings, (std::vector<std::string>{"Balance", "Balance"}));
-    EXPECT_EQ(run.gold_gained, 2 * 100 * (SCRIPTED_LEVEL + 1));  // 100 gold per level step
+    EXPECT_EQ(run.gold_gained, 2 * 100 * (scripted_level() + 1));  // 100 gold per level step
     ASSERT_GE(run.bounce_volumes.size(), 2u);
     const float expected_volumes[] = {0.6f, 0.3f, 0.2f, 0.15f, 0.12f};
     for (size_t i = 0; i < run.bounce_volumes.size() && i < 5; ++i) {
@@ -235,7 +239,8 @@ TEST_F(ScenarioTest, ScriptedRunGradesJumpsLandsLevelAndBreaksAtRest) {
 }
 
 TEST_F(ScenarioTest, DraggingDownInTheAirPitchesTheNoseUpAndUpPitchesItDown) {
-    const RunRecord dry = play({track_text(""), std::nullopt}, SCRIPTED_LEVEL);
+    ASSERT_GE(scripted_level(), 0) << "no level of the shipped table allows four taps";
+    const RunRecord dry = play({track_text(""), std::nullopt}, scripted_level());
     ASSERT_GT(dry.first_high_frame, 0) << "the jump never rose above height 2";
     struct Case {
         const char* name;
@@ -248,7 +253,7 @@ TEST_F(ScenarioTest, DraggingDownInTheAirPitchesTheNoseUpAndUpPitchesItDown) {
         const RunRecord run =
             play({track_text(levelling_drag(dry.first_high_frame, dry.spin_at_jump, c.down)),
                   std::nullopt},
-                 SCRIPTED_LEVEL);
+                 scripted_level());
         ASSERT_GT(run.first_contact_frame, 0);
         // 60 pixels turn at 18 degrees a second for the whole hop: clearly off level.
         if (c.nose_up) {
@@ -307,10 +312,12 @@ TEST_F(ScenarioTest, NewPlayerRunsAtPerfectAndAtOkTaps) {
     EXPECT_GT(perfect.speed_at_board, ok.speed_at_board);
     EXPECT_GT(perfect.top_height, ok.top_height);
     EXPECT_GT(perfect.distance, ok.distance);
-    // A first run with good timing clears level 0; one with plain taps does not.
+    // A first run clears level 0 even with plain taps (a new player wins a skin at once);
+    // good timing rises further.
     const JsonDataMgr& tables = *JsonDataMgr::inst_;
-    EXPECT_GE(tables.get_level_by_distance(0, perfect.distance), 1);
-    EXPECT_EQ(tables.get_level_by_distance(0, ok.distance), 0);
+    EXPECT_GE(tables.get_level_by_distance(0, ok.distance), 1);
+    EXPECT_GT(tables.get_level_by_distance(0, perfect.distance),
+              tables.get_level_by_distance(0, ok.distance));
 }
 
 }  // namespace

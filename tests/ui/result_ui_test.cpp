@@ -216,10 +216,10 @@ TEST_F(ResultUITest, RunGoldUsesTheLevelsFractionalBonusAndTheNearestRowOfATampe
         float dist;
         const char* gold;
     } cases[] = {
-        {1, 1000.0f, "1,394"},  // +2.5 %: 1.025 x 1000 x 1.36
-        {3, 500.0f, "623"},     // +7.5 %: 1.075 x 500 x 1.16 = 623.5
+        {1, 1000.0f, "1,380"},  // +1.5 %: 1.015 x 1000 x 1.36 = 1380.4
+        {3, 500.0f, "606"},     // +4.5 %: 1.045 x 500 x 1.16 = 606.1
         {-1, 1000.0f, "1,360"}, {std::numeric_limits<int>::min(), 1000.0f, "1,360"},
-        {999, 100.0f, "222"},  // the last row's +122.5 %
+        {999, 100.0f, "173"},  // the last row's +73.5 %: 173.5, the fraction dropped
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.level);

@@ -102,7 +102,8 @@ TEST_F(UpgradeContentsUITest, FirstShowSelectsSpeedAndEachTabRestylesThePanel) {
     EXPECT_EQ(shop_->cur_contents_, eUpgradeContents::kSpeed);
     EXPECT_EQ(text_at(TITLE), "Speed [0]");
     EXPECT_EQ(text_at(DESC), data().lv_speed_.Getdescription(0));
-    EXPECT_EQ(text_at(COST), "100");
+    EXPECT_EQ(text_at(COST), std::to_string(data().lv_speed_.Getgold_cost(0)));  // first price
+    EXPECT_LT(data().lv_speed_.Getgold_cost(0), 1000) << "no thousands separator to read";
 
     const struct {
         eUpgradeContents kind;
