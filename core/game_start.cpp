@@ -9,8 +9,6 @@
 #include "engine/resources/resource_files.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/time/time.h"
-#include "services/dev_identity.h"
-#include "services/hly_helper.h"
 
 GameStart::GameStart(eng::CommandLine command_line) : command_line_(std::move(command_line)) {}
 
@@ -33,7 +31,6 @@ void GameStart::run() {
     // Listening starts before the save files load, so a repair written at start is logged.
     if (!command_line_.events_file.empty()) event_log_.open(command_line_.events_file);
     JsonDataMgr::create_instance();
-    DevIdentity::apply(*HLY_Helper::Instance());
     if (const auto policy = SessionBot::parse(command_line_.bot)) {
         bot_ = std::make_unique<SessionBot>(*policy);
         bot_->install();

@@ -354,10 +354,11 @@ TEST_F(HelperTest, FileHelpersWorkOnPlainNamesAndRefuseAnythingElse) {
     EXPECT_TRUE(eng::RunFaults::all().empty());
 
     // A file beside the data folder, which no name may reach.
-    const std::filesystem::path outside = data_.path().parent_path() / "victim.dat";
+    const std::filesystem::path outside =
+        data_.path().parent_path() / (data_.path().filename().string() + "-victim");
     std::ofstream(outside) << "keep";
     const std::vector<std::string> bad = {
-        "",         ".",         "..",        "../victim.dat",
+        "",         ".",         "..",        "../" + outside.filename().string(),
         "sub/file", "sub\\file", "/tmp/file", std::string("a\0b", 3)};
     for (const std::string& name : bad) {
         SCOPED_TRACE(name);
