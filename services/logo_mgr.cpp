@@ -196,7 +196,10 @@ void LogoMgr::download_config() {
         if (usable) {
             eng::Log::info("Remote configuration applied: {0} keys", answer.front().size());
         } else {
-            eng::Log::warning("Remote configuration: not a list led by an object; cleared");
+            // The queue hands an answer that does not parse on as null.
+            eng::Log::warning(
+                "Remote configuration: {0}; cleared",
+                answer.is_null() ? "the answer is not JSON" : "not a list led by an object");
         }
         HLY_Helper::FA_LogEvent("Account_Permission", "Success", "True");
     });

@@ -58,21 +58,16 @@ struct GameRun {
     }
     float best_dist() const { return events.back()["best_dist"].get<float>(); }
 
-    struct Options {
-        int frames = 600;
-        std::vector<std::string> track;  // lines at game-scene frames
-        std::vector<std::string> settings;
-        std::string bot;
-    };
-
-    static GameRun play(const TempFolder& dir, const Options& o) {
+    // The track's frames count from the game scene's first frame.
+    static GameRun play(const TempFolder& dir, int frames, const std::vector<std::string>& track,
+                        const std::vector<std::string>& settings, const std::string& bot) {
         GameRun r;
         r.folder = dir.path();
         const auto events = dir / "events.jsonl";
         const auto ui = dir / "ui.jsonl";
         std::vector<std::string> args = {"--headless",
                                          "--frames",
-                                         std::to_string(o.frames),
+                                         std::to_string(frames),
                                          "--data-dir",
                                          (dir / "data").string(),
                                          "--events",
@@ -81,13 +76,13 @@ struct GameRun {
                                          ui.string(),
                                          "--seed",
                                          "11"};
-        if (!o.bot.empty()) args.insert(args.end(), {"--bot", o.bot});
-        if (!o.track.empty()) {
+        if (!bot.empty()) args.insert(args.end(), {"--bot", bot});
+        if (!track.empty()) {
             std::string lines;
-            for (const std::string& l : after_boot(o.track)) lines += l + "\n";
+            for (const std::string& l : after_boot(track)) lines += l + "\n";
             args.insert(args.end(), {"--input", dir.write("track.jsonl", lines).string()});
         }
-        for (const std::string& s : o.settings) args.insert(args.end(), {"--set", s});
+        for (const std::string& s : settings) args.insert(args.end(), {"--set", s});
         r.run = run_skiffrun(args);
         r.events = read_lines(events);
         r.ui = read_lines(ui);

@@ -27,11 +27,9 @@ using Json = nlohmann::ordered_json;
 constexpr int FRAMES = 6000;  // the perfect player's first runs
 
 // The built-in player's first runs, signed in first when asked.
-GameRun play(const TempFolder& dir, std::vector<std::string> settings, bool sign_in = true) {
-    return GameRun::play(dir, {.frames = FRAMES,
-                               .track = sign_in ? sign_in_track() : std::vector<std::string>{},
-                               .settings = std::move(settings),
-                               .bot = "perfect"});
+GameRun play(const TempFolder& dir, const std::vector<std::string>& settings, bool sign_in = true) {
+    return GameRun::play(dir, FRAMES, sign_in ? sign_in_track() : std::vector<std::string>{},
+                         settings, "perfect");
 }
 
 std::vector<std::string> field_names(const Json& fields) {

@@ -163,15 +163,20 @@ TEST_F(HelperTest, EachLoginStoresTheIdentityAndLogsItsAnswerWithTheTokenMasked)
         HLY_Helper& h = helper();
         h.TW_Locale = "GO";
         const auto called = c.run(h);
-        if (c.failure_callback) EXPECT_EQ(called, std::optional<bool>(true));
+        if (c.failure_callback) {
+            EXPECT_EQ(called, std::optional<bool>(true));
+        }
 
         ASSERT_EQ(sdk_->answers.size(), 1u);
         const std::string token = sdk_->last_token();
         EXPECT_TRUE(std::regex_match(token, std::regex("[0-9a-f]{48}")));
         EXPECT_EQ(h.TW_AC_Token, token);
+        EXPECT_TRUE(std::regex_match(h.TW_GuestID, std::regex("[1-9][0-9]{15}"))) << h.TW_GuestID;
         EXPECT_EQ(h.TW_GuestID, eng::PlayerPrefs::get_string(LocalPublisherSdk::MEMBER_ID_KEY));
         EXPECT_EQ(h.TW_UserNickName, "Skipper" + h.TW_GuestID.substr(h.TW_GuestID.size() - 4));
-        if (!c.with_nation) EXPECT_EQ(h.TW_Locale, "GO");
+        if (!c.with_nation) {
+            EXPECT_EQ(h.TW_Locale, "GO");
+        }
 
         const std::string log = all_lines();
         EXPECT_EQ(log.find(token), std::string::npos) << log;
