@@ -43,9 +43,17 @@ TEST(BootRun, AnEmptyFolderBootsThroughLogoIntoTheGameSceneAndPlays) {
 
 TEST(BootRun, TheAchievementsButtonSignsThePlayerInWithoutTheTokenReachingAnyOutput) {
     TempFolder dir;
-    const GameRun r = GameRun::play(dir, 200, sign_in_track(), {}, "");
+    // The second press, signed in by then, signs nobody in again.
+    std::vector<std::string> track = sign_in_track();
+    track.push_back(R"({"frame":60,"click":"Canvas/Lobby/btn_setting"})");
+    track.push_back(
+        R"({"frame":70,"click":"Canvas/Setting/panel/android_group/btn_achievements"})");
+    const GameRun r = GameRun::play(dir, 200, track, {}, "");
     ASSERT_EQ(r.run.exit_code, 0) << r.run.err;
-    EXPECT_NE(r.run.err.find("LoginByGamePlayIdGuestCache succ: "), std::string::npos) << r.run.err;
+    const std::string succ = "LoginByGamePlayIdGuestCache succ: ";
+    const size_t at = r.run.err.find(succ);
+    ASSERT_NE(at, std::string::npos) << r.run.err;
+    EXPECT_EQ(r.run.err.find(succ, at + 1), std::string::npos) << r.run.err;
     EXPECT_NE(r.run.err.find("\"access_token\":\"<token>\""), std::string::npos) << r.run.err;
     for (const auto& [name, bytes] : r.outputs()) {
         EXPECT_LT(longest_hex_run(bytes), 48u) << name;
