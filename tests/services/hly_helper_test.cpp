@@ -16,7 +16,10 @@
 #include "engine/platform/application.h"
 #include "engine/platform/player_prefs.h"
 #include "engine/platform/run_faults.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/toggle.h"
 #include "services/hly_helper.h"
+#include "services/hly_policy.h"
 #include "services/sdk/local_publisher_sdk.h"
 #include "tests/services/services_fixture.h"
 
@@ -277,6 +280,33 @@ TEST_F(HelperTest, AgreeingToThePolicyIsReportedToTheSdkAndReadFromHlyPolicy) {
     EXPECT_FALSE(HLY_Helper::IsAgree_PolicyHLY());
     eng::PlayerPrefs::set_int(HLY_Helper::POLICY_KEY, 1);
     EXPECT_TRUE(HLY_Helper::IsAgree_PolicyHLY());
+}
+
+TEST_F(HelperTest, ThePolicyPanelStoresTheAgreementOnceBothBoxesAreOnAndLocksThem) {
+    helper();  // the SDK the panel reports to
+    auto* panel = eng::GameObject::create("Policy")->add_component<HLY_Policy>();
+    auto* first = eng::GameObject::create("TG_agree1")->add_component<eng::Toggle>();
+    auto* second = eng::GameObject::create("TG_agree2")->add_component<eng::Toggle>();
+    panel->TG_agree1 = first;
+    panel->TG_agree2 = second;
+
+    first->set_is_on(true);
+    panel->ChangeAgreeToggles();
+    EXPECT_FALSE(HLY_Helper::IsAgree_PolicyHLY());
+    EXPECT_EQ(eng::PlayerPrefs::get_int(LocalPublisherSdk::POLICY_KEY), 0);
+    EXPECT_TRUE(first->interactable());
+
+    second->set_is_on(true);
+    panel->ChangeAgreeToggles();
+    EXPECT_TRUE(HLY_Helper::IsAgree_PolicyHLY());
+    EXPECT_EQ(eng::PlayerPrefs::get_int(LocalPublisherSdk::POLICY_KEY), 1);
+    EXPECT_FALSE(first->interactable());
+    EXPECT_FALSE(second->interactable());
+
+    // Reported once: a second notice of the same change sends nothing again.
+    eng::PlayerPrefs::set_int(LocalPublisherSdk::POLICY_KEY, 0);
+    panel->ChangeAgreeToggles();
+    EXPECT_EQ(eng::PlayerPrefs::get_int(LocalPublisherSdk::POLICY_KEY), 0);
 }
 
 TEST_F(HelperTest, LocalPushRegistersUnderTheAppIdOnlyWhileAllowed) {
