@@ -12,8 +12,11 @@ binary="build/$preset/skiffrun"
 . tools/lib/private_xvfb.sh
 start_private_xvfb "$binary" "$preset"
 
+# Frames at a fixed 1/50 s, so frame 50 is 1 s into the boot on any machine.
+echo '{"frame":0,"seconds":0.02}' >"$work/track.jsonl"
 DISPLAY="$display" LIBGL_ALWAYS_SOFTWARE=1 SDL_VIDEODRIVER="" WAYLAND_DISPLAY="" \
-    "$binary" --window "$size" --seed 7 --frames 60 --data-dir "$work/data" --set overlay=0 \
+    "$binary" --window "$size" --seed 7 --frames 60 --data-dir "$work/data" \
+    --input "$work/track.jsonl" --set overlay=0 \
     --screenshot "50:$work/logo.png" \
     2>"$work/log.txt" || { echo "the run failed:" >&2; tail -n 20 "$work/log.txt" >&2; exit 1; }
 mkdir -p "$(dirname "$out")"
