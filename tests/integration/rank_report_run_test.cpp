@@ -6,8 +6,6 @@
 
 #include <httplib.h>
 
-#include <filesystem>
-#include <fstream>
 #include <regex>
 #include <string>
 #include <vector>
