@@ -40,8 +40,6 @@ void GameSettings::declare_keys() {
         "bot_ads",
         "bot_shop",
         "cheat_panel",
-        "dev_member_id",
-        "dev_nickname",
         "sdk_login_fail",
     });
 }

@@ -9,7 +9,6 @@
 #include "engine/resources/resource_files.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/time/time.h"
-#include "services/dev_identity.h"
 #include "services/hly_helper.h"
 #include "services/sdk/local_ad_sdk.h"
 #include "services/y_ads_manager.h"
@@ -35,7 +34,6 @@ void GameStart::run() {
     // Listening starts before the save files load, so a repair written at start is logged.
     if (!command_line_.events_file.empty()) event_log_.open(command_line_.events_file);
     JsonDataMgr::create_instance();
-    DevIdentity::apply(*HLY_Helper::Instance());
     // Headless runs have no one to press an ad's close control.
     YAdsManager::set_sdk(std::make_unique<ads::LocalAdSdk>(
         ads::LocalAdSdk::config_from_settings(command_line_.headless)));

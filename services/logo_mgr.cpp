@@ -184,6 +184,8 @@ void LogoMgr::download_config() {
     if (url.empty()) return;
     helper->NetRequestUrl(url, {}, [](bool success, const nlohmann::ordered_json& answer) {
         if (!success) {
+            // The queue logged why; the game keeps the configuration it had.
+            eng::Log::warning("Remote configuration not downloaded; the defaults stay");
             if (HLY_Helper::_instance) HLY_Helper::_instance->NetRequestRetry(false);
             HLY_Helper::FA_LogEvent("Account_Permission", "Success", "False");
             return;
@@ -191,8 +193,14 @@ void LogoMgr::download_config() {
         JsonDataMgr::create_instance();
         const bool usable = answer.is_array() && !answer.empty() && answer.front().is_object();
         JsonDataMgr::inst_->config_ = usable ? answer.front() : nlohmann::ordered_json();
-        if (!usable)
-            eng::Log::warning("Remote configuration: not a list led by an object; cleared");
+        if (usable) {
+            eng::Log::info("Remote configuration applied: {0} keys", answer.front().size());
+        } else {
+            // The queue hands an answer that does not parse on as null.
+            eng::Log::warning(
+                "Remote configuration: {0}; cleared",
+                answer.is_null() ? "the answer is not JSON" : "not a list led by an object");
+        }
         HLY_Helper::FA_LogEvent("Account_Permission", "Success", "True");
     });
 }

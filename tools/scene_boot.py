@@ -38,7 +38,7 @@ def agree_row(panel, index, y, words):
         check_box(row, "tgl_agree", (48, 0)),
         d.node("btn_text", [d.rect((0, 0.5), (320, 0), (440, 80)), d.image("", True, CLEAR),
                             {"type": "Button", "target_graphic": row + "/btn_text"}],
-               [d.node("caption", [d.rect(stretch=True), d.text(words, 30, d.NAVY_TEXT, d.MIDDLE_LEFT)])]),
+               [d.node("caption", [d.rect(stretch=True), d.text(words, 28, d.NAVY_TEXT, d.MIDDLE_LEFT)])]),
     ])
 
 
@@ -49,7 +49,7 @@ def policy_panel():
             d.node("title", [d.rect((0.5, 1), (0, -10), (560, 96)), d.image("dialog_title")],
                    [d.node("caption", [d.rect(stretch=True), d.text("BEFORE YOU SAIL", 42, d.WHITE)])]),
             d.node("txt_info", [d.rect((0.5, 0.5), (0, 60), (560, 80)),
-                                d.text("Please agree to both to keep playing after this start.", 28)]),
+                                d.text("Tick both boxes to agree.", 30)]),
             agree_row(panel, 1, -30, "I agree to the Terms of Service"),
             agree_row(panel, 2, -130, "I agree to the Privacy Policy"),
         ]),

@@ -160,7 +160,8 @@ void SettingDlg::on_btn_leader_boards() {
 void SettingDlg::open_games_service_view(void (*show)()) {
     if (!DialogSteps::is_shown(*this)) return;
     HLY_Helper* helper = HLY_Helper::Instance();
-    if (!helper->TW_GuestID.empty() && helper->isLoginGPGS_AGC) {
+    // A signed-in player is not signed in again; the view opens only off a signed-in phone.
+    if (!helper->TW_GuestID.empty()) {
         DialogSteps::play_click();
         show();
         return;

@@ -18,7 +18,7 @@ using Json = nlohmann::ordered_json;
 constexpr size_t TOKEN_BYTES = 24;       // 192 bits, written as 48 hex digits
 constexpr const char* NO_NATION = "GO";  // a device that names no country
 constexpr const char* NICKNAME_PREFIX = "Skipper";
-constexpr uint64_t MEMBER_ID_LIMIT = 1'000'000'000'000'000ULL;  // 16 digits at most
+constexpr uint64_t MEMBER_ID_LIMIT = 10'000'000'000'000'000ULL;  // ids have 16 digits
 
 std::string failure(int code, const std::string& message) {
     return Json{{"errorCode", code}, {"errorMessage", message}}.dump();

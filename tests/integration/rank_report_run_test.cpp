@@ -1,71 +1,33 @@
 // The best-score report of the real binary, headless, played by the built-in player: every new
-// best POSTs one rank_bestscore form to the game server, fields in order, when a member id is
-// known and a server URL is set; otherwise nothing is sent. Checked against a recording local
-// server and, end to end, against the reference game server.
+// best POSTs one rank_bestscore form to the game server, fields in order, once the player has
+// signed in from the settings dialog and a server URL is set; otherwise nothing is sent. Checked
+// against a recording local server and, end to end, against the reference game server.
 #include <gtest/gtest.h>
 
 #include <httplib.h>
 
-#include <filesystem>
-#include <fstream>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "game_run.h"
 #include "local_rank_server.h"
 #include "platform/temp_folder.h"
 #include "services/rank_api_form.h"
-#include "skiffrun_process.h"
 #include "support/local_http_peer.h"
 
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr const char* MEMBER_ID = "dev-member-42";
-constexpr const char* NICKNAME = "Skipper";
 constexpr int FRAMES = 6000;  // the perfect player's first runs
 
-struct Played {
-    RunResult run;
-    std::vector<Json> events;
-
-    std::vector<Json> named(const std::string& name) const {
-        std::vector<Json> out;
-        for (const Json& e : events) {
-            if (e["event"] == name) out.push_back(e);
-        }
-        return out;
-    }
-    float best_dist() const { return events.back()["best_dist"].get<float>(); }
-};
-
-Played play(const TempFolder& dir, const std::vector<std::string>& settings) {
-    const auto events = dir / "events.jsonl";
-    std::vector<std::string> args = {"--headless",
-                                     "--frames",
-                                     std::to_string(FRAMES),
-                                     "--data-dir",
-                                     (dir / "data").string(),
-                                     "--events",
-                                     events.string(),
-                                     "--seed",
-                                     "11",
-                                     "--bot",
-                                     "perfect"};
-    for (const std::string& s : settings) {
-        args.push_back("--set");
-        args.push_back(s);
-    }
-    Played p;
-    p.run = run_skiffrun(args);
-    std::ifstream in(events);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty()) p.events.push_back(Json::parse(line));
-    }
-    return p;
+// The built-in player's first runs, signed in first when asked.
+GameRun play(const TempFolder& dir, const std::vector<std::string>& settings, bool sign_in = true) {
+    return GameRun::play(dir, FRAMES, sign_in ? sign_in_track() : std::vector<std::string>{},
+                         settings, "perfect");
 }
 
 std::vector<std::string> field_names(const Json& fields) {
@@ -77,9 +39,7 @@ std::vector<std::string> field_names(const Json& fields) {
 TEST(RankReportRun, EveryNewBestSendsOneBestScoreFormWithItsFieldsInOrder) {
     LocalHttpPeer peer;
     TempFolder dir;
-    const Played p =
-        play(dir, {"net_url=" + peer.url("/rank"), std::string("dev_member_id=") + MEMBER_ID,
-                   std::string("dev_nickname=") + NICKNAME});
+    const GameRun p = play(dir, {"net_url=" + peer.url("/rank")});
     ASSERT_EQ(p.run.exit_code, 0) << p.run.err;
     const auto bests = p.named("High_Score");
     ASSERT_GE(bests.size(), 1u) << "the first run is always a new best";
@@ -100,8 +60,12 @@ TEST(RankReportRun, EveryNewBestSendsOneBestScoreFormWithItsFieldsInOrder) {
     ASSERT_TRUE(peer.wait_for_requests(bests.size()));
     const auto reqs = peer.requests();
     ASSERT_EQ(reqs.size(), bests.size());
-    const std::regex form(std::string("pg=rank_bestscore&gsn=") + MEMBER_ID +
-                          "&appId=681&point=[0-9]+\\.[0-9][0-9]&nickname=" + NICKNAME);
+    // The member id the publisher SDK made, and the nickname it gave.
+    const std::string member = sent.front()["fields"]["gsn"];
+    ASSERT_TRUE(std::regex_match(member, std::regex("[1-9][0-9]{15}"))) << member;
+    const std::string nickname = "Skipper" + member.substr(12);
+    const std::regex form("pg=rank_bestscore&gsn=" + member +
+                          "&appId=681&point=[0-9]+\\.[0-9][0-9]&nickname=" + nickname);
     for (const auto& r : reqs) {
         EXPECT_EQ(r.method, "POST");
         EXPECT_EQ(r.path, "/rank");
@@ -110,18 +74,25 @@ TEST(RankReportRun, EveryNewBestSendsOneBestScoreFormWithItsFieldsInOrder) {
     EXPECT_NE(reqs.back().body.find("point=" + RankApiForm::format_point(p.best_dist())),
               std::string::npos)
         << reqs.back().body;
+    // The access token of the sign-in stays in memory: no output has anything its shape.
+    for (const auto& [name, bytes] : p.outputs()) EXPECT_LT(longest_hex_run(bytes), 48u) << name;
+    for (const auto& r : reqs) EXPECT_LT(longest_hex_run(r.body), 48u);
 }
 
-TEST(RankReportRun, NothingIsSentWithoutAServerUrlOrWithoutAMemberId) {
+TEST(RankReportRun, NothingIsSentWithoutAServerUrlOrWithoutASignIn) {
     LocalHttpPeer peer;
-    const std::vector<std::vector<std::string>> cases = {
-        {std::string("dev_member_id=") + MEMBER_ID},  // no net_url
-        {"net_url=" + peer.url("/rank")},             // nobody signed in
+    const struct {
+        const char* name;
+        std::vector<std::string> settings;
+        bool sign_in;
+    } cases[] = {
+        {"no net_url", {}, true},
+        {"nobody signed in", {"net_url=" + peer.url("/rank")}, false},
     };
-    for (const auto& settings : cases) {
-        SCOPED_TRACE(settings.front());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         TempFolder dir;
-        const Played p = play(dir, settings);
+        const GameRun p = play(dir, c.settings, c.sign_in);
         ASSERT_EQ(p.run.exit_code, 0) << p.run.err;
         EXPECT_GE(p.named("High_Score").size(), 1u);
         EXPECT_TRUE(p.named("http").empty());
@@ -140,17 +111,20 @@ TEST(RankReportRun, TheReferenceGameServerStoresTheBestTheGameReports) {
     const std::string host = "127.0.0.1:" + std::to_string(server->port());
 
     // No scheme in the setting: the game adds "http://".
-    const Played p = play(dir, {"net_url=" + host + "/", std::string("dev_member_id=") + MEMBER_ID,
-                                std::string("dev_nickname=") + NICKNAME});
+    const GameRun p = play(dir, {"net_url=" + host + "/"});
     ASSERT_EQ(p.run.exit_code, 0) << p.run.err;
     ASSERT_GE(p.named("High_Score").size(), 1u);
+    const auto sent = p.named("http");
+    ASSERT_FALSE(sent.empty());
+    const std::string member = sent.front()["fields"]["gsn"];
+    const std::string nickname = sent.front()["fields"]["nickname"];
 
     httplib::Client client("127.0.0.1", server->port());
     const auto answer = client.Post("/", httplib::Params{{"pg", "rank_realnumber"},
                                                          {"appId", "681"},
-                                                         {"gsn", MEMBER_ID},
+                                                         {"gsn", member},
                                                          {"number", "100"},
-                                                         {"nickname", NICKNAME}});
+                                                         {"nickname", nickname}});
     ASSERT_TRUE(answer);
     ASSERT_EQ(answer->status, 200) << answer->body;
     const Json j = Json::parse(answer->body);
@@ -158,7 +132,7 @@ TEST(RankReportRun, TheReferenceGameServerStoresTheBestTheGameReports) {
     EXPECT_EQ(j["data"]["rank"], 1);
     EXPECT_EQ(j["data"]["accPoint"], RankApiForm::format_point(p.best_dist()));
     ASSERT_EQ(j["data"]["top"].size(), 1u);
-    EXPECT_EQ(j["data"]["top"][0]["nickname"], NICKNAME);
+    EXPECT_EQ(j["data"]["top"][0]["nickname"], nickname);
 }
 
 }  // namespace
