@@ -9,7 +9,6 @@
 #include "engine/resources/resource_files.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/time/time.h"
-#include "services/hly_helper.h"
 #include "services/sdk/local_ad_sdk.h"
 #include "services/y_ads_manager.h"
 

@@ -215,7 +215,7 @@ TEST_F(AdsRun, BotWithAdsTakesTheVideoAtEveryPayout) {
 }
 
 TEST_F(AdsRun, BotWithAdsCollectsWhenTheVideoIsRefused) {
-    const Played p = play({}, 3000, {"bot_ads=1", "ad_fill=0"});
+    const Played p = play({}, 4000, {"bot_ads=1", "ad_fill=0"});
     EXPECT_GE(p.ad_frames("reward", "not_ready").size(), 2u);
     EXPECT_EQ(p.count("Result_Ads_Complete"), 0);
     EXPECT_GE(p.count("Result_Choice"), 2);

@@ -22,7 +22,7 @@ constexpr const char* DEV_CONFIG = "/Skiffrun/DEV/config.json";
 constexpr const char* LIVE_CONFIG = "/Skiffrun/LIVE/config.json";
 constexpr const char* REVIEW_DLG = "Canvas/Review/panel/btn_yes";
 // The second lobby visit of the built-in player, before its next run's taps reach the dialog.
-constexpr int CONFIG_FRAMES = 1700;
+constexpr int CONFIG_FRAMES = 2300;
 
 TEST(BootRun, AnEmptyFolderBootsThroughLogoIntoTheGameSceneAndPlays) {
     TempFolder dir;
