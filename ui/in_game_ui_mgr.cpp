@@ -161,8 +161,9 @@ void InGameUIMgr::on_loading_state() {
 
 void InGameUIMgr::on_ready_state() {
     if (top_) top_->update_info();
-    // The skin window, once it exists, keeps the panel shut while it is open.
-    if (up_contents_) up_contents_->show_contents();
+    // An open skin window keeps the panel shut.
+    const bool skin_window_open = boat_selector_ && boat_selector_->is_opened();
+    if (up_contents_ && !skin_window_open) up_contents_->show_contents();
 }
 
 void InGameUIMgr::on_start_state() {
@@ -190,6 +191,7 @@ void InGameUIMgr::on_clear_game_result() {
 
 void InGameUIMgr::on_boat_select_mode(bool bset) {
     set_visible(btn_start_.get(), !bset);
+    if (up_contents_) up_contents_->game_object()->set_active(!bset);
     CamScript* cam = ObjectMgr::inst_ ? ObjectMgr::inst_->cam_script_.get() : nullptr;
     if (cam) cam->set_boat_select_mode(bset);
 }

@@ -107,6 +107,9 @@ TEST_F(BoatSelectUITest, ANewPlayerSeesTheStarterChosenAndEveryOtherSkinWithItsL
 }
 
 TEST_F(BoatSelectUITest, TheButtonSlidesTheWindowInAndTheBackKeyOrTheButtonSlidesItOut) {
+    constexpr const char* SHOP = "Canvas/Lobby/upgrade_contents";
+    hub_->on_ready_state();  // the lobby as a session entering it shows it
+    ASSERT_TRUE(shown(SHOP));
     const float start_y = window_y();
     EXPECT_FALSE(shown(WINDOW));
     open();
@@ -114,6 +117,7 @@ TEST_F(BoatSelectUITest, TheButtonSlidesTheWindowInAndTheBackKeyOrTheButtonSlide
     EXPECT_TRUE(shown(WINDOW));
     EXPECT_FLOAT_EQ(window_y(), start_y + BoatSelectUI::Y_MOVE_VALUE);
     EXPECT_FALSE(shown("Canvas/Lobby/btn_start"));
+    EXPECT_FALSE(shown(SHOP)) << "the level panel takes the shop's place";
     EXPECT_TRUE(shown("Canvas/BoatSelect/level_info"));
     EXPECT_EQ(text_at("Canvas/BoatSelect/level_info/txt_level"), "1");
     EXPECT_EQ(text_at("Canvas/BoatSelect/level_info/txt_currency"),
@@ -132,6 +136,7 @@ TEST_F(BoatSelectUITest, TheButtonSlidesTheWindowInAndTheBackKeyOrTheButtonSlide
     EXPECT_FALSE(shown(WINDOW));
     EXPECT_FLOAT_EQ(window_y(), start_y);
     EXPECT_TRUE(shown("Canvas/Lobby/btn_start"));
+    EXPECT_TRUE(shown(SHOP));
     EXPECT_FALSE(shown("Canvas/BoatSelect/level_info"));
 
     open();
