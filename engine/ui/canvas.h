@@ -31,6 +31,9 @@ public:
 
     static void describe(FieldList<Canvas>& f);
 
+    void on_enable() override;
+    void on_disable() override;
+
 private:
     int sort_order_ = 0;
 };
