@@ -34,7 +34,7 @@ struct OrderStep {
 TEST_F(UiCanvasOrderTest, FollowsSortOrderThenSceneOrderThroughChanges) {
     // "Canvas" (sort 0) comes from the fixture.
     eng::GameObject* a = make_canvas("a", 0);
-    eng::GameObject* top = make_canvas("top", 5);
+    make_canvas("top", 5);
     eng::GameObject* b = make_canvas("b", 0);
     eng::GameObject* holder = eng::GameObject::create("holder");
     eng::GameObject* inner = make_canvas("inner", 0);
@@ -63,9 +63,9 @@ TEST_F(UiCanvasOrderTest, FollowsSortOrderThenSceneOrderThroughChanges) {
         {"put under another canvas",
          [inner, a] { inner->transform()->set_parent(a->transform()); },
          {"b", "Canvas", "a", "kept", "top"}},
-        {"kept across loads goes after the scenes",
+        {"kept across loads goes after the scenes' own",
          [kept] { eng::dont_destroy_on_load(kept); },
-         {"b", "Canvas", "a", "top", "kept"}},
+         {"b", "Canvas", "a", "kept", "top"}},
         {"a second scene's canvas comes after the first scene's",
          [&elsewhere, other] {
              elsewhere = eng::GameObject::create("elsewhere", other);
