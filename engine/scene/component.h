@@ -61,6 +61,9 @@ public:
     virtual std::unique_ptr<Component> clone() const = 0;
     // Stable type name, used to register serialised fields.
     virtual const char* type_name() const = 0;
+    // A key of the concrete type, equal for two components exactly when their nearest
+    // ComponentOf is the same; lookups of final types compare it instead of casting.
+    virtual const void* exact_type() const { return nullptr; }
 
     bool enabled() const { return enabled_; }
     void set_enabled(bool enabled);

@@ -20,6 +20,14 @@ class ComponentOf : public Base {
     static_assert(std::is_base_of_v<Component, Base>, "ComponentOf builds components only");
 
 public:
+    using component_self = T;
+
+    static const void* type_key() {
+        static const char key = 0;
+        return &key;
+    }
+    const void* exact_type() const override { return type_key(); }
+
     std::unique_ptr<Component> clone() const override {
         return std::make_unique<T>(static_cast<const T&>(*this));
     }

@@ -15,7 +15,7 @@ namespace eng {
 template <class T>
 class FieldList;
 
-class Canvas : public ComponentOf<Canvas> {
+class Canvas final : public ComponentOf<Canvas> {
 public:
     int sort_order() const { return sort_order_; }
     void set_sort_order(int order) { sort_order_ = order; }
