@@ -14,7 +14,8 @@ trap 'rm -rf "$work"' EXIT
 
 echo "machine" >&2
 {
-    echo "cores=$(nproc)"
+    echo "cores=$(nproc --all)"
+    echo "allowed=$(nproc)"
     echo "cpu=$(lscpu | sed -n 's/^Model name: *//p' | head -n 1)"
     echo "load=$(cut -d ' ' -f 1-3 /proc/loadavg)"
     echo "commit=$(git rev-parse --short HEAD 2>/dev/null || echo unknown)"
@@ -49,7 +50,7 @@ for i in 1 2 3 4 5; do
 done
 
 echo "benchmarks: run frame and whole run" >&2
-build/release/skiffrun_bench --benchmark_filter='BM_RunFrame|BM_WholeRun' \
+build/release/bench/skiffrun_bench --benchmark_filter='BM_RunFrame|BM_WholeRun' \
     --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
     --benchmark_format=json >"$work/bench.json" 2>/dev/null
 
@@ -155,10 +156,12 @@ for store, goal in (("SQLite", 5000), ("Redis", 20000)):
 
 text = f"""# Performance
 
-Written by `tools/measure_all.sh` on {machine['date']} at commit {machine['commit']}: release
-preset (RelWithDebInfo), on {machine['cores']} cores of an {machine['cpu']}, load average
-{machine['load']} when it started (the machine is shared, so wall times vary by a few tens of
-per cent between runs; CPU times vary less).
+Written by `tools/measure_all.sh`; run it again to refresh every figure.
+
+- Build: commit {machine['commit']}, {machine['date']}, release preset (RelWithDebInfo).
+- Machine: {machine['cores']}-core {machine['cpu']}, {machine['allowed']} cores allowed to the
+  measuring processes; load average {machine['load']} when it started. The machine is shared, so
+  wall times (the window, the server) move by tens of per cent with the load; CPU times move less.
 
 | figure | measured | budget | |
 |---|---|---|---|
@@ -178,8 +181,8 @@ How each is measured:
   {lobby_frame}, where the state becomes `kReady`) and exiting, best of five; peak memory of those
   runs {startup_mb:.0f} MB.
 - Window: `tools/measure_window.sh`: the perfect player's first run in a 720x1280 window on a
-  private Xvfb with Mesa's software renderer ({gl}); CPU per run frame counts every thread of the
-  process, the software rasteriser's too, which is nearly all of it.
+  private Xvfb with Mesa's software renderer; CPU per run frame counts every thread of the
+  process, the software rasteriser's too, which is nearly all of it. Renderer: {gl}.
 - Server: `tools/server_load.sh`: 100,000 best-score reports and 10,000 list queries from 16
   keep-alive clients on loopback, server and clients in one process; the full table:
 
