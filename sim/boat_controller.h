@@ -21,7 +21,7 @@ class Rigidbody;
 struct Collision;
 }  // namespace eng
 
-class BoatController : public eng::ComponentOf<BoatController> {
+class BoatController final : public eng::ComponentOf<BoatController> {
 public:
     // Children of the "goodjob" grade popup.
     static constexpr const char* INPUT_OK_EFF_NAME = "ok";

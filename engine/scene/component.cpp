@@ -21,10 +21,10 @@ void Component::set_enabled(bool enabled) {
     enabled_ = enabled;
     if (!game_object_ || !game_object_->active_in_hierarchy()) return;
     if (enabled && !live_ && !destroy_pending_) {
-        live_ = true;
+        set_live(true);
         on_enable();
     } else if (!enabled && live_) {
-        live_ = false;
+        set_live(false);
         on_disable();
     }
 }
@@ -36,17 +36,22 @@ void Component::activate() {
     }
     // awake may have deactivated the object or disabled us.
     if (enabled_ && !live_ && game_object_->active_in_hierarchy()) {
-        live_ = true;
+        set_live(true);
         on_enable();
     }
 }
 
 void Component::deactivate() {
     if (live_) {
-        live_ = false;
+        set_live(false);
         on_disable();
     }
     if (routine_count_ > 0) RoutineScheduler::stop_all(this);
+}
+
+void Component::set_live(bool live) {
+    live_ = live;
+    if (lifecycle_index_ >= 0) Lifecycle::live_changed(this);
 }
 
 void Component::tear_down() {

@@ -26,6 +26,14 @@ class Collider;
 class GameObject;
 class Transform;
 
+// The per-frame callbacks, as bits of Component::frame_hooks.
+enum FrameHook : unsigned {
+    kHookUpdate = 1u << 0,
+    kHookLateUpdate = 1u << 1,
+    kHookGui = 1u << 2,
+};
+inline constexpr unsigned kAllFrameHooks = kHookUpdate | kHookLateUpdate | kHookGui;
+
 class Component : public Object {
 public:
     ~Component() override;
@@ -45,10 +53,17 @@ public:
     virtual void on_application_focus(bool /*focused*/) {}
     virtual void on_application_quit() {}
 
+    // The per-frame callbacks this type overrides, as FrameHook bits; the frame calls only
+    // those. A type that does not say gets every one.
+    virtual unsigned frame_hooks() const { return kAllFrameHooks; }
+
     // A detached copy (same settings, no object) for template instantiation.
     virtual std::unique_ptr<Component> clone() const = 0;
     // Stable type name, used to register serialised fields.
     virtual const char* type_name() const = 0;
+    // A key of the concrete type, equal for two components exactly when their nearest
+    // ComponentOf is the same; lookups of final types compare it instead of casting.
+    virtual const void* exact_type() const { return nullptr; }
 
     bool enabled() const { return enabled_; }
     void set_enabled(bool enabled);
@@ -83,6 +98,8 @@ private:
     void deactivate();
     // The end-of-frame destroy: on_disable, routines stopped, on_destroy.
     void tear_down();
+    // Every change of live_ goes through here so the frame's per-hook lists follow it.
+    void set_live(bool live);
 
     GameObject* game_object_ = nullptr;
     bool enabled_ = true;
@@ -90,7 +107,9 @@ private:
     bool live_ = false;  // on_enable ran and on_disable has not
     bool started_ = false;
     bool destroy_pending_ = false;
-    int lifecycle_index_ = -1;  // slot in the frame's component list
+    int lifecycle_index_ = -1;         // slot in the frame's component list
+    std::uint64_t lifecycle_seq_ = 0;  // creation order, the order of every pass
+    unsigned tracked_hooks_ = 0;       // frame_hooks() when tracked
     int routine_count_ = 0;
 };
 

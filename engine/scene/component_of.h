@@ -20,8 +20,30 @@ class ComponentOf : public Base {
     static_assert(std::is_base_of_v<Component, Base>, "ComponentOf builds components only");
 
 public:
+    using component_self = T;
+
+    static const void* type_key() {
+        static const char key = 0;
+        return &key;
+    }
+    const void* exact_type() const override { return type_key(); }
+
     std::unique_ptr<Component> clone() const override {
         return std::make_unique<T>(static_cast<const T&>(*this));
+    }
+    unsigned frame_hooks() const override {
+        // &T::update names Component::update exactly when nothing down to T overrides it.
+        unsigned hooks = 0;
+        if constexpr (!std::is_same_v<decltype(&T::update), void (Component::*)()>) {
+            hooks |= kHookUpdate;
+        }
+        if constexpr (!std::is_same_v<decltype(&T::late_update), void (Component::*)()>) {
+            hooks |= kHookLateUpdate;
+        }
+        if constexpr (!std::is_same_v<decltype(&T::on_gui), void (Component::*)()>) {
+            hooks |= kHookGui;
+        }
+        return hooks;
     }
     const char* type_name() const override {
         static const std::string name = demangle_type_name(typeid(T).name());

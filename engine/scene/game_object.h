@@ -64,8 +64,15 @@ public:
 
     template <class T>
     T* get_component() const {
-        for (const auto& c : components_) {
-            if (auto* hit = dynamic_cast<T*>(c.get())) return hit;
+        if constexpr (exact_lookup<T>()) {
+            // Nothing derives from T, so only its own key matches: no cast, no type-name compare.
+            for (const auto& c : components_) {
+                if (c->exact_type() == T::type_key()) return static_cast<T*>(c.get());
+            }
+        } else {
+            for (const auto& c : components_) {
+                if (auto* hit = dynamic_cast<T*>(c.get())) return hit;
+            }
         }
         return nullptr;
     }
@@ -118,6 +125,15 @@ private:
     void mark_destroy_pending_recursive();
     // Takes the ownership slot of a child out of this object.
     std::unique_ptr<GameObject> release_child(GameObject* child);
+
+    template <class T>
+    static constexpr bool exact_lookup() {
+        if constexpr (requires { typename T::component_self; }) {
+            return std::is_final_v<T> && std::is_same_v<typename T::component_self, T>;
+        } else {
+            return false;
+        }
+    }
 
     template <class T>
     void collect(std::vector<T*>& out) const {

@@ -13,13 +13,13 @@ namespace eng {
 template <class T>
 class FieldList;
 
-class Button : public ComponentOf<Button>,
-               public Selectable,
-               public PointerDownHandler,
-               public PointerUpHandler,
-               public PointerClickHandler,
-               public PointerEnterHandler,
-               public PointerExitHandler {
+class Button final : public ComponentOf<Button>,
+                     public Selectable,
+                     public PointerDownHandler,
+                     public PointerUpHandler,
+                     public PointerClickHandler,
+                     public PointerEnterHandler,
+                     public PointerExitHandler {
 public:
     UiEvent<>& on_click() { return on_click_; }
     // Click listeners run when the button can be used; false (nothing run) otherwise.

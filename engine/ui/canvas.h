@@ -15,7 +15,7 @@ namespace eng {
 template <class T>
 class FieldList;
 
-class Canvas : public ComponentOf<Canvas> {
+class Canvas final : public ComponentOf<Canvas> {
 public:
     int sort_order() const { return sort_order_; }
     void set_sort_order(int order) { sort_order_ = order; }
@@ -30,6 +30,9 @@ public:
     static std::vector<Canvas*> root_canvases_in_draw_order();
 
     static void describe(FieldList<Canvas>& f);
+
+    void on_enable() override;
+    void on_disable() override;
 
 private:
     int sort_order_ = 0;

@@ -9,7 +9,7 @@ namespace eng {
 template <class T>
 class FieldList;
 
-class LayoutElement : public ComponentOf<LayoutElement> {
+class LayoutElement final : public ComponentOf<LayoutElement> {
 public:
     float min_height() const { return min_height_; }
     void set_min_height(float h) { min_height_ = h; }

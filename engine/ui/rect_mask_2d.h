@@ -5,6 +5,6 @@
 
 namespace eng {
 
-class RectMask2D : public ComponentOf<RectMask2D> {};
+class RectMask2D final : public ComponentOf<RectMask2D> {};
 
 }  // namespace eng

@@ -32,7 +32,7 @@ struct UiRect {
     friend bool operator==(const UiRect&, const UiRect&) = default;
 };
 
-class RectTransform : public ComponentOf<RectTransform> {
+class RectTransform final : public ComponentOf<RectTransform> {
 public:
     static constexpr float REFERENCE_WIDTH = 720.0f;    // reference pixels
     static constexpr float REFERENCE_HEIGHT = 1280.0f;  // reference pixels
