@@ -13,6 +13,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
 #include "sim/boat_controller.h"
+#include "ui/boat_select_ui.h"
 #include "ui/in_game_ui_mgr.h"
 
 namespace {
@@ -96,7 +97,7 @@ void CheatUI::lower_upgrade(int (UserInfo::*get)() const, void (UserInfo::*set)(
     (user_->*set)(lv - 1);
     if (!user_->save_user_info()) eng::Log::error("Cheat: the player record was not saved");
     user_->calculate_stat_data();
-    // The upgrade shop shows its new prices once it refreshes on the next lobby entry.
+    // The top panel and an open shop show the new level and price at once.
     if (InGameUIMgr::inst_) InGameUIMgr::inst_->update_top_ui_info();
 }
 
@@ -120,6 +121,11 @@ void CheatUI::grant_level_skins(int from_lv, int to_lv) {
         const int skin = json_->get_reward_skin_id_by_level(lv);
         if (skin <= 0) continue;
         json_->game_.add_skin(skin);
+        // The skin window marks it owned and new, as a won skin.
+        if (BoatSelectUI* window =
+                InGameUIMgr::inst_ ? InGameUIMgr::inst_->boat_selector() : nullptr) {
+            window->on_unlock_skin(skin);
+        }
         std::string prefab;
         glm::vec3 centre(0.0f);
         glm::vec2 size(0.0f);

@@ -12,6 +12,9 @@
 #include "engine/platform/settings.h"
 #include "engine/time/time.h"
 #include "screens_fixture.h"
+#include "ui/boat_item_ui_data.h"
+#include "ui/boat_scroll_ui.h"
+#include "ui/boat_select_ui.h"
 #include "ui/cheat_ui.h"
 #include "ui/pause_dlg.h"
 #include "ui/review_dlg.h"
@@ -261,6 +264,8 @@ TEST_F(DialogsTest, CheatLevelJumpsStayInsideTheLevelTable) {
     cheat.on_btn_level_up(rows);
     EXPECT_EQ(data().user_.level(), 0);
 
+    ASSERT_NE(hub->boat_selector(), nullptr);
+    hub->boat_selector()->initialize_skin_list();  // the skin grid, as the session builds it
     cheat.on_btn_level_up(rows - 1);  // to the last row, with every reward skin on the way
     EXPECT_EQ(saved_records()->user_.level(), rows - 1);
     const auto after_jump = saved_records();
@@ -270,6 +275,16 @@ TEST_F(DialogsTest, CheatLevelJumpsStayInsideTheLevelTable) {
         if (skin <= 0) continue;
         EXPECT_NE(std::find(owned.begin(), owned.end(), skin), owned.end()) << "level " << lv;
     }
+    // The skin window knows them too: the first reward skin's tile is owned and marked new.
+    BoatScrollUI* grid = hub->boat_selector()->scroll_ui_.get();
+    ASSERT_NE(grid, nullptr);
+    const int first_reward = data().get_reward_skin_id_by_level(0);
+    const auto tile = std::find_if(grid->item_list_.begin(), grid->item_list_.end(),
+                                   [&](const auto& t) { return t->skin_id_ == first_reward; });
+    ASSERT_NE(tile, grid->item_list_.end());
+    EXPECT_TRUE((*tile)->is_enabled());
+    ASSERT_NE((*tile)->new_boat_marker(), nullptr);
+    EXPECT_TRUE((*tile)->new_boat_marker()->active_self());
     const size_t skins = data().game_.skin_list().size();
     cheat.on_btn_level_up(-(rows - 1));  // back down keeps the skins
     EXPECT_EQ(saved_records()->user_.level(), 0);
