@@ -8,10 +8,9 @@ holding the hidden notice template "bg" shown when no rewarded video is ready. I
 an earlier run added and leaves every other object as it stands. Same input, same bytes out.
 """
 
-import argparse
-import json
-import os
 import sys
+
+import scene_patch
 
 from scene_dialogs import MIDDLE_CENTER, NAVY_TEXT, WHITE, button, dim, node, rect, text
 
@@ -64,23 +63,7 @@ def patch(scene):
 
 
 def main(argv=None):
-    here = os.path.dirname(os.path.abspath(__file__))
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--scene", default=os.path.join(here, "..", "resources", "Scene", "in_game.json"))
-    args = parser.parse_args(argv)
-    try:
-        with open(args.scene, encoding="utf-8") as f:
-            scene = json.load(f)
-    except (OSError, ValueError) as e:
-        print("scene_ads: {0}: {1}".format(args.scene, e), file=sys.stderr)
-        return 1
-    patch(scene)
-    out = json.dumps(scene, indent=1) + "\n"
-    tmp = args.scene + ".tmp"
-    with open(tmp, "w", encoding="utf-8") as f:
-        f.write(out)
-    os.replace(tmp, args.scene)
-    return 0
+    return scene_patch.run("scene_ads", __doc__, patch, argv)
 
 
 if __name__ == "__main__":

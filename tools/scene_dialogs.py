@@ -10,10 +10,9 @@ added and leaves every other object as it stands, so it can run again on a scene
 have changed. Same input, same bytes out.
 """
 
-import argparse
-import json
-import os
 import sys
+
+import scene_patch
 
 NAVY_TEXT = [0.11, 0.17, 0.33, 1]
 WHITE = [1, 1, 1, 1]
@@ -270,23 +269,7 @@ def patch(scene):
 
 
 def main(argv=None):
-    here = os.path.dirname(os.path.abspath(__file__))
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--scene", default=os.path.join(here, "..", "resources", "Scene", "in_game.json"))
-    args = parser.parse_args(argv)
-    try:
-        with open(args.scene, encoding="utf-8") as f:
-            scene = json.load(f)
-    except (OSError, ValueError) as e:
-        print("scene_dialogs: {0}: {1}".format(args.scene, e), file=sys.stderr)
-        return 1
-    patch(scene)
-    out = json.dumps(scene, indent=1) + "\n"
-    tmp = args.scene + ".tmp"
-    with open(tmp, "w", encoding="utf-8") as f:
-        f.write(out)
-    os.replace(tmp, args.scene)
-    return 0
+    return scene_patch.run("scene_dialogs", __doc__, patch, argv)
 
 
 if __name__ == "__main__":

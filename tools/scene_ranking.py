@@ -9,10 +9,9 @@ the skin button, and wires both into the UI hub. It replaces what an earlier run
 every other object as it stands, so it can run again. Same input, same bytes out.
 """
 
-import argparse
-import json
-import os
 import sys
+
+import scene_patch
 
 import scene_dialogs as d
 
@@ -101,22 +100,7 @@ def patch(scene):
 
 
 def main(argv=None):
-    here = os.path.dirname(os.path.abspath(__file__))
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--scene", default=os.path.join(here, "..", "resources", "Scene", "in_game.json"))
-    args = parser.parse_args(argv)
-    try:
-        with open(args.scene, encoding="utf-8") as f:
-            scene = json.load(f)
-    except (OSError, ValueError) as e:
-        print("scene_ranking: {0}: {1}".format(args.scene, e), file=sys.stderr)
-        return 1
-    patch(scene)
-    tmp = args.scene + ".tmp"
-    with open(tmp, "w", encoding="utf-8") as f:
-        f.write(json.dumps(scene, indent=1) + "\n")
-    os.replace(tmp, args.scene)
-    return 0
+    return scene_patch.run("scene_ranking", __doc__, patch, argv)
 
 
 if __name__ == "__main__":
