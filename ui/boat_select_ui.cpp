@@ -67,8 +67,7 @@ void BoatSelectUI::awake() {
 }
 
 void BoatSelectUI::on_destroy() {
-    InGameUIMgr* hub = InGameUIMgr::inst_;
-    if (hub && hub->last_menu_ui_ == this) hub->last_menu_ui_.reset();
+    InGameUIMgr::forget_menu(this);
 }
 
 void BoatSelectUI::initialize_skin_list() {

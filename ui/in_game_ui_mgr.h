@@ -72,6 +72,10 @@ public:
     eng::Text* balance_bonus_gold() const { return balance_bonus_gold_.get(); }
     ForceBoostUpgradeUI* force_upgrade_ui() const { return force_upgrade_ui_.get(); }
     void set_last_menu_ui(UIMenuSequence* menu) { last_menu_ui_ = eng::Ref<UIMenuSequence>(menu); }
+    // A menu going away stops being the back-key target, if it was.
+    static void forget_menu(const UIMenuSequence* menu) {
+        if (inst_ && inst_->last_menu_ui_ == menu) inst_->last_menu_ui_.reset();
+    }
 
     void on_loading_state();
     void on_ready_state();

@@ -47,8 +47,7 @@ void PauseDlg::on_destroy() {
     // A scene torn down while paused must not leave the next one frozen.
     if (freezing_) eng::Time::set_time_scale(1.0f);
     freezing_ = false;
-    InGameUIMgr* hub = InGameUIMgr::inst_;
-    if (hub && hub->last_menu_ui_ == this) hub->last_menu_ui_.reset();
+    InGameUIMgr::forget_menu(this);
 }
 
 void PauseDlg::show_dlg() {

@@ -23,8 +23,7 @@ void QuitDlg::wire_buttons() {
 }
 
 void QuitDlg::on_destroy() {
-    InGameUIMgr* hub = InGameUIMgr::inst_;
-    if (hub && hub->last_menu_ui_ == this) hub->last_menu_ui_.reset();
+    InGameUIMgr::forget_menu(this);
 }
 
 void QuitDlg::show_dlg() {

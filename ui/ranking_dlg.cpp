@@ -69,8 +69,7 @@ void RankingDlg::wire_buttons() {
 }
 
 void RankingDlg::on_destroy() {
-    InGameUIMgr* hub = InGameUIMgr::inst_;
-    if (hub && hub->last_menu_ui_ == this) hub->last_menu_ui_.reset();
+    InGameUIMgr::forget_menu(this);
 }
 
 void RankingDlg::show_dlg() {

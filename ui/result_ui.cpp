@@ -81,8 +81,7 @@ void ResultUI::ensure_listeners() {
 }
 
 void ResultUI::on_destroy() {
-    InGameUIMgr* hub = InGameUIMgr::inst_;
-    if (hub && hub->last_menu_ui_ == this) hub->last_menu_ui_.reset();
+    InGameUIMgr::forget_menu(this);
 }
 
 bool ResultUI::is_offline() const {

@@ -27,8 +27,7 @@ void ReviewDlg::wire_buttons() {
 }
 
 void ReviewDlg::on_destroy() {
-    InGameUIMgr* hub = InGameUIMgr::inst_;
-    if (hub && hub->last_menu_ui_ == this) hub->last_menu_ui_.reset();
+    InGameUIMgr::forget_menu(this);
 }
 
 void ReviewDlg::show_dlg() {

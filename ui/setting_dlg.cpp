@@ -82,8 +82,7 @@ void SettingDlg::wire_buttons() {
 }
 
 void SettingDlg::on_destroy() {
-    InGameUIMgr* hub = InGameUIMgr::inst_;
-    if (hub && hub->last_menu_ui_ == this) hub->last_menu_ui_.reset();
+    InGameUIMgr::forget_menu(this);
 }
 
 void SettingDlg::show_dlg() {
