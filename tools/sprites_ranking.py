@@ -137,36 +137,38 @@ def neutral(c):
 
 
 # (two-letter code, three-letter code, drawing), in a fixed order.
-FLAGS = [
-    ("us", "usa", usa), ("kr", "kor", korea), ("jp", "jpn", disc(g.WHITE, g.hexc("bc002d"))),
-    ("gb", "gbr", britain), ("de", "deu", horizontal(*hexes("000000", "dd0000", "ffce00"))),
-    ("fr", "fra", vertical(*hexes("0055a4", "ffffff", "ef4135"))),
-    ("it", "ita", vertical(*hexes("009246", "ffffff", "ce2b37"))),
-    ("es", "esp", horizontal(*hexes("aa151b", "f1bf00", "aa151b"), weights=[1, 2, 1])),
-    ("nl", "nld", horizontal(*hexes("ae1c28", "ffffff", "21468b"))),
-    ("be", "bel", vertical(*hexes("000000", "fdda24", "ef3340"))),
-    ("at", "aut", horizontal(*hexes("ed2939", "ffffff", "ed2939"))),
-    ("ch", "che", swiss), ("ie", "irl", vertical(*hexes("169b62", "ffffff", "ff883e"))),
-    ("se", "swe", nordic(g.hexc("006aa7"), g.hexc("fecc00"))),
-    ("no", "nor", nordic(g.hexc("ba0c2f"), g.WHITE, g.hexc("00205b"))),
-    ("dk", "dnk", nordic(g.hexc("c8102e"), g.WHITE)),
-    ("fi", "fin", nordic(g.WHITE, g.hexc("002f6c"))),
-    ("is", "isl", nordic(g.hexc("02529c"), g.WHITE, g.hexc("dc1e35"))),
-    ("pl", "pol", horizontal(*hexes("ffffff", "dc143c"))),
-    ("ua", "ukr", horizontal(*hexes("0057b7", "ffd700"))),
-    ("ru", "rus", horizontal(*hexes("ffffff", "0039a6", "d52b1e"))),
-    ("hu", "hun", horizontal(*hexes("cd2a3e", "ffffff", "436f4d"))),
-    ("ro", "rou", vertical(*hexes("002b7f", "fcd116", "ce1126"))),
-    ("id", "idn", horizontal(*hexes("ce1126", "ffffff"))),
-    ("th", "tha", horizontal(*hexes("a51931", "f4f5f8", "2d2a4a", "f4f5f8", "a51931"),
-                             weights=[1, 1, 2, 1, 1])),
-    ("vn", "vnm", star_on(g.hexc("da251d"), g.hexc("ffff00"))),
-    ("cn", "chn", star_on(g.hexc("de2910"), g.hexc("ffde00"), cx=18, cy=18, r=10, small=True)),
-    ("tr", "tur", turkey), ("br", "bra", brazil), ("in", "ind", india), ("ca", "can", canada),
-    ("mx", "mex", vertical(*hexes("006847", "ffffff", "ce1126"))),
-    ("ng", "nga", vertical(*hexes("008751", "ffffff", "008751"))),
-    ("bd", "bgd", disc(g.hexc("006a4e"), g.hexc("f42a41"), r=16, dx=-6)),
-]
+def flags():
+    # Built on call: gen_sprites may still be loading when this module is imported.
+    return [
+        ("us", "usa", usa), ("kr", "kor", korea), ("jp", "jpn", disc(g.WHITE, g.hexc("bc002d"))),
+        ("gb", "gbr", britain), ("de", "deu", horizontal(*hexes("000000", "dd0000", "ffce00"))),
+        ("fr", "fra", vertical(*hexes("0055a4", "ffffff", "ef4135"))),
+        ("it", "ita", vertical(*hexes("009246", "ffffff", "ce2b37"))),
+        ("es", "esp", horizontal(*hexes("aa151b", "f1bf00", "aa151b"), weights=[1, 2, 1])),
+        ("nl", "nld", horizontal(*hexes("ae1c28", "ffffff", "21468b"))),
+        ("be", "bel", vertical(*hexes("000000", "fdda24", "ef3340"))),
+        ("at", "aut", horizontal(*hexes("ed2939", "ffffff", "ed2939"))),
+        ("ch", "che", swiss), ("ie", "irl", vertical(*hexes("169b62", "ffffff", "ff883e"))),
+        ("se", "swe", nordic(g.hexc("006aa7"), g.hexc("fecc00"))),
+        ("no", "nor", nordic(g.hexc("ba0c2f"), g.WHITE, g.hexc("00205b"))),
+        ("dk", "dnk", nordic(g.hexc("c8102e"), g.WHITE)),
+        ("fi", "fin", nordic(g.WHITE, g.hexc("002f6c"))),
+        ("is", "isl", nordic(g.hexc("02529c"), g.WHITE, g.hexc("dc1e35"))),
+        ("pl", "pol", horizontal(*hexes("ffffff", "dc143c"))),
+        ("ua", "ukr", horizontal(*hexes("0057b7", "ffd700"))),
+        ("ru", "rus", horizontal(*hexes("ffffff", "0039a6", "d52b1e"))),
+        ("hu", "hun", horizontal(*hexes("cd2a3e", "ffffff", "436f4d"))),
+        ("ro", "rou", vertical(*hexes("002b7f", "fcd116", "ce1126"))),
+        ("id", "idn", horizontal(*hexes("ce1126", "ffffff"))),
+        ("th", "tha", horizontal(*hexes("a51931", "f4f5f8", "2d2a4a", "f4f5f8", "a51931"),
+                                 weights=[1, 1, 2, 1, 1])),
+        ("vn", "vnm", star_on(g.hexc("da251d"), g.hexc("ffff00"))),
+        ("cn", "chn", star_on(g.hexc("de2910"), g.hexc("ffde00"), cx=18, cy=18, r=10, small=True)),
+        ("tr", "tur", turkey), ("br", "bra", brazil), ("in", "ind", india), ("ca", "can", canada),
+        ("mx", "mex", vertical(*hexes("006847", "ffffff", "ce1126"))),
+        ("ng", "nga", vertical(*hexes("008751", "ffffff", "008751"))),
+        ("bd", "bgd", disc(g.hexc("006a4e"), g.hexc("f42a41"), r=16, dx=-6)),
+    ]
 
 
 def flag_canvas(draw):
@@ -196,7 +198,7 @@ def row_mine():
 def country_sprites():
     """Every sprite of the country atlas as gen_sprites.Sprite objects, in a fixed order."""
     out = [g.Sprite(PREFIX + "neutral", flag_canvas(neutral))]
-    for two, three, draw in FLAGS:
+    for two, three, draw in flags():
         art = flag_canvas(draw)
         out.append(g.Sprite(PREFIX + two, art))
         out.append(g.Sprite(PREFIX + three, art))

@@ -116,7 +116,9 @@ void LocalAdSdk::load(eKind kind, const std::string& placement, float time_out) 
 
 void LocalAdSdk::finish_load(const Key& key, Slot& slot) {
     slot.loading = false;
-    const auto [kind, placement] = key;
+    // Plain copies, not a structured binding: lambdas below capture them.
+    const auto kind = key.first;
+    const auto placement = key.second;
     AdError error;
     if (!initialised_) {
         error = {ERROR_NOT_INITIALISED, "the SDK is not initialised"};
