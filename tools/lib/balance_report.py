@@ -34,6 +34,12 @@ INTENT = {
     "all_upgrades_hours": (5.0, None),  # perfect: every ladder maxed not before 5 h, but done
     "ok_pace": (1.5, 3.0),           # ok takes 1.5x to 3x the perfect player's time to a skin
     "still_improving_hours": 4.0,    # perfect: a new best still comes in the 4th hour and later
+    # Rewarded videos double a run's pay for a video of ad_seconds (5 s against a run of about
+    # a minute): at least 1.6 times the gold per hour of play (more than 2 comes from gold
+    # buying distance, which pays more), progress sooner but at most 1.5 times sooner (time
+    # without videos / time with them) at any milestone; the floors above hold too.
+    "videos_gold": (1.6, None),
+    "videos_speedup": (1.0, 1.5),
 }
 
 
@@ -237,40 +243,45 @@ def milestone_table(groups, tables):
     return lines
 
 
-def checks(groups, tables, hours):
-    """(intent, measured, ok) rows for the perfect player without videos and the ok player."""
-    perfect = groups.get(("perfect", 0), [])
-    ok = groups.get(("ok", 0), [])
+def checks(groups, tables, hours, ads=0):
+    """(intent, measured, ok) rows for the perfect and the ok player, without rewarded videos
+    (ads=0) or with them (ads=1); names carry " + videos" for the latter."""
+    perfect = groups.get(("perfect", ads), [])
+    ok = groups.get(("ok", ads), [])
+    if not perfect or not ok:
+        return []
     n_skins = len(tables["JSONboat_list"])
     top_level = len(tables["JSONlevel_object"]) - 1
     out = []
+    pl, ol = ba.label(("perfect", ads)), ba.label(("ok", ads))
 
     first = ba.milestone(perfect, "skin", 2)
-    out.append(("perfect: first new skin within %d runs" % INTENT["first_skin_runs"],
+    out.append((pl + ": first new skin within %d runs" % INTENT["first_skin_runs"],
                 "run %s" % fmt_n(first[1]),
                 first[1] is not None and first[1] <= INTENT["first_skin_runs"]))
     lo, hi = INTENT["first_hour_runs_per_skin"]
     rps = statistics.median(ba.runs_per_skin(tl, 1.0) for tl in perfect)
-    out.append(("perfect: a new skin every %g to %g runs in the first hour" % (lo, hi),
+    out.append((pl + ": a new skin every %g to %g runs in the first hour" % (lo, hi),
                 "every %s runs" % fmt_n(rps), lo <= rps <= hi))
     lo, hi = INTENT["first_hour_skins"]
     s1 = statistics.median(tl.value_at("skins", 1.0) for tl in perfect)
-    out.append(("perfect: %d to %d skins owned after 1 h" % (lo, hi), fmt_n(s1), lo <= s1 <= hi))
+    out.append((pl + ": %d to %d skins owned after 1 h" % (lo, hi), fmt_n(s1),
+                lo <= s1 <= hi))
     for what, key, k in (("the last skin", "all_skins_hours", n_skins),
                          ("the top level", "top_level_hours", top_level)):
         h, _, got, of = ba.milestone(perfect, "skin" if key == "all_skins_hours" else "level", k)
         lo = INTENT[key][0]
-        out.append(("perfect: %s after %g h or later, but reached" % (what, lo),
+        out.append((pl + ": %s after %g h or later, but reached" % (what, lo),
                     "%s (%d/%d players)" % (fmt_h(h), got, of), h is not None and h >= lo))
     done = [max(tl.maxed_at.values()) for tl in perfect if len(tl.maxed_at) == 4]
     lo = INTENT["all_upgrades_hours"][0]
     dh = statistics.median(done) if done else None
-    out.append(("perfect: every upgrade at its top after %g h or later, but reached" % lo,
+    out.append((pl + ": every upgrade at its top after %g h or later, but reached" % lo,
                 "%s (%d/%d players)" % (fmt_h(dh), len(done), len(perfect)),
                 dh is not None and dh >= lo))
     late = INTENT["still_improving_hours"]
     improving = sum(1 for tl in perfect if any(t >= late for t, _ in tl.series["best"]))
-    out.append(("perfect: new bests still come after %g h" % late,
+    out.append((pl + ": new bests still come after %g h" % late,
                 "%d/%d players" % (improving, len(perfect)), improving == len(perfect)))
     lo, hi = INTENT["ok_pace"]
     ratios = []
@@ -280,10 +291,79 @@ def checks(groups, tables, hours):
         if p and o:
             ratios.append("%d skins %.1fx" % (k, o / p))
     pace = [float(r.split()[-1][:-1]) for r in ratios]
-    out.append(("ok: %g to %g times the perfect player's time to a skin" % (lo, hi),
+    out.append((ol + ": %g to %g times the %s player's time to a skin" % (lo, hi, pl),
                 ", ".join(ratios) or "ok players won too few skins",
                 bool(pace) and all(lo <= x <= hi for x in pace)))
     return out
+
+
+def all_checks(groups, tables, hours):
+    return (checks(groups, tables, hours, 0) + checks(groups, tables, hours, 1)
+            + video_effect(groups, tables)[1])
+
+
+def gold_per_hour(tl):
+    h = tl.final.get("hours") or 0
+    return tl.series["earned"][-1][1] / h if h else 0.0
+
+
+def video_effect(groups, tables):
+    """Rows comparing each player with and without rewarded videos, and the intent rows."""
+    n_skins = len(tables["JSONboat_list"])
+    top_level = len(tables["JSONlevel_object"]) - 1
+    lines = ["| player | measure | without videos | with videos | factor |",
+             "|---|---|---|---|---|"]
+    intent = []
+    for bot in ("perfect", "ok"):
+        a, b = groups.get((bot, 0)), groups.get((bot, 1))
+        if not a or not b:
+            continue
+        ga = statistics.median(gold_per_hour(tl) for tl in a)
+        gb = statistics.median(gold_per_hour(tl) for tl in b)
+        va = statistics.median(tl.videos / max(tl.runs, 1) for tl in b)
+        lines.append("| %s | rewarded videos per run | - | %.2f | |" % (bot, va))
+        ra = statistics.median(tl.runs for tl in a)
+        rb = statistics.median(tl.runs for tl in b)
+        lines.append("| %s | runs in all | %s | %s | %.2fx |" % (bot, fmt_n(ra), fmt_n(rb),
+                                                                 rb / ra))
+        lines.append("| %s | gold earned per hour, whole play | %s | %s | %.2fx |" % (
+            bot, fmt_n(ga), fmt_n(gb), gb / ga if ga else 0))
+        for h in (1 / 3, 1, 4):
+            ea = statistics.median(tl.value_at("earned", h) for tl in a)
+            eb = statistics.median(tl.value_at("earned", h) for tl in b)
+            lines.append("| %s | gold earned after %s | %s | %s | %s |" % (
+                bot, fmt_h(h), fmt_n(ea), fmt_n(eb), "%.2fx" % (eb / ea) if ea else "-"))
+        glo = INTENT["videos_gold"][0]
+        intent.append(("%s + videos: at least %g times the gold per hour of play" % (bot, glo),
+                       "%.2fx" % (gb / ga if ga else 0), ga > 0 and glo <= gb / ga))
+        for h in (1, 2, 4):
+            ua = statistics.median(tl.value_at("upgrades", h) for tl in a)
+            ub = statistics.median(tl.value_at("upgrades", h) for tl in b)
+            lines.append("| %s | upgrade levels after %g h | %s | %s | %+d |" % (
+                bot, h, fmt_n(ua), fmt_n(ub), ub - ua))
+        factors = []
+        marks = [("skin", k) for k in (5, 10, 20, n_skins)] + [("level", top_level)]
+        for kind, k in marks:
+            ta, tb = ba.milestone(a, kind, k)[0], ba.milestone(b, kind, k)[0]
+            name = "%d skins" % k if kind == "skin" else "level %d (row)" % k
+            if ta and tb:
+                factors.append((name, ta / tb))
+            lines.append("| %s | time to %s | %s | %s | %s |" % (
+                bot, name, fmt_h(ta), fmt_h(tb), "%.2fx" % (ta / tb) if ta and tb else "-"))
+        da = [max(tl.maxed_at.values()) for tl in a if len(tl.maxed_at) == 4]
+        db = [max(tl.maxed_at.values()) for tl in b if len(tl.maxed_at) == 4]
+        ta = statistics.median(da) if len(da) == len(a) else None
+        tb = statistics.median(db) if len(db) == len(b) else None
+        if ta and tb:
+            factors.append(("every upgrade at its top", ta / tb))
+        lines.append("| %s | time to every upgrade at its top | %s | %s | %s |" % (
+            bot, fmt_h(ta), fmt_h(tb), "%.2fx" % (ta / tb) if ta and tb else "-"))
+        slo, shi = INTENT["videos_speedup"]
+        if factors:
+            top = max(factors, key=lambda f: f[1])
+            intent.append(("%s + videos: milestones at most %g times sooner" % (bot, shi),
+                           "at most %.2fx (%s)" % (top[1], top[0]), top[1] <= shi))
+    return lines, intent
 
 
 def videos_line(groups):
@@ -322,8 +402,13 @@ def write_doc(args, data, groups, plots, tables):
                "every time" if mism == 0 else "except %d times" % mism),
            "", "Medians over the seeds; the shaded bands span the lowest and highest player.", ""]
     out += ["## Against the intent", "", "| intent | measured | |", "|---|---|---|"]
+    effect, effect_intent = video_effect(groups, tables)
     out += ["| %s | %s | %s |" % (i, m, "met" if ok else "**missed**")
-            for i, m, ok in checks(groups, tables, a["hours"])]
+            for i, m, ok in all_checks(groups, tables, a["hours"])]
+    out += ["", "## What rewarded videos change", "",
+            "Each player with videos against the same player without them (medians; factor: "
+            "time without videos divided by time with them, so above 1 is sooner).", ""]
+    out += effect
     out += ["", "## Milestones (median time, median run number, players who got there)", ""]
     out += milestone_table(groups, tables)
     out += ["", "## Progress over play time (medians)", ""]
@@ -343,7 +428,7 @@ def main(argv=None):
     groups = ba.group(timelines)
     plots = make_plots(groups, data["args"]["hours"], args.plots)
     write_doc(args, data, groups, plots, tables)
-    for i, m, ok in checks(groups, tables, data["args"]["hours"]):
+    for i, m, ok in all_checks(groups, tables, data["args"]["hours"]):
         print("%-8s %s: %s" % ("met" if ok else "MISSED", i, m))
 
 
