@@ -145,6 +145,10 @@ def net_images():
     put("net_image", "too_many_pixels", png(1100, 1100, rows=b"\x00" * 5))
     put("net_image", "cut_short", png(3, 2)[:40])
     put("net_image", "not_a_picture", b"GIF89a not really")
+    # An empty data chunk first: the decoder once copied it into a null buffer.
+    small = png(3, 2)
+    put("net_image", "empty_data_chunk_first",
+        small[:33] + b"\0\0\0\0IDAT" + struct.pack(">I", zlib.crc32(b"IDAT")) + small[33:])
 
 
 if __name__ == "__main__":
