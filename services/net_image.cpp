@@ -8,11 +8,12 @@
 
 namespace {
 
-// The decoder copies a PNG data chunk into a buffer it has not made yet when the first one is
-// empty (a null memcpy, undefined behaviour); empty data chunks hold nothing, so they are left
-// out. Anything that is not a well-formed chunk list is passed on as it is, for the decoder to
-// refuse.
-std::string without_empty_png_data(std::string_view bytes) {
+// PNG chunks are checked before the decoder sees them: it grows its buffer to a data chunk's
+// declared length before finding the bytes missing (gigabytes for a 1 KiB answer), and copies
+// an empty first data chunk into a buffer it has not made (a null memcpy). A chunk running past
+// the end refuses the picture; empty data chunks hold nothing and are left out. Bytes that are
+// not PNG go on as they are.
+std::optional<std::string> checked_png_chunks(std::string_view bytes) {
     static constexpr std::string_view SIGNATURE = "\x89PNG\r\n\x1a\n";
     if (bytes.substr(0, SIGNATURE.size()) != SIGNATURE) return std::string(bytes);
     std::string out(SIGNATURE);
@@ -20,9 +21,11 @@ std::string without_empty_png_data(std::string_view bytes) {
     while (bytes.size() - at >= 12) {
         uint32_t length = 0;
         for (size_t i = 0; i < 4; ++i) length = length << 8 | static_cast<uint8_t>(bytes[at + i]);
-        if (length > bytes.size() - at - 12) break;
+        if (length > bytes.size() - at - 12) return std::nullopt;
+        const std::string_view type = bytes.substr(at + 4, 4);
+        if (type == "IEND") break;  // what follows is not read
         const size_t chunk = 12 + size_t{length};
-        if (length != 0 || bytes.substr(at + 4, 4) != "IDAT") out.append(bytes.substr(at, chunk));
+        if (length != 0 || type != "IDAT") out.append(bytes.substr(at, chunk));
         at += chunk;
     }
     out.append(bytes.substr(at));
@@ -36,9 +39,13 @@ std::optional<eng::SpriteImage> NetImage::decode(std::string_view bytes, std::st
         *error = fmt::format("{0} bytes (1 to {1} allowed)", bytes.size(), MAX_BYTES);
         return std::nullopt;
     }
-    const std::string cleaned = without_empty_png_data(bytes);
-    const auto* data = reinterpret_cast<const stbi_uc*>(cleaned.data());
-    const int length = static_cast<int>(cleaned.size());
+    const std::optional<std::string> cleaned = checked_png_chunks(bytes);
+    if (!cleaned) {
+        *error = "a PNG chunk runs past the end";
+        return std::nullopt;
+    }
+    const auto* data = reinterpret_cast<const stbi_uc*>(cleaned->data());
+    const int length = static_cast<int>(cleaned->size());
     int width = 0, height = 0, channels = 0;
     if (!stbi_info_from_memory(data, length, &width, &height, &channels)) {
         *error = fmt::format("not a picture ({0})", stbi_failure_reason());
