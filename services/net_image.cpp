@@ -18,12 +18,12 @@ std::optional<std::string> checked_png_chunks(std::string_view bytes) {
     if (bytes.substr(0, SIGNATURE.size()) != SIGNATURE) return std::string(bytes);
     std::string out(SIGNATURE);
     size_t at = SIGNATURE.size();
-    while (bytes.size() - at >= 12) {
+    while (bytes.size() - at >= 8) {  // a chunk's length and type: the decoder goes on
         uint32_t length = 0;
         for (size_t i = 0; i < 4; ++i) length = length << 8 | static_cast<uint8_t>(bytes[at + i]);
-        if (length > bytes.size() - at - 12) return std::nullopt;
         const std::string_view type = bytes.substr(at + 4, 4);
         if (type == "IEND") break;  // what follows is not read
+        if (bytes.size() - at < 12 || length > bytes.size() - at - 12) return std::nullopt;
         const size_t chunk = 12 + size_t{length};
         if (length != 0 || type != "IDAT") out.append(bytes.substr(at, chunk));
         at += chunk;

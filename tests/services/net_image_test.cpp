@@ -71,6 +71,11 @@ TEST(NetImage, AChunkLongerThanTheAnswerIsRefusedBeforeDecoding) {
     EXPECT_FALSE(
         NetImage::decode(std::string(reinterpret_cast<const char*>(found), sizeof found), &error));
     EXPECT_NE(error.find("runs past the end"), std::string::npos) << error;
+    // Found by net_image_fuzz: an empty data chunk without its checksum, last.
+    std::string cut = png_of(3, 2).substr(0, AFTER_HEADER) + EMPTY_IDAT;
+    cut.resize(cut.size() - 1);
+    EXPECT_FALSE(NetImage::decode(cut, &error));
+    EXPECT_NE(error.find("runs past the end"), std::string::npos) << error;
     const std::string whole = png_of(8, 8);
     EXPECT_FALSE(NetImage::decode(whole.substr(0, whole.size() - 20), &error));
     EXPECT_NE(error.find("runs past the end"), std::string::npos) << error;
