@@ -12,10 +12,10 @@ namespace {
 // declared length before finding the bytes missing (gigabytes for a 1 KiB answer), and copies
 // an empty first data chunk into a buffer it has not made (a null memcpy). A chunk running past
 // the end refuses the picture; empty data chunks hold nothing and are left out. Bytes that are
-// not PNG go on as they are.
+// not PNG (JPEG) go on as they are.
 std::optional<std::string> checked_png_chunks(std::string_view bytes) {
     static constexpr std::string_view SIGNATURE = "\x89PNG\r\n\x1a\n";
-    if (bytes.substr(0, SIGNATURE.size()) != SIGNATURE) return std::string(bytes);
+    if (bytes.substr(0, SIGNATURE.size()) != SIGNATURE) return std::string(bytes);  // JPEG
     std::string out(SIGNATURE);
     size_t at = SIGNATURE.size();
     while (bytes.size() - at >= 8) {  // a chunk's length and type: the decoder goes on
@@ -37,6 +37,12 @@ std::optional<std::string> checked_png_chunks(std::string_view bytes) {
 std::optional<eng::SpriteImage> NetImage::decode(std::string_view bytes, std::string* error) {
     if (bytes.empty() || bytes.size() > MAX_BYTES) {
         *error = fmt::format("{0} bytes (1 to {1} allowed)", bytes.size(), MAX_BYTES);
+        return std::nullopt;
+    }
+    // PNG and JPEG only: the catalogue's pictures are those, and the decoder's other readers
+    // (its PNM header reader overflows an int on long numbers) are not exposed to the network.
+    if (bytes.substr(0, 8) != "\x89PNG\r\n\x1a\n" && bytes.substr(0, 3) != "\xff\xd8\xff") {
+        *error = "not a PNG or JPEG picture";
         return std::nullopt;
     }
     const std::optional<std::string> cleaned = checked_png_chunks(bytes);

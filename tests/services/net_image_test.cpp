@@ -81,6 +81,16 @@ TEST(NetImage, AChunkLongerThanTheAnswerIsRefusedBeforeDecoding) {
     EXPECT_NE(error.find("runs past the end"), std::string::npos) << error;
 }
 
+TEST(NetImage, OnlyPngAndJpegAreRead) {
+    // Found by net_image_fuzz: the decoder's PNM reader overflowed an int on this width.
+    std::string error;
+    EXPECT_FALSE(NetImage::decode("P555555555556", &error));
+    EXPECT_NE(error.find("not a PNG or JPEG"), std::string::npos) << error;
+    EXPECT_FALSE(NetImage::decode("P5 2 2 255\n\x01\x02\x03\x04", &error));
+    EXPECT_FALSE(NetImage::decode("BM not really", &error));
+    EXPECT_NE(error.find("not a PNG or JPEG"), std::string::npos) << error;
+}
+
 TEST(NetImage, TheCapsHoldBeforeDecoding) {
     std::string error;
     EXPECT_FALSE(NetImage::decode(png_of(NetImage::MAX_SIDE + 1, 1), &error));
