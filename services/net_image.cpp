@@ -32,6 +32,28 @@ std::optional<std::string> checked_png_chunks(std::string_view bytes) {
     return out;
 }
 
+// The decoder writes past a Huffman table built from more than 256 codes. Every place a table
+// segment could start (FF C4 cannot occur inside the coded data) is checked; one that would
+// overflow refuses the picture.
+bool jpeg_tables_fit(std::string_view bytes) {
+    for (size_t at = bytes.find("\xff\xc4"); at != std::string_view::npos;
+         at = bytes.find("\xff\xc4", at + 1)) {
+        if (at + 4 > bytes.size()) break;
+        // As the decoder reads it: whole tables while the segment length is not used up.
+        long left =
+            (long{static_cast<uint8_t>(bytes[at + 2])} << 8 | static_cast<uint8_t>(bytes[at + 3])) -
+            2;
+        for (size_t p = at + 4; left > 0 && p + 17 <= bytes.size();) {
+            long codes = 0;
+            for (size_t i = 1; i <= 16; ++i) codes += static_cast<uint8_t>(bytes[p + i]);
+            if (codes > 256) return false;
+            p += 17 + static_cast<size_t>(codes);
+            left -= 17 + codes;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 std::optional<eng::SpriteImage> NetImage::decode(std::string_view bytes, std::string* error) {
@@ -43,6 +65,10 @@ std::optional<eng::SpriteImage> NetImage::decode(std::string_view bytes, std::st
     // (its PNM header reader overflows an int on long numbers) are not exposed to the network.
     if (bytes.substr(0, 8) != "\x89PNG\r\n\x1a\n" && bytes.substr(0, 3) != "\xff\xd8\xff") {
         *error = "not a PNG or JPEG picture";
+        return std::nullopt;
+    }
+    if (bytes.substr(0, 3) == "\xff\xd8\xff" && !jpeg_tables_fit(bytes)) {
+        *error = "a JPEG Huffman table holds more than 256 codes";
         return std::nullopt;
     }
     const std::optional<std::string> cleaned = checked_png_chunks(bytes);

@@ -91,6 +91,19 @@ TEST(NetImage, OnlyPngAndJpegAreRead) {
     EXPECT_NE(error.find("not a PNG or JPEG"), std::string::npos) << error;
 }
 
+TEST(NetImage, AJpegHuffmanTableOfMoreThan256CodesIsRefused) {
+    // Found by net_image_fuzz: the decoder wrote past the table's 257 entries.
+    const unsigned char found[] = {0xff, 0xd8, 0xff, 0xfe, 0x00, 0x08, 0x00, 0x01, 0x00, 0x00,
+                                   0x00, 0x00, 0x00, 0x7a, 0x00, 0xff, 0xff, 0xff, 0xc4, 0x00,
+                                   0xf5, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xff, 0xff,
+                                   0x33, 0x33, 0x33, 0x33, 0x33, 0x33, 0x33, 0x33, 0xff, 0xff,
+                                   0xff, 0xfe, 0x9d, 0x00, 0xff, 0xc4, 0x00};
+    std::string error;
+    EXPECT_FALSE(
+        NetImage::decode(std::string(reinterpret_cast<const char*>(found), sizeof found), &error));
+    EXPECT_NE(error.find("more than 256 codes"), std::string::npos) << error;
+}
+
 TEST(NetImage, TheCapsHoldBeforeDecoding) {
     std::string error;
     EXPECT_FALSE(NetImage::decode(png_of(NetImage::MAX_SIDE + 1, 1), &error));
