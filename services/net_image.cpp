@@ -43,9 +43,11 @@ bool jpeg_tables_fit(std::string_view bytes) {
         long left =
             (long{static_cast<uint8_t>(bytes[at + 2])} << 8 | static_cast<uint8_t>(bytes[at + 3])) -
             2;
-        for (size_t p = at + 4; left > 0 && p + 17 <= bytes.size();) {
+        // Bytes past the end read as zero, so a cut table still counts what it has.
+        for (size_t p = at + 4; left > 0 && p < bytes.size();) {
             long codes = 0;
-            for (size_t i = 1; i <= 16; ++i) codes += static_cast<uint8_t>(bytes[p + i]);
+            for (size_t i = p + 1; i <= p + 16 && i < bytes.size(); ++i)
+                codes += static_cast<uint8_t>(bytes[i]);
             if (codes > 256) return false;
             p += 17 + static_cast<size_t>(codes);
             left -= 17 + codes;

@@ -102,6 +102,11 @@ TEST(NetImage, AJpegHuffmanTableOfMoreThan256CodesIsRefused) {
     EXPECT_FALSE(
         NetImage::decode(std::string(reinterpret_cast<const char*>(found), sizeof found), &error));
     EXPECT_NE(error.find("more than 256 codes"), std::string::npos) << error;
+    // The same, with the table cut off by the end of the answer.
+    const std::string cut = std::string(reinterpret_cast<const char*>(found), 22) +
+                            std::string(8, '\0') + "\x04I\xff\xff\x9a\xc4";
+    EXPECT_FALSE(NetImage::decode(cut, &error));
+    EXPECT_NE(error.find("more than 256 codes"), std::string::npos) << error;
 }
 
 TEST(NetImage, TheCapsHoldBeforeDecoding) {
