@@ -121,6 +121,11 @@ int JsonDataMgr::get_reward_skin_id_by_level(int _level) const {
     return row < 0 ? 0 : lv_obj_.Getreward_boat_id(row);
 }
 
+nlohmann::ordered_json JsonDataMgr::remote_config_from(const nlohmann::ordered_json& answer) {
+    const bool usable = answer.is_array() && !answer.empty() && answer.front().is_object();
+    return usable ? answer.front() : nlohmann::ordered_json();
+}
+
 bool JsonDataMgr::is_more_game_view_condition(int _play_cnt) const {
     const auto n = config_int(config_, "moregame");
     return n && *n >= 1 && _play_cnt % *n == 0;

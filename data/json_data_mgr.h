@@ -44,6 +44,9 @@ public:
     int level_row(int level) const;
     int get_reward_skin_id_by_level(int _level) const;
 
+    // The configuration a downloaded answer holds: the object leading a list; null for any
+    // other answer (the queue hands one that does not parse on as null).
+    static nlohmann::ordered_json remote_config_from(const nlohmann::ordered_json& answer);
     // Remote configuration tests against the session's play count.
     bool is_more_game_view_condition(int _play_cnt) const;
     bool is_interad_condition(int _play_cnt) const;

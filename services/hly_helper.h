@@ -101,6 +101,17 @@ public:
     void set_sdk(std::shared_ptr<PublisherSdk> sdk) { sdk_ = std::move(sdk); }
     // The answer text with any access token replaced by TOKEN_MARK, fit for a log line.
     static std::string mask_token(const std::string& answer);
+    // What a login answer names, read without touching the helper (the fuzz target's entry).
+    struct LoginIdentity {
+        std::string token;
+        std::string id;
+        std::string nickname;
+        std::string nation;  // empty unless asked for
+    };
+    // Nothing, with *error set, for an answer without the token, a non-empty member id, the
+    // nickname or (when asked for) the nation.
+    static std::optional<LoginIdentity> identity_from(const nlohmann::ordered_json& answer,
+                                                      bool with_nation, std::string* error);
 
     // ---- services ----
     // Opens a mailto link to the cs_mail setting, with the device facts in the body.

@@ -63,28 +63,44 @@ void HLY_Helper::log_answer(const char* prefix, const std::string& answer) {
     sdk().log(prefix, mask_token(answer));
 }
 
-bool HLY_Helper::store_identity(const std::string& answer, bool with_nation) {
-    const Json j = Json::parse(answer, nullptr, false);
-    const Json* value = j.is_discarded() ? nullptr : object_member(j, "value");
+std::optional<HLY_Helper::LoginIdentity> HLY_Helper::identity_from(const Json& answer,
+                                                                   bool with_nation,
+                                                                   std::string* error) {
+    const Json* value = object_member(answer, "value");
     const Json* member = value ? object_member(*value, "member") : nullptr;
     const Json* token = value ? scalar_member(*value, "access_token", false) : nullptr;
     const Json* id = member ? scalar_member(*member, "member_id", true) : nullptr;
     const Json* nick = member ? scalar_member(*member, "nickname", true) : nullptr;
     const Json* nation = member ? scalar_member(*member, "reg_nation", false) : nullptr;
     if (!token || !id || !nick || (with_nation && !nation)) {
-        eng::Log::error("Login answer without its token, member id, nickname or nation: {0}",
-                        mask_token(answer));
+        *error = "without its token, member id, nickname or nation";
+        return std::nullopt;
+    }
+    LoginIdentity identity;
+    identity.id = JsonValueText::text_of(*id);
+    if (identity.id.empty()) {
+        *error = "with an empty member id";
+        return std::nullopt;
+    }
+    identity.token = token->get<std::string>();
+    identity.nickname = JsonValueText::text_of(*nick);
+    if (with_nation) identity.nation = nation->get<std::string>();
+    return identity;
+}
+
+bool HLY_Helper::store_identity(const std::string& answer, bool with_nation) {
+    const Json j = Json::parse(answer, nullptr, false);
+    std::string error;
+    const std::optional<LoginIdentity> identity =
+        identity_from(j.is_discarded() ? Json() : j, with_nation, &error);
+    if (!identity) {
+        eng::Log::error("Login answer {0}: {1}", error, mask_token(answer));
         return false;
     }
-    const std::string id_text = JsonValueText::text_of(*id);
-    if (id_text.empty()) {
-        eng::Log::error("Login answer with an empty member id");
-        return false;
-    }
-    TW_AC_Token = token->get<std::string>();
-    TW_GuestID = id_text;
-    TW_UserNickName = JsonValueText::text_of(*nick);
-    if (with_nation) TW_Locale = nation->get<std::string>();
+    TW_AC_Token = identity->token;
+    TW_GuestID = identity->id;
+    TW_UserNickName = identity->nickname;
+    if (with_nation) TW_Locale = identity->nation;
     return true;
 }
 

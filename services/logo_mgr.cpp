@@ -191,10 +191,10 @@ void LogoMgr::download_config() {
             return;
         }
         JsonDataMgr::create_instance();
-        const bool usable = answer.is_array() && !answer.empty() && answer.front().is_object();
-        JsonDataMgr::inst_->config_ = usable ? answer.front() : nlohmann::ordered_json();
-        if (usable) {
-            eng::Log::info("Remote configuration applied: {0} keys", answer.front().size());
+        JsonDataMgr::inst_->config_ = JsonDataMgr::remote_config_from(answer);
+        if (JsonDataMgr::inst_->config_.is_object()) {
+            eng::Log::info("Remote configuration applied: {0} keys",
+                           JsonDataMgr::inst_->config_.size());
         } else {
             // The queue hands an answer that does not parse on as null.
             eng::Log::warning(

@@ -3,8 +3,8 @@
 # (default 60) from its seed corpus in fuzz/corpus/<name>/. New inputs go to a scratch folder,
 # so the committed seeds stay small; a crash is kept in build/fuzz/crashes/ and fails the run.
 # Executions and coverage per target go to docs/reliability.md.
-# CI gives each target 15 s: with room for the server-answer targets still to come, the whole
-# fuzz step stays within three minutes.
+# CI gives each target 12 s, so the whole fuzz step (eleven targets) stays within three
+# minutes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
@@ -21,7 +21,7 @@ mkdir -p "$crashes"
 max_len() {
   case "$1" in
     document_fuzz) echo 200000 ;;
-    data_table_fuzz | input_track_fuzz) echo 16384 ;;
+    data_table_fuzz | input_track_fuzz | net_image_fuzz) echo 16384 ;;
     *) echo 4096 ;;
   esac
 }

@@ -136,13 +136,13 @@ void LocalAdSdk::finish_load(const Key& key, Slot& slot) {
             // The splash load answers only with a fill or a time-out.
             if (slot.ready || error.code == ERROR_TIME_OUT) {
                 const bool timed_out = !slot.ready;
-                post([this, placement, timed_out] {
+                post([this, placement = placement, timed_out] {
                     if (splash_) splash_->onSplashAdLoad(placement, timed_out);
                 });
             }
             break;
         case eKind::kInterstitial:
-            post([this, placement, ready = slot.ready, error] {
+            post([this, placement = placement, ready = slot.ready, error] {
                 if (!interstitial_) return;
                 if (ready) {
                     interstitial_->onInterstitialAdLoad(placement);
@@ -152,7 +152,7 @@ void LocalAdSdk::finish_load(const Key& key, Slot& slot) {
             });
             break;
         case eKind::kRewardVideo:
-            post([this, placement, ready = slot.ready, error] {
+            post([this, placement = placement, ready = slot.ready, error] {
                 if (!reward_) return;
                 if (ready) {
                     reward_->onAdLoad(placement);

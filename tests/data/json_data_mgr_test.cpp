@@ -317,3 +317,14 @@ TEST_F(DataMgrTest, LocalisedTexts) {
     EXPECT_EQ(mgr_.get_localize_str("n", ""), "5");
     EXPECT_EQ(mgr_.get_localize_str("missing", "dflt"), "dflt");
 }
+
+TEST(JsonDataMgrRemoteConfig, KeepsTheObjectLeadingAListAndNothingElse) {
+    using Json = nlohmann::ordered_json;
+    EXPECT_EQ(JsonDataMgr::remote_config_from(Json::parse(R"([{"Review":"1"},{"x":2}])")),
+              Json::parse(R"({"Review":"1"})"));
+    EXPECT_EQ(JsonDataMgr::remote_config_from(Json::parse("[{}]")), Json::object());
+    for (const char* text : {R"({"Review":"1"})", "[]", R"(["x",{"Review":"1"}])", "null", "3"}) {
+        SCOPED_TRACE(text);
+        EXPECT_TRUE(JsonDataMgr::remote_config_from(Json::parse(text)).is_null());
+    }
+}

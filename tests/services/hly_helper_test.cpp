@@ -419,3 +419,21 @@ TEST_F(HelperTest, ADamagedBinaryFileReadsAsNothingWithAnErrorLine) {
 }
 
 }  // namespace
+
+TEST(HelperIdentity, ReadsTheIdentityWithoutTouchingTheHelper) {
+    using Json = nlohmann::ordered_json;
+    const Json answer = Json::parse(
+        R"({"value":{"access_token":"t","member":{"member_id":42,"nickname":"n","reg_nation":"KR"}}})");
+    std::string error;
+    const auto with = HLY_Helper::identity_from(answer, true, &error);
+    ASSERT_TRUE(with) << error;
+    EXPECT_EQ(with->token, "t");
+    EXPECT_EQ(with->id, "42");
+    EXPECT_EQ(with->nickname, "n");
+    EXPECT_EQ(with->nation, "KR");
+    const auto without = HLY_Helper::identity_from(answer, false, &error);
+    ASSERT_TRUE(without);
+    EXPECT_EQ(without->nation, "");
+    EXPECT_FALSE(HLY_Helper::identity_from(Json(), false, &error));
+    EXPECT_FALSE(error.empty());
+}
