@@ -15,7 +15,7 @@
 namespace eng {
 class EventTrigger;
 class GameObject;
-class Sprite;
+struct Sprite;
 class Transform;
 }  // namespace eng
 
