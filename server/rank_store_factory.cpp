@@ -10,16 +10,16 @@ constexpr std::string_view REDIS_PREFIX = "redis://";
 
 }  // namespace
 
-std::unique_ptr<RankStore> RankStoreFactory::open(const std::string& spec, std::string& error) {
-    if (spec.rfind(SQLITE_PREFIX, 0) == 0) {
-        const std::string path = spec.substr(SQLITE_PREFIX.size());
+std::unique_ptr<RankStore> RankStoreFactory::open(const std::string& store, std::string& error) {
+    if (store.rfind(SQLITE_PREFIX, 0) == 0) {
+        const std::string path = store.substr(SQLITE_PREFIX.size());
         if (path.empty()) {
             error = "sqlite: needs a file path";
             return nullptr;
         }
         return SqliteRankStore::open(path, error);
     }
-    if (spec.rfind(REDIS_PREFIX, 0) == 0) return RedisRankStore::open(spec, error);
-    error = "store must be sqlite:FILE or redis://HOST:PORT, not " + spec;
+    if (store.rfind(REDIS_PREFIX, 0) == 0) return RedisRankStore::open(store, error);
+    error = "store must be sqlite:FILE or redis://HOST:PORT, not " + store;
     return nullptr;
 }

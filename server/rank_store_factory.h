@@ -7,5 +7,5 @@
 
 class RankStoreFactory {
 public:
-    static std::unique_ptr<RankStore> open(const std::string& spec, std::string& error);
+    static std::unique_ptr<RankStore> open(const std::string& store, std::string& error);
 };

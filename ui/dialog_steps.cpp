@@ -18,6 +18,13 @@ void DialogSteps::register_menu(UIMenuSequence& menu) {
     if (InGameUIMgr::inst_) InGameUIMgr::inst_->set_last_menu_ui(&menu);
 }
 
+bool DialogSteps::show(UIMenuSequence& menu, eng::Component& dialog) {
+    const bool was_shown = is_shown(dialog);
+    register_menu(menu);
+    if (!was_shown) open(dialog);
+    return !was_shown;
+}
+
 void DialogSteps::open(eng::Component& dialog) {
     dialog.game_object()->set_active(true);
     Def::set_tween_out_bounce_scale(*dialog.transform());

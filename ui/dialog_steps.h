@@ -19,6 +19,9 @@ public:
     static void register_menu(UIMenuSequence& menu);
     // Shows the dialog's object and starts its bounce-in on real time.
     static void open(eng::Component& dialog);
+    // Registers the menu and opens its dialog, unless the dialog is up already: a second
+    // opening must not restart the bounce and hold its buttons back. True when it opened.
+    static bool show(UIMenuSequence& menu, eng::Component& dialog);
     static void close(eng::Component& dialog);
     static bool is_shown(const eng::Component& dialog);
     // False while the opening bounce still runs: closing waits for it.

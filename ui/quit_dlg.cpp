@@ -29,11 +29,7 @@ void QuitDlg::on_destroy() {
 void QuitDlg::show_dlg() {
     wire_buttons();
     DialogSteps::play_click();
-    const bool was_shown = DialogSteps::is_shown(*this);
-    game_object()->set_active(true);
-    DialogSteps::register_menu(*this);
-    // Opening an open dialog again must not restart its bounce and hold its buttons back.
-    if (!was_shown) DialogSteps::open(*this);
+    DialogSteps::show(*this, *this);
 }
 
 void QuitDlg::hide_dlg() {

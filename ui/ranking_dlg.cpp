@@ -74,9 +74,7 @@ void RankingDlg::on_destroy() {
 
 void RankingDlg::show_dlg() {
     wire_buttons();
-    const bool was_shown = DialogSteps::is_shown(*this);
-    DialogSteps::register_menu(*this);
-    if (!was_shown) DialogSteps::open(*this);
+    DialogSteps::show(*this, *this);
     set_visible(net_error_msg_, false);
     set_visible(logon_btn_group_, false);
     HLY_Helper::FA_LogEvent("Click_Ranking");

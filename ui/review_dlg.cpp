@@ -33,10 +33,7 @@ void ReviewDlg::on_destroy() {
 void ReviewDlg::show_dlg() {
     wire_buttons();
     DialogSteps::play_click();
-    const bool was_shown = DialogSteps::is_shown(*this);
-    game_object()->set_active(true);
-    DialogSteps::register_menu(*this);
-    if (!was_shown) DialogSteps::open(*this);
+    DialogSteps::show(*this, *this);
 }
 
 void ReviewDlg::hide_dlg() {

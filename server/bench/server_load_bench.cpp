@@ -138,9 +138,9 @@ int count_wrong_bests(RankStore& store, const std::vector<Job>& jobs) {
     return wrong;
 }
 
-bool run_store(const std::string& name, const std::string& spec, int clients) {
+bool run_store(const std::string& name, const std::string& store, int clients) {
     ServerOptions options;
-    options.store = spec;
+    options.store = store;
     options.threads = clients + 4;  // a kept-alive connection holds one worker
     std::string error;
     std::unique_ptr<LocalRankServer> server = LocalRankServer::start(options, error);
