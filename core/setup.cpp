@@ -2,6 +2,11 @@
 
 Setup* Setup::inst_ = nullptr;
 
+const Setup& Setup::current() {
+    static const Setup defaults;
+    return inst_ ? *inst_ : defaults;
+}
+
 void Setup::describe(eng::FieldList<Setup>& f) {
     f.add("GOOD_ACCEL", &Setup::GOOD_ACCEL)
         .add("PERFECT_ACCEL", &Setup::PERFECT_ACCEL)

@@ -51,6 +51,9 @@ public:
 
     static Setup* inst_;
 
+    // The scene's tuning, or the built-in values when no scene has one.
+    static const Setup& current();
+
     // Every tuning value may be set in the scene.
     static void describe(eng::FieldList<Setup>& f);
 

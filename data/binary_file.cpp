@@ -19,7 +19,7 @@ bool is_plain_name(std::string_view name) {
     return true;
 }
 
-BinaryLoadResult failed(BinaryLoadResult::eStatus status, std::string reason) {
+BinaryLoadResult load_failed(BinaryLoadResult::eStatus status, std::string reason) {
     BinaryLoadResult r;
     r.status_ = status;
     r.error_ = std::move(reason);
@@ -54,21 +54,21 @@ BinaryLoadResult BinaryFile::LoadBinaryData(std::string_view name, size_t max_by
     using eStatus = BinaryLoadResult::eStatus;
     if (name.empty()) return {};
     const auto path = path_of(name);
-    if (!path) return failed(eStatus::kUnreadable, "not a plain file name");
+    if (!path) return load_failed(eStatus::kUnreadable, "not a plain file name");
     eng::CheckedRead file = eng::CheckedFile::read(*path, max_bytes);
     switch (file.status_) {
         case eng::CheckedRead::eStatus::kMissing:
             return {};
         case eng::CheckedRead::eStatus::kUnreadable:
-            return failed(eStatus::kUnreadable, file.error_);
+            return load_failed(eStatus::kUnreadable, file.error_);
         case eng::CheckedRead::eStatus::kTooLarge:
-            return failed(eStatus::kDamaged, file.error_);
+            return load_failed(eStatus::kDamaged, file.error_);
         case eng::CheckedRead::eStatus::kRead:
             break;
     }
     std::string error;
     auto text = NrbfStringFile::decode(file.bytes_, &error);
-    if (!text) return failed(eStatus::kDamaged, error);
+    if (!text) return load_failed(eStatus::kDamaged, error);
     BinaryLoadResult r;
     r.status_ = eStatus::kLoaded;
     r.text_ = std::move(*text);

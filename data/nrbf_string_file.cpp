@@ -110,7 +110,7 @@ bool is_valid_utf8(std::string_view s) {
     return true;
 }
 
-std::optional<std::string> failed(std::string* error, const char* reason) {
+std::optional<std::string> decode_failed(std::string* error, const char* reason) {
     Reader::fail(error, reason);
     return std::nullopt;
 }
@@ -145,27 +145,27 @@ std::optional<std::string> NrbfStringFile::decode(std::string_view bytes, std::s
     Reader r(bytes);
     uint8_t record = 0;
     int32_t root_id = 0, header_id = 0, major = 0, minor = 0;
-    if (!r.read_byte(&record)) return failed(error, "empty file");
+    if (!r.read_byte(&record)) return decode_failed(error, "empty file");
     if (record != RECORD_SERIALIZED_STREAM_HEADER)
-        return failed(error, "not a serialisation header");
+        return decode_failed(error, "not a serialisation header");
     if (!r.read_int32(&root_id) || !r.read_int32(&header_id) || !r.read_int32(&major) ||
         !r.read_int32(&minor))
-        return failed(error, "truncated header");
+        return decode_failed(error, "truncated header");
     if (major != MAJOR_VERSION || minor != MINOR_VERSION)
-        return failed(error, "unknown format version");
-    if (!r.read_byte(&record)) return failed(error, "no record after the header");
+        return decode_failed(error, "unknown format version");
+    if (!r.read_byte(&record)) return decode_failed(error, "no record after the header");
     if (record != RECORD_BINARY_OBJECT_STRING)
-        return failed(error, "the root record is not a string");
+        return decode_failed(error, "the root record is not a string");
     int32_t object_id = 0;
-    if (!r.read_int32(&object_id)) return failed(error, "truncated string record");
-    if (object_id != root_id) return failed(error, "the string is not the root object");
+    if (!r.read_int32(&object_id)) return decode_failed(error, "truncated string record");
+    if (object_id != root_id) return decode_failed(error, "the string is not the root object");
     uint32_t length = 0;
     if (!r.read_length(&length, error)) return std::nullopt;
     std::string text;
-    if (!r.read_text(length, &text)) return failed(error, "string longer than the file");
-    if (!is_valid_utf8(text)) return failed(error, "string is not UTF-8");
+    if (!r.read_text(length, &text)) return decode_failed(error, "string longer than the file");
+    if (!is_valid_utf8(text)) return decode_failed(error, "string is not UTF-8");
     if (!r.read_byte(&record) || record != RECORD_MESSAGE_END)
-        return failed(error, "no message end");
-    if (r.remaining() != 0) return failed(error, "data after the message end");
+        return decode_failed(error, "no message end");
+    if (r.remaining() != 0) return decode_failed(error, "data after the message end");
     return text;
 }

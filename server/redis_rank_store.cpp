@@ -7,7 +7,7 @@
 namespace {
 
 constexpr std::string_view SCHEME = "redis://";
-constexpr int MAX_PORT = 65535;
+constexpr int MAX_REDIS_PORT = 65535;
 
 std::string nick_key(const std::string& board) {
     return RedisRankStore::board_key(board) + ":nick";
@@ -53,7 +53,7 @@ bool parse_address(const std::string& address, std::string& host, int& port) {
     const std::string digits = rest.substr(colon + 1);
     const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), port);
     return ec == std::errc() && end == digits.data() + digits.size() && port > 0 &&
-           port <= MAX_PORT;
+           port <= MAX_REDIS_PORT;
 }
 
 }  // namespace

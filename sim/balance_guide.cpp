@@ -21,11 +21,6 @@ namespace {
 constexpr float LEVEL_LIMIT = 90.0f;  // degrees of pitch or roll at which that score is gone
 constexpr float UPSIDE_DOWN_PENALTY = 2.0f;
 
-const Setup& tuning() {
-    static const Setup defaults;
-    return Setup::inst_ ? *Setup::inst_ : defaults;
-}
-
 float axis_score(float degrees) {
     return (-LEVEL_LIMIT < degrees && degrees < LEVEL_LIMIT)
                ? 1.0f - std::fabs(degrees) / LEVEL_LIMIT
@@ -96,7 +91,8 @@ void BalanceGuide::update() {
     if (eng::Time::time() < next_update_time_) return;
     next_update_time_ = eng::Time::time() + UPDATE_INTERVAL;
     bool balanced = false;
-    const glm::vec4 tint = get_balance_color(tuning(), get_boat_balance_range(*model), balanced);
+    const glm::vec4 tint =
+        get_balance_color(Setup::current(), get_boat_balance_range(*model), balanced);
     show_bonus_label(balanced);
     if (out_fix_material_) out_fix_material_->set_color(TINT_COLOR_NAME, tint);
     update_pulse(balanced);

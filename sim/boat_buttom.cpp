@@ -16,19 +16,11 @@
 #include "engine/tween/tween_manager.h"
 #include "services/hly_helper.h"
 #include "ui/in_game_ui_mgr.h"
+#include "ui/widget_calls.h"
 
 namespace {
 
 constexpr const char* BOUNCE_COIN_SOUND = "Sound/Bounce_coin";
-
-const Setup& tuning() {
-    static const Setup defaults;
-    return Setup::inst_ ? *Setup::inst_ : defaults;
-}
-
-void set_visible(eng::GameObject* go, bool show) {
-    if (go && go->active_self() != show) go->set_active(show);
-}
 
 }  // namespace
 
@@ -76,7 +68,7 @@ void BoatButtom::update_flight_guides() {
 }
 
 void BoatButtom::on_water_bounce_event(float ratio) {
-    const Setup& s = tuning();
+    const Setup& s = Setup::current();
     if (ratio < s.BOUNCE_BALANCE) {
         HLY_Helper::FA_LogEvent("Game_Landing", "LandingGrade", "Falied");
         return;

@@ -50,11 +50,6 @@ constexpr const char* ANI_RUN = "run";
 constexpr const char* ANI_GOODJOB = "goodjob";
 
 // Tuning defaults stand in when the scene has no tuning record.
-const Setup& tuning() {
-    static const Setup defaults;
-    return Setup::inst_ ? *Setup::inst_ : defaults;
-}
-
 const UserInfo* player() {
     return JsonDataMgr::inst_ ? &JsonDataMgr::inst_->user_ : nullptr;
 }
@@ -206,7 +201,7 @@ void BoatController::on_update_play() {
     if (boost_end_time_ != 0.0 && eng::Time::time() > boost_end_time_) {
         if (BoatGearUI* g = gauge()) g->set_next_gear(cur_gear_cnt_);
         // Every finished boost leaves part of itself in the base speed.
-        cur_speed_ += cur_speed_ * boost_speed_ * tuning().BOOST_SPEED_SAVE_RATIO;
+        cur_speed_ += cur_speed_ * boost_speed_ * Setup::current().BOOST_SPEED_SAVE_RATIO;
         boost_end_time_ = 0.0;
         boost_speed_ = 1.0f;
         stop_sound(boost_sound_id_);
@@ -235,7 +230,7 @@ void BoatController::on_update_input_end() {
         stop_sound(boost_sound_id_);
         boost_sound_id_.clear();
     }
-    const float brake = std::min(cur_speed_ * tuning().STOP_ACCEL_RATIO, MIN_STOP_ACEEL);
+    const float brake = std::min(cur_speed_ * Setup::current().STOP_ACCEL_RATIO, MIN_STOP_ACEEL);
     cur_speed_ = std::max(cur_speed_ + eng::Time::delta_time() * brake, 0.0f);
     move_update();
 
@@ -334,7 +329,7 @@ void BoatController::on_trigger_exit(eng::Collider* other) {
 
 void BoatController::boat_push_up(float cur_speed) {
     if (!rb_) return;
-    const float full = std::min(cur_speed / tuning().JUMP_BOOST_MIN_SPEED, 1.0f);
+    const float full = std::min(cur_speed / Setup::current().JUMP_BOOST_MIN_SPEED, 1.0f);
     const float lift = full * (player() ? player()->bounce_boost_ : 0.0f) + cur_speed;
     rb_->add_force({0.0f, lift, 0.0f}, eng::ForceMode::kForce);
 }
@@ -379,10 +374,10 @@ void BoatController::on_collision_enter(const eng::Collision& collision) {
         }
     }
     if (bounce_count_ == 1 && rb_) {
-        rb_->add_force({0.0f, cur_speed_ * tuning().FIRST_BOUND_JUMP_UP, 0.0f},
+        rb_->add_force({0.0f, cur_speed_ * Setup::current().FIRST_BOUND_JUMP_UP, 0.0f},
                        eng::ForceMode::kForce);
     }
-    cur_speed_ *= tuning().BOUND_SPEED_SUB_RATIO;
+    cur_speed_ *= Setup::current().BOUND_SPEED_SUB_RATIO;
     cur_speed_ += get_boat_rotate_bonus();
     if (bounce_count_ == 1) {
         const float range = (player() ? player()->random_rotate_range_ : 0.0f) / 3.0f;

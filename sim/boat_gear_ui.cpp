@@ -27,11 +27,6 @@ constexpr float INFO_PULSE_SCALE = 1.5f;            // counter scale at the top 
 const glm::vec3 TAP_PUNCH_SCALE{0.3f, 0.3f, 0.0f};  // gauge punch on a tap
 constexpr float TAP_PUNCH_DURATION = 0.2f;          // s
 
-const Setup& tuning() {
-    static const Setup defaults;
-    return Setup::inst_ ? *Setup::inst_ : defaults;
-}
-
 float fill_of(const eng::Ref<eng::Image>& img) {
     return img ? img->fill_amount() : 0.0f;
 }
@@ -61,7 +56,7 @@ void BoatGearUI::describe(eng::FieldList<BoatGearUI>& f) {
 }
 
 void BoatGearUI::set_next_gear(int32_t cur_gear_lv) {
-    const Setup& s = tuning();
+    const Setup& s = Setup::current();
     cur_gear_lv_ = cur_gear_lv;
     is_input_moded_ = true;
     cur_speed_ = s.GEAR_SPEED + s.GEAR_VELOCITY_PER_LV * static_cast<float>(cur_gear_lv);
@@ -74,7 +69,7 @@ void BoatGearUI::set_next_gear(int32_t cur_gear_lv) {
 }
 
 void BoatGearUI::generate_perfect_gage() {
-    const Setup& s = tuning();
+    const Setup& s = Setup::current();
     set_fill(img_perfect_,
              s.MAX_PERFECT_RATIO - s.PERFECT_RATIO_PER_LEVEL * static_cast<float>(cur_gear_lv_));
     set_fill(img_crazy_, fill_of(img_perfect_) * s.CRAZY_RATIO);
@@ -82,7 +77,7 @@ void BoatGearUI::generate_perfect_gage() {
 
 float BoatGearUI::get_gear_vaule(eInputResult& ret_result) {
     is_input_moded_ = false;
-    const Setup& s = tuning();
+    const Setup& s = Setup::current();
     const float f = fill_of(img_input_);
     const float c = fill_of(img_crazy_);
     const float p = fill_of(img_perfect_);

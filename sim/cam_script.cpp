@@ -21,11 +21,6 @@ constexpr float SHAKE_TRIM = 0.3f;      // s of the boost not spent shaking (zoo
 constexpr int SHAKE_VIBRATO = 10;       // jolts over the shake
 constexpr float SHAKE_RANDOMNESS = 90;  // degrees of direction spread
 
-const Setup& tuning() {
-    static const Setup defaults;
-    return Setup::inst_ ? *Setup::inst_ : defaults;
-}
-
 // One Euler angle stepped toward its target; a new target is drawn on arrival.
 float wander_axis(float current, float& target, float step, float min, float max) {
     float next = current;
@@ -79,7 +74,7 @@ void CamScript::set_boat_select_mode(bool bset) {
     boat_select_mode_ = bset;
     if (!main_cam_) return;
     eng::Transform& cam = *main_cam_;
-    const Setup& s = tuning();
+    const Setup& s = Setup::current();
     // A punch still running would fight the flight to the viewpoint.
     eng::kill_tweens(cam);
     if (bset) {

@@ -11,6 +11,7 @@
 #include "sim/boat_controller.h"
 #include "ui/boat_scroll_ui.h"
 #include "ui/button_click_sound.h"
+#include "ui/widget_calls.h"
 
 namespace {
 
@@ -18,10 +19,6 @@ constexpr glm::vec4 LOCKED_FRAME_COLOR{1.0f, 1.0f, 1.0f, 1.0f};
 
 int selected_skin() {
     return JsonDataMgr::inst_ ? JsonDataMgr::inst_->game_.select_skin() : 0;
-}
-
-void set_shown(const eng::Ref<eng::GameObject>& object, bool show) {
-    if (object && object->active_self() != show) object->set_active(show);
 }
 
 }  // namespace
@@ -51,7 +48,7 @@ void BoatItemUIData::set_item_data(BoatScrollUI* parent, int skin, bool owned, i
     btn_image_ = get_component<eng::Image>();
     game_object()->set_active(true);
     awake();
-    set_shown(new_boat_marker_, false);
+    set_visible(new_boat_marker_, false);
     if (item_icon_frame_) owned_frame_color_ = item_icon_frame_->color();
     set_skin(skin, owned, count);
 }
@@ -88,14 +85,14 @@ void BoatItemUIData::set_icon(const std::string& sprite_name) {
 
 void BoatItemUIData::set_unlock_skin(int skin, int count) {
     set_skin(skin, true, count);
-    set_shown(new_boat_marker_, true);
+    set_visible(new_boat_marker_, true);
     set_selected(true);
     if (parent_) parent_->on_changed_skin(this);
 }
 
 void BoatItemUIData::set_selected(bool selected) {
     if (btn_image_) btn_image_->set_sprite(selected ? selected_sprite_ : unselected_sprite_);
-    set_shown(equip_img_, selected);
+    set_visible(equip_img_, selected);
     if (txt_desc_) txt_desc_->set_color(selected ? SELECT_FONT_COLOR : UN_SELECT_FONT_COLOR);
 }
 

@@ -13,15 +13,12 @@
 #include "ui/boat_scroll_ui.h"
 #include "ui/button_click_sound.h"
 #include "ui/in_game_ui_mgr.h"
+#include "ui/widget_calls.h"
 
 namespace {
 
 int32_t play_count() {
     return InGameMgr::inst_ ? InGameMgr::inst_->game_play_cnt() : 0;
-}
-
-void set_shown(eng::GameObject* object, bool show) {
-    if (object && object->active_self() != show) object->set_active(show);
 }
 
 // The window is a UI box: its local y is the anchored y.
@@ -58,7 +55,7 @@ void BoatSelectUI::awake() {
         window_start_y_ = window_y(*select_window_);
         select_window_->game_object()->set_active(false);
     }
-    set_shown(level_info_.get(), false);
+    set_visible(level_info_.get(), false);
     if (listeners_added_) return;
     // Wired here: documents cannot bind methods.
     if (btn_open_) btn_open_->on_click().add_listener([this] { on_btn_open_ui(); });
@@ -93,7 +90,7 @@ void BoatSelectUI::on_btn_open_ui() {
 
 void BoatSelectUI::close_window() {
     slide_window_to(window_start_y_, true);
-    set_shown(level_info_.get(), false);
+    set_visible(level_info_.get(), false);
     is_open_ = false;
     if (InGameUIMgr* hub = InGameUIMgr::inst_) hub->on_boat_select_mode(false);
 }
@@ -101,7 +98,7 @@ void BoatSelectUI::close_window() {
 void BoatSelectUI::open_window() {
     if (select_window_) select_window_->game_object()->set_active(true);
     slide_window_to(window_start_y_ + Y_MOVE_VALUE, false);
-    set_shown(level_info_.get(), true);
+    set_visible(level_info_.get(), true);
     if (InGameUIMgr* hub = InGameUIMgr::inst_) hub->set_last_menu_ui(this);
     if (const JsonDataMgr* data = JsonDataMgr::inst_.get()) {
         const int level = data->user_.level();
@@ -139,7 +136,7 @@ void BoatSelectUI::on_unlock_skin(int _skin_id) {
 
 void BoatSelectUI::on_reset_game() {
     if (play_count() == new_marked_play_cnt_) return;
-    set_shown(new_btn_mark_.get(), false);
+    set_visible(new_btn_mark_.get(), false);
     if (scroll_ui_) scroll_ui_->set_hide_new_mark();
 }
 

@@ -15,14 +15,7 @@
 #include "sim/boat_controller.h"
 #include "ui/boat_select_ui.h"
 #include "ui/in_game_ui_mgr.h"
-
-namespace {
-
-void on_click(const eng::Ref<eng::Button>& button, std::function<void()> action) {
-    if (button) button->on_click().add_listener(std::move(action));
-}
-
-}  // namespace
+#include "ui/widget_calls.h"
 
 void CheatUI::describe(eng::FieldList<CheatUI>& f) {
     f.add("group_", &CheatUI::group_)

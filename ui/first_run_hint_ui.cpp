@@ -9,12 +9,9 @@
 #include "engine/ui/text.h"
 #include "sim/boat_buttom.h"
 #include "sim/boat_controller.h"
+#include "ui/widget_calls.h"
 
 namespace {
-
-void set_visible(const eng::Ref<eng::GameObject>& object, bool show) {
-    if (object && object->active_self() != show) object->set_active(show);
-}
 
 bool finger_dragged() {
     for (const eng::Touch& t : eng::Input::touches()) {

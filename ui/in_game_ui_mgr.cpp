@@ -32,14 +32,11 @@
 #include "ui/setting_dlg.h"
 #include "ui/top_pannel_ui.h"
 #include "ui/upgrade_contents_ui.h"
+#include "ui/widget_calls.h"
 
 namespace {
 
 // Touches the object only when its visibility has to change.
-void set_visible(eng::GameObject* object, bool show) {
-    if (object && object->active_self() != show) object->set_active(show);
-}
-
 eGameState session_state() {
     return InGameMgr::inst_ ? InGameMgr::inst_->game_state() : eGameState::kError;
 }
@@ -108,17 +105,6 @@ void InGameUIMgr::apply_safe_area() {
             {rt->anchored_position().x, UI_HEIGHT * (1.0f - (safe.y + safe.height) / h)});
     }
 }
-
-namespace {
-
-void on_click(const eng::Ref<eng::GameObject>& object, std::function<void()> action) {
-    if (!object) return;
-    if (auto* button = object->get_component<eng::Button>()) {
-        button->on_click().add_listener(std::move(action));
-    }
-}
-
-}  // namespace
 
 void InGameUIMgr::start() {
     on_click(btn_start_, [this] { on_btn_start_play(); });

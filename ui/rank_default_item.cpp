@@ -7,20 +7,7 @@
 #include "engine/ui/text.h"
 #include "ui/country_flag.h"
 #include "ui/rank_list_data.h"
-
-namespace {
-
-void set_plain(const eng::Ref<eng::Text>& label, std::string text) {
-    if (!label) return;
-    label->set_rich_text(false);
-    label->set_text(std::move(text));
-}
-
-void set_visible(eng::GameObject* object, bool show) {
-    if (object && object->active_self() != show) object->set_active(show);
-}
-
-}  // namespace
+#include "ui/widget_calls.h"
 
 void RankDefaultItem::describe(eng::FieldList<RankDefaultItem>& f) {
     f.add("country_", &RankDefaultItem::country_)

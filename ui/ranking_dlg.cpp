@@ -17,21 +17,11 @@
 #include "ui/in_game_ui_mgr.h"
 #include "ui/rank_default_item.h"
 #include "ui/rank_list_data.h"
+#include "ui/widget_calls.h"
 
 namespace {
 
 constexpr const char* NO_VALUE = "-";
-
-void set_visible(const eng::Ref<eng::GameObject>& object, bool show) {
-    if (object && object->active_self() != show) object->set_active(show);
-}
-
-// Nicknames come from players: shown as characters, never as markup.
-void set_plain(const eng::Ref<eng::Text>& label, const std::string& text) {
-    if (!label) return;
-    label->set_rich_text(false);
-    label->set_text(text);
-}
 
 std::string text_of(const eng::Ref<eng::Text>& label) {
     return label ? label->text() : std::string();

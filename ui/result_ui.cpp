@@ -24,6 +24,7 @@
 #include "services/y_ads_manager.h"
 #include "ui/in_game_ui_mgr.h"
 #include "ui/whole_number_format.h"
+#include "ui/widget_calls.h"
 
 namespace {
 
@@ -40,14 +41,6 @@ int64_t doubled(int32_t gold) {
 // The tutorial count as a count: a tampered negative one reads as no run played yet.
 int32_t runs_played(const GameSaveInfo& game) {
     return std::max(game.tutorial_play_cnt(), 0);
-}
-
-void set_label(const eng::Ref<eng::Text>& label, std::string text) {
-    if (label) label->set_text(std::move(text));
-}
-
-void set_interactable(const eng::Ref<eng::Button>& button, bool on) {
-    if (button) button->set_interactable(on);
 }
 
 bool is_interactable(const eng::Ref<eng::Button>& button) {

@@ -11,23 +11,9 @@
 #include "ui/dialog_steps.h"
 #include "ui/in_game_ui_mgr.h"
 #include "ui/store_page.h"
+#include "ui/widget_calls.h"
 
 namespace {
-
-void set_visible(const eng::Ref<eng::GameObject>& object, bool show) {
-    if (object && object->active_self() != show) object->set_active(show);
-}
-
-void on_click(const eng::Ref<eng::Button>& button, std::function<void()> action) {
-    if (button) button->on_click().add_listener(std::move(action));
-}
-
-void on_click(const eng::Ref<eng::GameObject>& object, std::function<void()> action) {
-    if (!object) return;
-    if (auto* button = object->get_component<eng::Button>()) {
-        button->on_click().add_listener(std::move(action));
-    }
-}
 
 GameSaveInfo* game_record() {
     return JsonDataMgr::inst_ ? &JsonDataMgr::inst_->game_ : nullptr;

@@ -18,12 +18,9 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "ui/whole_number_format.h"
+#include "ui/widget_calls.h"
 
 namespace {
-
-void set_label(const eng::Ref<eng::Text>& label, std::string text) {
-    if (label) label->set_text(std::move(text));
-}
 
 void set_rotate_z(eng::Transform* t, float degrees) {
     if (t) t->set_local_euler_angles({0.0f, 0.0f, degrees});

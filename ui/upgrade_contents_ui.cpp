@@ -23,6 +23,7 @@
 #include "sim/boat_controller.h"
 #include "ui/in_game_ui_mgr.h"
 #include "ui/upgrade_ladder.h"
+#include "ui/widget_calls.h"
 
 namespace {
 
@@ -42,21 +43,9 @@ int index_of(eUpgradeContents kind) {
     return i >= 0 && i < UpgradeContentsUI::KIND_COUNT ? i : -1;
 }
 
-void set_visible(const eng::Ref<eng::GameObject>& object, bool show) {
-    if (object && object->active_self() != show) object->set_active(show);
-}
-
 template <class T>
 void set_color(const eng::Ref<T>& graphic, const glm::vec4& c) {
     if (graphic) graphic->set_color(c);
-}
-
-void set_label(const eng::Ref<eng::Text>& label, std::string text) {
-    if (label) label->set_text(std::move(text));
-}
-
-void set_interactable(const eng::Ref<eng::Button>& button, bool on) {
-    if (button) button->set_interactable(on);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ constexpr float BAR_COLOUR[3] = {0.04f, 0.05f, 0.08f};  // letterbox bars, near 
 constexpr float SKY_COLOUR[3] = {0.45f, 0.72f, 0.92f};  // game area until the scene draws
 constexpr float FALLBACK_DPI = 96.0f;                   // dots per inch
 
-bool fail(std::string* error, const std::string& what) {
+bool window_fail(std::string* error, const std::string& what) {
     if (error) *error = what + ": " + SDL_GetError();
     return false;
 }
@@ -90,7 +90,7 @@ CommandLine::WindowSize WindowBackend::fit_requested(CommandLine::WindowSize wan
 
 bool WindowBackend::open(std::string* error) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        return fail(error, "cannot start video (no display? --headless runs without one)");
+        return window_fail(error, "cannot start video (no display? --headless runs without one)");
     }
     if (!has_real_display()) {
         if (error) {
@@ -111,9 +111,9 @@ bool WindowBackend::open(std::string* error) {
     window_ = SDL_CreateWindow("Skiffrun", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                size.width, size.height,
                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!window_) return fail(error, "cannot create the window");
+    if (!window_) return window_fail(error, "cannot create the window");
     context_ = SDL_GL_CreateContext(window_);
-    if (!context_) return fail(error, "cannot create an OpenGL 3.3 core context");
+    if (!context_) return window_fail(error, "cannot create an OpenGL 3.3 core context");
     SDL_GL_MakeCurrent(window_, context_);
     if (SDL_GL_SetSwapInterval(1) != 0) Log::info("No vsync; pacing by timer only");
     Log::info("OpenGL {0} on {1}", reinterpret_cast<const char*>(glGetString(GL_VERSION)),

@@ -12,7 +12,7 @@
 namespace eng {
 namespace {
 
-struct State {
+struct AudioState {
     std::unique_ptr<AudioBackend> backend;
     int hook = 0;
     // Real time at the previous hook, in seconds: differences of this double stay exact where
@@ -21,17 +21,17 @@ struct State {
 };
 
 // Never destroyed: audio sources freed during static destruction still ask for it.
-State& state() {
-    static State* s = new State;
+AudioState& audio_state() {
+    static AudioState* s = new AudioState;
     return *s;
 }
 
 void install(std::unique_ptr<AudioBackend> backend) {
-    State& s = state();
+    AudioState& s = audio_state();
     s.backend = std::move(backend);
     s.last_real_time = -1.0;
     s.hook = Frame::add_hook(FrameStage::kLateUpdate, [] {
-        State& st = state();
+        AudioState& st = audio_state();
         const double now = Time::real_time_since_startup();
         const double dt =
             st.last_real_time < 0.0 ? Time::unscaled_delta_time() : now - st.last_real_time;
@@ -56,19 +56,19 @@ void Audio::init(bool want_device) {
 }
 
 void Audio::shutdown() {
-    State& s = state();
+    AudioState& s = audio_state();
     if (s.hook) Frame::remove_hook(s.hook);
     s.hook = 0;
     s.backend.reset();
 }
 
 AudioBackend& Audio::backend() {
-    if (!state().backend) init(false);
-    return *state().backend;
+    if (!audio_state().backend) init(false);
+    return *audio_state().backend;
 }
 
 AudioBackend* Audio::current() {
-    return state().backend.get();
+    return audio_state().backend.get();
 }
 
 }  // namespace eng

@@ -36,7 +36,7 @@ bool tag_is(std::span<const uint8_t> b, size_t at, std::string_view tag) {
     return std::memcmp(b.data() + at, tag.data(), 4) == 0;
 }
 
-WavResult failure(std::string error) {
+WavResult wav_failure(std::string error) {
     WavResult r;
     r.error = std::move(error);
     return r;
@@ -107,7 +107,7 @@ std::vector<int16_t> convert(std::span<const uint8_t> data, const Format& f) {
 
 WavResult WavReader::read(std::span<const uint8_t> bytes) {
     if (bytes.size() < 12 || !tag_is(bytes, 0, "RIFF") || !tag_is(bytes, 8, "WAVE")) {
-        return failure("not a RIFF/WAVE file");
+        return wav_failure("not a RIFF/WAVE file");
     }
     std::optional<Format> format;
     std::optional<std::span<const uint8_t>> data;
@@ -116,20 +116,21 @@ WavResult WavReader::read(std::span<const uint8_t> bytes) {
         const uint32_t size = read_u32(bytes, at + 4);
         const size_t body = at + 8;
         if (size > bytes.size() - body) {
-            return failure(tag_is(bytes, at, "data") ? "sample data truncated" : "chunk truncated");
+            return wav_failure(tag_is(bytes, at, "data") ? "sample data truncated"
+                                                         : "chunk truncated");
         }
         const auto chunk = bytes.subspan(body, size);
         if (tag_is(bytes, at, "fmt ")) {
             Format f;
-            if (auto error = parse_format(chunk, f)) return failure(*error);
+            if (auto error = parse_format(chunk, f)) return wav_failure(*error);
             format = f;
         } else if (tag_is(bytes, at, "data")) {
             data = chunk;
         }
         at = body + size + (size & 1u);  // chunks are padded to even sizes
     }
-    if (!format) return failure("no format chunk");
-    if (!data) return failure("no sample data");
+    if (!format) return wav_failure("no format chunk");
+    if (!data) return wav_failure("no sample data");
 
     WavResult r;
     r.ok = true;

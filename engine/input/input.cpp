@@ -40,7 +40,7 @@ struct InputState {
     std::function<void(const Input::Report&)> listener;
 };
 
-InputState& state() {
+InputState& input_state() {
     static InputState s;
     return s;
 }
@@ -50,7 +50,7 @@ bool is_finished(TouchPhase p) {
 }
 
 TrackedTouch* find_live(int64_t source_id) {
-    for (auto& t : state().tracked) {
+    for (auto& t : input_state().tracked) {
         if (t.source_id == source_id) return &t;
     }
     return nullptr;
@@ -59,7 +59,7 @@ TrackedTouch* find_live(int64_t source_id) {
 int lowest_free_finger_id() {
     for (int id = 0;; ++id) {
         const bool used =
-            std::any_of(state().tracked.begin(), state().tracked.end(),
+            std::any_of(input_state().tracked.begin(), input_state().tracked.end(),
                         [id](const TrackedTouch& t) { return t.touch.finger_id == id; });
         if (!used) return id;
     }
@@ -67,7 +67,7 @@ int lowest_free_finger_id() {
 
 // Moves last frame's touches on to this frame: finished ones leave, pending ends land.
 void advance_tracked() {
-    auto& tracked = state().tracked;
+    auto& tracked = input_state().tracked;
     std::erase_if(tracked, [](const TrackedTouch& t) { return is_finished(t.touch.phase); });
     for (auto& t : tracked) {
         t.frame_start = t.touch.position;
@@ -78,15 +78,15 @@ void advance_tracked() {
 
 void start_touch(const RawEvent& e) {
     const bool single = !Application::multi_touch_enabled();
-    if (single && !state().tracked.empty()) {
-        state().ignored.insert(e.source_id);
+    if (single && !input_state().tracked.empty()) {
+        input_state().ignored.insert(e.source_id);
         return;
     }
     TrackedTouch t{e.source_id, {}, e.position};
     t.touch.finger_id = lowest_free_finger_id();
     t.touch.position = e.position;
     t.touch.phase = TouchPhase::kBegan;
-    state().tracked.push_back(t);
+    input_state().tracked.push_back(t);
 }
 
 void finish_touch(TrackedTouch& t, const RawEvent& e, TouchPhase phase) {
@@ -101,9 +101,9 @@ void finish_touch(TrackedTouch& t, const RawEvent& e, TouchPhase phase) {
 
 // Applies one raw event; false when it belongs to a later frame.
 bool apply(const RawEvent& e) {
-    if (state().ignored.count(e.source_id) > 0) {
+    if (input_state().ignored.count(e.source_id) > 0) {
         if (e.kind == RawKind::kUp || e.kind == RawKind::kCancel)
-            state().ignored.erase(e.source_id);
+            input_state().ignored.erase(e.source_id);
         return true;
     }
     TrackedTouch* t = find_live(e.source_id);
@@ -132,20 +132,20 @@ bool apply(const RawEvent& e) {
 void apply_queue() {
     std::vector<RawEvent> later;
     std::set<int64_t> deferred;
-    for (const RawEvent& e : state().queue) {
+    for (const RawEvent& e : input_state().queue) {
         // Once one event of a finger waits for the next frame, so do all that follow it.
         if (deferred.count(e.source_id) > 0 || !apply(e)) {
             deferred.insert(e.source_id);
             later.push_back(e);
         }
     }
-    state().queue = std::move(later);
+    input_state().queue = std::move(later);
 }
 
 void publish_touches() {
-    auto& out = state().touches;
+    auto& out = input_state().touches;
     out.clear();
-    for (auto& t : state().tracked) {
+    for (auto& t : input_state().tracked) {
         if (t.touch.phase == TouchPhase::kBegan) {
             t.touch.delta_position = glm::vec2(0.0f);
         } else {
@@ -161,47 +161,48 @@ void publish_touches() {
 
 void tell(Input::Report::Kind kind, int64_t source_id = 0, glm::vec2 position = glm::vec2(0.0f),
           std::string_view path = {}) {
-    if (state().listener) state().listener({kind, source_id, position, std::string(path)});
+    if (input_state().listener)
+        input_state().listener({kind, source_id, position, std::string(path)});
 }
 
 }  // namespace
 
 void Input::pointer_down(int64_t source_id, glm::vec2 screen_position) {
-    state().queue.push_back({RawKind::kDown, source_id, screen_position});
+    input_state().queue.push_back({RawKind::kDown, source_id, screen_position});
     tell(Report::Kind::kDown, source_id, screen_position);
 }
 
 void Input::pointer_move(int64_t source_id, glm::vec2 screen_position) {
-    state().queue.push_back({RawKind::kMove, source_id, screen_position});
+    input_state().queue.push_back({RawKind::kMove, source_id, screen_position});
     tell(Report::Kind::kMove, source_id, screen_position);
 }
 
 void Input::pointer_up(int64_t source_id, glm::vec2 screen_position) {
-    state().queue.push_back({RawKind::kUp, source_id, screen_position});
+    input_state().queue.push_back({RawKind::kUp, source_id, screen_position});
     tell(Report::Kind::kUp, source_id, screen_position);
 }
 
 void Input::pointer_cancel(int64_t source_id) {
-    state().queue.push_back({RawKind::kCancel, source_id, glm::vec2(0.0f)});
+    input_state().queue.push_back({RawKind::kCancel, source_id, glm::vec2(0.0f)});
     tell(Report::Kind::kCancel, source_id);
 }
 
 void Input::press_back() {
-    state().back_queued = true;
+    input_state().back_queued = true;
     tell(Report::Kind::kBack);
 }
 
 void Input::push_click(std::string widget_path) {
     tell(Report::Kind::kClick, 0, glm::vec2(0.0f), widget_path);
-    state().clicks_queued.push_back(std::move(widget_path));
+    input_state().clicks_queued.push_back(std::move(widget_path));
 }
 
 void Input::set_listener(std::function<void(const Report&)> listener) {
-    state().listener = std::move(listener);
+    input_state().listener = std::move(listener);
 }
 
 void Input::begin_frame() {
-    InputState& s = state();
+    InputState& s = input_state();
     advance_tracked();
     apply_queue();
     publish_touches();
@@ -210,24 +211,24 @@ void Input::begin_frame() {
 }
 
 int Input::touch_count() {
-    return static_cast<int>(state().touches.size());
+    return static_cast<int>(input_state().touches.size());
 }
 
 Touch Input::get_touch(int index) {
     if (index < 0 || index >= touch_count()) return {};
-    return state().touches[static_cast<size_t>(index)];
+    return input_state().touches[static_cast<size_t>(index)];
 }
 
 const std::vector<Touch>& Input::touches() {
-    return state().touches;
+    return input_state().touches;
 }
 
 bool Input::back_pressed() {
-    return state().back_pressed;
+    return input_state().back_pressed;
 }
 
 std::vector<std::string> Input::take_clicks_for_frame() {
-    return std::exchange(state().clicks, {});
+    return std::exchange(input_state().clicks, {});
 }
 
 glm::vec2 Input::screen_to_reference(glm::vec2 screen) {
@@ -239,7 +240,7 @@ glm::vec2 Input::reference_to_screen(glm::vec2 reference) {
 }
 
 void Input::reset_for_tests() {
-    state() = InputState{};
+    input_state() = InputState{};
 }
 
 }  // namespace eng

@@ -16,7 +16,7 @@
 namespace eng {
 namespace {
 
-using Json = nlohmann::json;
+using TrackJson = nlohmann::json;
 
 // Scripted fingers get ids far from any SDL finger id.
 constexpr int64_t SCRIPT_SOURCE_BASE = int64_t{1} << 62;
@@ -29,9 +29,9 @@ int64_t finger_source(int finger) {
     return SCRIPT_SOURCE_BASE - 1 - finger;
 }
 
-std::optional<int> finger_of(const Json& line) {
+std::optional<int> finger_of(const TrackJson& line) {
     if (!line.contains("finger")) return 0;
-    const Json& f = line["finger"];
+    const TrackJson& f = line["finger"];
     if (!f.is_number_integer() || f.get<int64_t>() < 0 ||
         f.get<int64_t>() >= ScriptedInput::MAX_FINGERS) {
         return std::nullopt;
@@ -44,12 +44,12 @@ struct ParseResult {
     std::string error;
 };
 
-ParseResult failure(std::string reason) {
+ParseResult parse_failure(std::string reason) {
     return {std::nullopt, std::move(reason)};
 }
 
 // 1e999 reads as infinity, 1e39 overflows a float: neither is a place on the screen.
-std::optional<glm::vec2> point(const Json& v) {
+std::optional<glm::vec2> point(const TrackJson& v) {
     if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) {
         return std::nullopt;
     }
@@ -59,69 +59,72 @@ std::optional<glm::vec2> point(const Json& v) {
 }
 
 template <class Made>
-ParseResult parse_pointer(const Json& line, const std::string& key, const Json& v, Made made) {
+ParseResult parse_pointer(const TrackJson& line, const std::string& key, const TrackJson& v,
+                          Made made) {
     using Kind = ScriptedInput::Pointer::Kind;
     const auto finger = finger_of(line);
     if (!finger) {
-        return failure("\"finger\" must be a whole number from 0 to " +
-                       std::to_string(ScriptedInput::MAX_FINGERS - 1));
+        return parse_failure("\"finger\" must be a whole number from 0 to " +
+                             std::to_string(ScriptedInput::MAX_FINGERS - 1));
     }
     if (key == "cancel") {
-        if (!v.is_boolean() || !v.get<bool>()) return failure("\"cancel\" must be true");
+        if (!v.is_boolean() || !v.get<bool>()) return parse_failure("\"cancel\" must be true");
         return made(ScriptedInput::Pointer{Kind::kCancel, *finger, glm::vec2(0.0f)});
     }
     const auto p = point(v);
-    if (!p) return failure("\"" + key + "\" needs [x,y] of finite numbers");
+    if (!p) return parse_failure("\"" + key + "\" needs [x,y] of finite numbers");
     const Kind kind = key == "down" ? Kind::kDown : key == "move" ? Kind::kMove : Kind::kUp;
     return made(ScriptedInput::Pointer{kind, *finger, *p});
 }
 
-ParseResult parse_action(const Json& line, const std::string& key, int64_t frame, int number) {
-    const Json& v = line[key];
+ParseResult parse_action(const TrackJson& line, const std::string& key, int64_t frame, int number) {
+    const TrackJson& v = line[key];
     const auto made = [&](ScriptedInput::Action a) {
         return ParseResult{ScriptedInput::Event{frame, std::move(a), number}, {}};
     };
     if (key == "click") {
         if (!v.is_string() || v.get<std::string>().empty()) {
-            return failure("\"click\" needs a widget path");
+            return parse_failure("\"click\" needs a widget path");
         }
         return made(ScriptedInput::Click{v.get<std::string>()});
     }
     if (key == "tap") {
         const auto p = point(v);
-        if (!p) return failure("\"tap\" needs [x,y] of finite numbers");
+        if (!p) return parse_failure("\"tap\" needs [x,y] of finite numbers");
         return made(ScriptedInput::Tap{*p});
     }
     if (key == "drag") {
-        if (!v.is_array() || v.size() != 2) return failure("\"drag\" needs [[x0,y0],[x1,y1]]");
+        if (!v.is_array() || v.size() != 2)
+            return parse_failure("\"drag\" needs [[x0,y0],[x1,y1]]");
         const auto from = point(v[0]);
         const auto to = point(v[1]);
-        if (!from || !to) return failure("\"drag\" needs [[x0,y0],[x1,y1]] of finite numbers");
+        if (!from || !to)
+            return parse_failure("\"drag\" needs [[x0,y0],[x1,y1]] of finite numbers");
         int frames = 1;
         if (line.contains("frames")) {
-            const Json& f = line["frames"];
+            const TrackJson& f = line["frames"];
             if (!f.is_number_integer() || f.get<int64_t>() < 1 ||
                 f.get<int64_t>() > ScriptedInput::MAX_DRAG_FRAMES) {
-                return failure("\"frames\" must be a whole number from 1 to " +
-                               std::to_string(ScriptedInput::MAX_DRAG_FRAMES));
+                return parse_failure("\"frames\" must be a whole number from 1 to " +
+                                     std::to_string(ScriptedInput::MAX_DRAG_FRAMES));
             }
             frames = f.get<int>();
         }
         return made(ScriptedInput::Drag{*from, *to, frames});
     }
     if (key == "back" || key == "quit") {
-        if (!v.is_boolean() || !v.get<bool>()) return failure("\"" + key + "\" must be true");
+        if (!v.is_boolean() || !v.get<bool>()) return parse_failure("\"" + key + "\" must be true");
         if (key == "back") return made(ScriptedInput::Back{});
         return made(ScriptedInput::Quit{});
     }
     if (key == "focus") {
-        if (!v.is_boolean()) return failure("\"focus\" must be true or false");
+        if (!v.is_boolean()) return parse_failure("\"focus\" must be true or false");
         return made(ScriptedInput::Focus{v.get<bool>()});
     }
     if (key == "seconds") {
         if (!v.is_number() || !(v.get<double>() > 0.0) ||
             v.get<double>() > ScriptedInput::MAX_FRAME_SECONDS) {
-            return failure("\"seconds\" must be a number above 0 and at most 1");
+            return parse_failure("\"seconds\" must be a number above 0 and at most 1");
         }
         return made(ScriptedInput::FrameTime{v.get<double>()});
     }
@@ -129,9 +132,9 @@ ParseResult parse_action(const Json& line, const std::string& key, int64_t frame
 }
 
 // A frame number from 0 to the largest 64-bit one; 2^63 and beyond do not wrap to negative.
-std::optional<int64_t> frame_of(const Json& line) {
+std::optional<int64_t> frame_of(const TrackJson& line) {
     if (!line.contains("frame")) return std::nullopt;
-    const Json& f = line["frame"];
+    const TrackJson& f = line["frame"];
     if (f.is_number_unsigned()) {
         const auto n = f.get<uint64_t>();
         if (n > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) return std::nullopt;
@@ -143,21 +146,21 @@ std::optional<int64_t> frame_of(const Json& line) {
 
 ParseResult parse_line(std::string_view text, int number) {
     // The JSON reader would stop at a NUL and take the line as cut there.
-    if (text.find('\0') != std::string_view::npos) return failure("contains a NUL byte");
-    const Json line = Json::parse(text, nullptr, false);
-    if (line.is_discarded()) return failure("not valid JSON");
-    if (!line.is_object()) return failure("not a JSON object");
+    if (text.find('\0') != std::string_view::npos) return parse_failure("contains a NUL byte");
+    const TrackJson line = TrackJson::parse(text, nullptr, false);
+    if (line.is_discarded()) return parse_failure("not valid JSON");
+    if (!line.is_object()) return parse_failure("not a JSON object");
     const auto frame = frame_of(line);
     if (!frame) {
-        return failure("\"frame\" must be a whole number from 0 to " +
-                       std::to_string(std::numeric_limits<int64_t>::max()));
+        return parse_failure("\"frame\" must be a whole number from 0 to " +
+                             std::to_string(std::numeric_limits<int64_t>::max()));
     }
     std::vector<std::string> actions;
     for (const char* key : ACTION_KEYS) {
         if (line.contains(key)) actions.emplace_back(key);
     }
     if (actions.size() != 1) {
-        return failure(
+        return parse_failure(
             "needs exactly one of click, tap, drag, back, focus, quit, down, move, up, cancel, "
             "seconds");
     }

@@ -14,7 +14,7 @@ namespace eng {
 namespace {
 
 // What this step's manifolds say about one collider pair; a is the lower serial.
-struct Touch {
+struct ContactTouch {
     ColliderRecord* a = nullptr;
     ColliderRecord* b = nullptr;
     float min_distance = 0.0f;
@@ -34,7 +34,7 @@ ColliderRecord* resolve(const btCollisionObject* object, int child) {
     return body->parts[child >= 0 && child < n ? child : 0];
 }
 
-void add_point(std::map<std::pair<uint64_t, uint64_t>, Touch>& touches,
+void add_point(std::map<std::pair<uint64_t, uint64_t>, ContactTouch>& touches,
                const btPersistentManifold& manifold, const btManifoldPoint& p) {
     ColliderRecord* c0 = resolve(manifold.getBody0(), p.m_index0);
     ColliderRecord* c1 = resolve(manifold.getBody1(), p.m_index1);
@@ -44,7 +44,7 @@ void add_point(std::map<std::pair<uint64_t, uint64_t>, Touch>& touches,
         swapped ? std::make_pair(c1->serial, c0->serial) : std::make_pair(c0->serial, c1->serial);
     const float distance = static_cast<float>(p.getDistance());
     auto [it, fresh] = touches.try_emplace(key);
-    Touch& t = it->second;
+    ContactTouch& t = it->second;
     if (fresh) {
         t.a = swapped ? c1 : c0;
         t.b = swapped ? c0 : c1;
@@ -92,7 +92,7 @@ ContactEvent exit_side(Collider* self, Collider* other) {
     return e;
 }
 
-void collision_sides(const Touch& t, std::vector<ContactEvent>& out) {
+void collision_sides(const ContactTouch& t, std::vector<ContactEvent>& out) {
     const glm::vec3 va = velocity_of(t.a);
     const glm::vec3 vb = velocity_of(t.b);
     ContactEvent ea = side(ContactEvent::Kind::kCollisionEnter, t.a, t.b);
@@ -108,7 +108,7 @@ void collision_sides(const Touch& t, std::vector<ContactEvent>& out) {
 }  // namespace
 
 std::vector<ContactEvent> ContactTracker::update(btCollisionDispatcher& dispatcher) {
-    std::map<std::pair<uint64_t, uint64_t>, Touch> touches;
+    std::map<std::pair<uint64_t, uint64_t>, ContactTouch> touches;
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
         for (int j = 0; j < m->getNumContacts(); ++j) add_point(touches, *m, m->getContactPoint(j));

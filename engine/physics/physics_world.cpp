@@ -57,7 +57,7 @@ WorldState*& slot() {
     return state;
 }
 
-WorldState& state() {
+WorldState& world_state() {
     if (!slot()) {
         slot() = new WorldState();
         slot()->hook_id = Frame::add_hook(FrameStage::kPhysics, [] { PhysicsWorld::step(); });
@@ -289,7 +289,7 @@ void remember_poses(WorldState& w) {
 
 // ---- reactions -------------------------------------------------------------------------------
 
-void send(GameObject* object, const ContactEvent& e) {
+void send_contact(GameObject* object, const ContactEvent& e) {
     const auto& components = object->components();
     for (size_t i = 0; i < components.size(); ++i) {
         Component* c = components[i].get();
@@ -314,8 +314,8 @@ void dispatch(const std::vector<ContactEvent>& events) {
         Collider* self = e.self.get();
         Collider* other = e.other.get();
         if (!self || !other || !self->in_world() || !other->in_world()) continue;
-        send(self->game_object(), e);
-        if (GameObject* owner = e.body_object.get()) send(owner, e);
+        send_contact(self->game_object(), e);
+        if (GameObject* owner = e.body_object.get()) send_contact(owner, e);
     }
 }
 
@@ -332,11 +332,11 @@ void PhysicsWorld::set_gravity(const glm::vec3& gravity) {
         Log::error("PhysicsWorld: gravity is not finite; kept the old one");
         return;
     }
-    state().gravity = gravity;
+    world_state().gravity = gravity;
 }
 
 void PhysicsWorld::step() {
-    WorldState& w = state();
+    WorldState& w = world_state();
     sync_structure(w);
     push_poses(w);
     for (auto& b : w.bodies) b->rigidbody->apply_inputs(w.gravity);
@@ -353,7 +353,7 @@ std::optional<RaycastHit> PhysicsWorld::raycast(const glm::vec3& origin, const g
         !std::isfinite(origin.x + origin.y + origin.z)) {
         return std::nullopt;
     }
-    WorldState& w = state();
+    WorldState& w = world_state();
     sync_structure(w);
     push_poses(w);
     w.world.updateAabbs();
@@ -426,7 +426,7 @@ void PhysicsWorld::reset() {
 // ---- membership ------------------------------------------------------------------------------
 
 void PhysicsWorld::add_body(Rigidbody* rb) {
-    WorldState& w = state();
+    WorldState& w = world_state();
     auto b = std::make_unique<BodyRecord>();
     b->rigidbody = rb;
     btRigidBody::btRigidBodyConstructionInfo info(rb->mass(), nullptr, &b->empty);
@@ -459,7 +459,7 @@ void PhysicsWorld::remove_body(Rigidbody* rb) {
 }
 
 void PhysicsWorld::add_collider(Collider* collider) {
-    WorldState& w = state();
+    WorldState& w = world_state();
     auto c = std::make_unique<ColliderRecord>();
     c->collider = collider;
     c->serial = w.next_serial++;

@@ -38,7 +38,7 @@ struct AppState {
     bool multi_touch = true;
 };
 
-AppState& state() {
+AppState& app_state() {
     static AppState s;
     return s;
 }
@@ -59,11 +59,11 @@ std::string lower(std::string_view text) {
 }  // namespace
 
 const std::filesystem::path& Application::persistent_data_path() {
-    return state().data_path;
+    return app_state().data_path;
 }
 
 void Application::set_persistent_data_path(std::filesystem::path path) {
-    state().data_path = std::move(path);
+    app_state().data_path = std::move(path);
 }
 
 std::string Application::version() {
@@ -102,11 +102,11 @@ std::string Application::operating_system() {
 }
 
 void Application::quit() {
-    state().quit_requested = true;
+    app_state().quit_requested = true;
 }
 
 bool Application::quit_requested() {
-    return state().quit_requested;
+    return app_state().quit_requested;
 }
 
 bool Application::is_openable_url(std::string_view url) {
@@ -134,11 +134,11 @@ bool Application::open_url(std::string_view url) {
         return false;
     }
     const std::string text(url);
-    if (!state().url_opener) {
+    if (!app_state().url_opener) {
         Log::info("Open URL (no window): {0}", text);
         return true;
     }
-    if (!state().url_opener(text)) {
+    if (!app_state().url_opener(text)) {
         Log::error("Could not open URL {0}", text);
         return false;
     }
@@ -146,86 +146,86 @@ bool Application::open_url(std::string_view url) {
 }
 
 void Application::set_url_opener(UrlOpener opener) {
-    state().url_opener = std::move(opener);
+    app_state().url_opener = std::move(opener);
 }
 
 int Application::add_focus_listener(FocusListener listener) {
-    const int id = state().next_listener_id++;
-    state().listeners.push_back({id, std::move(listener), {}});
+    const int id = app_state().next_listener_id++;
+    app_state().listeners.push_back({id, std::move(listener), {}});
     return id;
 }
 
 int Application::add_quit_listener(QuitListener listener) {
-    const int id = state().next_listener_id++;
-    state().listeners.push_back({id, {}, std::move(listener)});
+    const int id = app_state().next_listener_id++;
+    app_state().listeners.push_back({id, {}, std::move(listener)});
     return id;
 }
 
 void Application::remove_listener(int id) {
-    std::erase_if(state().listeners, [id](const Listener& l) { return l.id == id; });
+    std::erase_if(app_state().listeners, [id](const Listener& l) { return l.id == id; });
 }
 
 void Application::notify_focus(bool has_focus) {
-    if (state().has_focus == has_focus) return;
-    state().has_focus = has_focus;
+    if (app_state().has_focus == has_focus) return;
+    app_state().has_focus = has_focus;
     // Copy: a listener may add or remove listeners.
-    const auto listeners = state().listeners;
+    const auto listeners = app_state().listeners;
     for (const auto& l : listeners) {
         if (l.on_focus) l.on_focus(has_focus);
     }
 }
 
 void Application::notify_quit() {
-    const auto listeners = state().listeners;
+    const auto listeners = app_state().listeners;
     for (const auto& l : listeners) {
         if (l.on_quit) l.on_quit();
     }
 }
 
 bool Application::has_focus() {
-    return state().has_focus;
+    return app_state().has_focus;
 }
 
 int Application::screen_width() {
-    return state().screen_width;
+    return app_state().screen_width;
 }
 
 int Application::screen_height() {
-    return state().screen_height;
+    return app_state().screen_height;
 }
 
 float Application::dpi() {
-    return state().dpi;
+    return app_state().dpi;
 }
 
 void Application::set_screen(int width, int height, float dpi) {
-    state().screen_width = std::max(width, 1);
-    state().screen_height = std::max(height, 1);
-    if (dpi > 0.0f) state().dpi = dpi;
+    app_state().screen_width = std::max(width, 1);
+    app_state().screen_height = std::max(height, 1);
+    if (dpi > 0.0f) app_state().dpi = dpi;
 }
 
 ScreenRect Application::safe_area() {
-    if (state().safe_area) return *state().safe_area;
-    return {0.0f, 0.0f, static_cast<float>(state().screen_width),
-            static_cast<float>(state().screen_height)};
+    if (app_state().safe_area) return *app_state().safe_area;
+    return {0.0f, 0.0f, static_cast<float>(app_state().screen_width),
+            static_cast<float>(app_state().screen_height)};
 }
 
 void Application::set_safe_area(ScreenRect area) {
-    state().safe_area = area;
+    app_state().safe_area = area;
 }
 
 bool Application::multi_touch_enabled() {
-    return state().multi_touch;
+    return app_state().multi_touch;
 }
 
 void Application::set_multi_touch_enabled(bool enabled) {
-    state().multi_touch = enabled;
+    app_state().multi_touch = enabled;
 }
 
 void Application::reset_for_tests() {
-    const std::filesystem::path keep = state().data_path;
-    state() = AppState{};
-    state().data_path = keep;
+    const std::filesystem::path keep = app_state().data_path;
+    app_state() = AppState{};
+    app_state().data_path = keep;
 }
 
 }  // namespace eng

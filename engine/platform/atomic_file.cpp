@@ -18,7 +18,7 @@ std::string temp_prefix(const std::filesystem::path& path) {
     return "." + path.filename().string() + TEMP_SUFFIX;
 }
 
-bool fail(std::string* error, std::string what, int err) {
+bool io_fail(std::string* error, std::string what, int err) {
     if (error) *error = what + ": " + std::strerror(err);
     return false;
 }
@@ -56,14 +56,15 @@ bool write_file_atomically(const std::filesystem::path& path, std::string_view b
     temp_name.push_back('\0');
 
     const int fd = ::mkostemp(temp_name.data(), O_CLOEXEC);
-    if (fd < 0) return fail(error, "cannot create a temporary file in " + folder.string(), errno);
+    if (fd < 0)
+        return io_fail(error, "cannot create a temporary file in " + folder.string(), errno);
     const std::string temp(temp_name.data());
 
     const auto abandon = [&](const std::string& what) {
         const int err = errno;
         ::close(fd);
         ::unlink(temp.c_str());
-        return fail(error, what, err);
+        return io_fail(error, what, err);
     };
     if (!write_all(fd, bytes)) return abandon("cannot write " + temp);
     if (::fchmod(fd, 0644) != 0) return abandon("cannot set permissions on " + temp);
@@ -71,14 +72,15 @@ bool write_file_atomically(const std::filesystem::path& path, std::string_view b
     if (::close(fd) != 0) {
         const int err = errno;
         ::unlink(temp.c_str());
-        return fail(error, "cannot close " + temp, err);
+        return io_fail(error, "cannot close " + temp, err);
     }
     if (::rename(temp.c_str(), path.c_str()) != 0) {
         const int err = errno;
         ::unlink(temp.c_str());
-        return fail(error, "cannot replace " + path.string(), err);
+        return io_fail(error, "cannot replace " + path.string(), err);
     }
-    if (!sync_folder(folder)) return fail(error, "cannot flush folder " + folder.string(), errno);
+    if (!sync_folder(folder))
+        return io_fail(error, "cannot flush folder " + folder.string(), errno);
     return true;
 }
 

@@ -24,7 +24,7 @@ struct PrefsState {
     Json store = Json::object();
 };
 
-PrefsState& state() {
+PrefsState& prefs_state() {
     static PrefsState s;
     return s;
 }
@@ -52,7 +52,7 @@ Json typed_entries(const Json& parsed, const std::filesystem::path& path) {
 // A file that cannot be read, or cannot be moved out of the way, must not be replaced by a
 // save: this process keeps its preferences in memory only.
 void leave_in_place(const std::filesystem::path& path, const std::string& why) {
-    state().writable = false;
+    prefs_state().writable = false;
     RunFaults::add("Preferences: " + path.string() + " " + why +
                    "; left as it is; playing without stored preferences, not saved this run");
 }
@@ -95,8 +95,8 @@ Json read_store(const std::filesystem::path& path) {
     return typed_entries(parsed, path);
 }
 
-Json& store() {
-    PrefsState& s = state();
+Json& prefs_json() {
+    PrefsState& s = prefs_state();
     if (!s.loaded) {
         s.writable = true;
         s.store = read_store(prefs_path());
@@ -107,14 +107,14 @@ Json& store() {
 }
 
 const Json* find(std::string_view key) {
-    const Json& st = store();
+    const Json& st = prefs_json();
     const auto it = st.find(std::string(key));
     return it == st.end() ? nullptr : &*it;
 }
 
 void put(std::string_view key, Json value) {
-    store()[std::string(key)] = std::move(value);
-    state().dirty = true;
+    prefs_json()[std::string(key)] = std::move(value);
+    prefs_state().dirty = true;
 }
 
 }  // namespace
@@ -164,32 +164,32 @@ bool PlayerPrefs::has_key(std::string_view key) {
 }
 
 void PlayerPrefs::delete_key(std::string_view key) {
-    if (store().erase(std::string(key)) > 0) state().dirty = true;
+    if (prefs_json().erase(std::string(key)) > 0) prefs_state().dirty = true;
 }
 
 void PlayerPrefs::delete_all() {
-    store() = Json::object();
-    state().dirty = true;
+    prefs_json() = Json::object();
+    prefs_state().dirty = true;
 }
 
 bool PlayerPrefs::save() {
-    const std::string text = store().dump(2) + "\n";
-    if (!state().writable) return false;
+    const std::string text = prefs_json().dump(2) + "\n";
+    if (!prefs_state().writable) return false;
     std::string error;
     if (!write_file_atomically(prefs_path(), text, &error)) {
         RunFaults::add("Preferences not saved: " + error);
         return false;
     }
-    state().dirty = false;
+    prefs_state().dirty = false;
     return true;
 }
 
 bool PlayerPrefs::dirty() {
-    return state().dirty;
+    return prefs_state().dirty;
 }
 
 void PlayerPrefs::reset_for_tests() {
-    state() = PrefsState{};
+    prefs_state() = PrefsState{};
 }
 
 }  // namespace eng

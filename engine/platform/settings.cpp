@@ -12,14 +12,14 @@
 namespace eng {
 namespace {
 
-struct Store {
+struct SettingsStore {
     std::map<std::string, std::string, std::less<>> values;
     std::set<std::string, std::less<>> declared;
     std::set<std::string, std::less<>> warned;
 };
 
-Store& store() {
-    static Store s;
+SettingsStore& settings_store() {
+    static SettingsStore s;
     return s;
 }
 
@@ -56,7 +56,7 @@ bool read_capped(const std::filesystem::path& file, std::string* text, std::stri
 }  // namespace
 
 bool Settings::load(const std::filesystem::path& file, const Report& report) {
-    store().values.clear();
+    settings_store().values.clear();
     std::string text;
     std::string why;
     if (!read_capped(file, &text, &why)) {
@@ -69,7 +69,7 @@ bool Settings::load(const std::filesystem::path& file, const Report& report) {
 
 bool Settings::load_text(std::string_view text, std::string_view source_name,
                          const Report& report) {
-    store().values.clear();
+    settings_store().values.clear();
     const std::string source = excerpt(source_name);
     const auto parsed = nlohmann::json::parse(text, nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object()) {
@@ -84,34 +84,35 @@ bool Settings::load_text(std::string_view text, std::string_view source_name,
             clean = false;
             continue;
         }
-        store().values[it.key()] = it.value().get<std::string>();
+        settings_store().values[it.key()] = it.value().get<std::string>();
     }
     return clean;
 }
 
 std::string Settings::get(std::string_view key) {
-    const auto it = store().values.find(key);
-    return it == store().values.end() ? std::string() : it->second;
+    const auto it = settings_store().values.find(key);
+    return it == settings_store().values.end() ? std::string() : it->second;
 }
 
 void Settings::set(std::string_view key, std::string_view value) {
-    store().values[std::string(key)] = std::string(value);
+    settings_store().values[std::string(key)] = std::string(value);
 }
 
 void Settings::declare(std::initializer_list<std::string_view> keys) {
-    for (std::string_view key : keys) store().declared.emplace(key);
+    for (std::string_view key : keys) settings_store().declared.emplace(key);
 }
 
 void Settings::warn_undeclared() {
-    for (const auto& [key, value] : store().values) {
-        if (store().declared.contains(key) || store().warned.contains(key)) continue;
-        store().warned.insert(key);
+    for (const auto& [key, value] : settings_store().values) {
+        if (settings_store().declared.contains(key) || settings_store().warned.contains(key))
+            continue;
+        settings_store().warned.insert(key);
         Log::warning("Setting \"{0}\" is not a known key; nothing reads it", excerpt(key));
     }
 }
 
 void Settings::clear() {
-    store() = Store{};
+    settings_store() = SettingsStore{};
 }
 
 }  // namespace eng

@@ -16,7 +16,7 @@ namespace {
 
 // Times within this of each other count as equal, so float frame steps that add up to a key
 // time (50 x 0.02 s = 1 s) reach it in the frame they should.
-constexpr double TIME_EPSILON = 1e-5;  // seconds
+constexpr double CLIP_TIME_EPSILON = 1e-5;  // seconds
 // A tiny looping clip under a long frame would otherwise spin; the rest of the frame is dropped.
 constexpr int MAX_LOOPS_PER_ADVANCE = 1000;
 
@@ -158,7 +158,7 @@ void Animator::advance(float dt) {
     for (int pass = 0;; ++pass) {
         const double from = time_;
         const double to = time_ + remaining;
-        if (to + TIME_EPSILON < length) {
+        if (to + CLIP_TIME_EPSILON < length) {
             if (!fire_events(from, to)) return;
             time_ = to;
             break;
@@ -185,9 +185,10 @@ bool Animator::fire_events(double from, double to) {
     include_start_ = false;
     for (const AnimationEvent& event : clip->events) {
         const double t = event.time;
-        const bool after_from = include_start ? t + TIME_EPSILON >= from : t > from + TIME_EPSILON;
+        const bool after_from =
+            include_start ? t + CLIP_TIME_EPSILON >= from : t > from + CLIP_TIME_EPSILON;
         if (!after_from) continue;
-        if (t > to + TIME_EPSILON) break;
+        if (t > to + CLIP_TIME_EPSILON) break;
         dispatch(event);
         if (serial != play_serial_ || !is_active_and_enabled()) return false;
     }
@@ -225,7 +226,7 @@ void Animator::apply_pose() {
     const std::shared_ptr<const AnimationClip> clip = clip_;  // kept alive through callbacks
     const uint64_t serial = play_serial_;
     // Step keys count as reached within the same tolerance as events.
-    const float t = static_cast<float>(time_ + TIME_EPSILON);
+    const float t = static_cast<float>(time_ + CLIP_TIME_EPSILON);
     for (size_t i = 0; i < clip->tracks.size(); ++i) {
         Transform* target = bound_target(i);
         if (!target) continue;

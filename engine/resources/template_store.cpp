@@ -9,41 +9,41 @@
 namespace eng {
 namespace {
 
-struct Store {
+struct TemplateShelf {
     Scene scene{"Templates"};
     GameObject* holder = nullptr;
 };
 
-std::shared_ptr<Store> make_store() {
+std::shared_ptr<TemplateShelf> make_shelf() {
     // Template components leave the lifecycle list when freed, possibly at exit: make sure that
     // list is built first so it is torn down after us.
     (void)Lifecycle::tracked_count();
-    auto store = std::make_shared<Store>();
+    auto store = std::make_shared<TemplateShelf>();
     store->holder = GameObject::create("Templates", &store->scene);
     store->holder->set_active(false);
     return store;
 }
 
-const std::shared_ptr<Store>& store() {
-    static const std::shared_ptr<Store> s = make_store();
+const std::shared_ptr<TemplateShelf>& shelf() {
+    static const std::shared_ptr<TemplateShelf> s = make_shelf();
     return s;
 }
 
 }  // namespace
 
 GameObject* TemplateStore::create(std::string name, Transform* parent) {
-    GameObject* object = GameObject::create(std::move(name), &store()->scene);
+    GameObject* object = GameObject::create(std::move(name), &shelf()->scene);
     object->transform()->set_parent(parent ? parent : holder(), false);
     return object;
 }
 
 Transform* TemplateStore::holder() {
-    return store()->holder->transform();
+    return shelf()->holder->transform();
 }
 
 std::shared_ptr<GameObject> TemplateStore::share(GameObject* root) {
     // Templates still owned at exit go with the store; the deleter then has nothing to do.
-    std::weak_ptr<Store> alive = store();
+    std::weak_ptr<TemplateShelf> alive = shelf();
     return std::shared_ptr<GameObject>(root, [alive](GameObject* object) {
         if (alive.lock()) DestroyQueue::destroy_now(object);
     });

@@ -11,7 +11,7 @@
 namespace eng {
 namespace {
 
-struct State {
+struct SceneState {
     std::vector<std::unique_ptr<Scene>> scenes;    // loaded or loading, in load order
     std::vector<std::unique_ptr<Scene>> unloaded;  // kept so old Scene pointers stay valid
     std::unique_ptr<Scene> keep;                   // DontDestroyOnLoad
@@ -19,16 +19,16 @@ struct State {
     SceneManager::Loader loader;
 };
 
-State& state() {
-    static State s;
+SceneState& scene_state() {
+    static SceneState s;
     return s;
 }
 
 }  // namespace
 
 Scene* SceneManager::new_scene(std::string name) {
-    state().scenes.push_back(std::make_unique<Scene>(std::move(name)));
-    return state().scenes.back().get();
+    scene_state().scenes.push_back(std::make_unique<Scene>(std::move(name)));
+    return scene_state().scenes.back().get();
 }
 
 void SceneManager::request_unload(Scene* scene, std::shared_ptr<AsyncOperation> op) {
@@ -38,13 +38,13 @@ void SceneManager::request_unload(Scene* scene, std::shared_ptr<AsyncOperation> 
 // Runs the loader into a fresh scene; on failure the partial scene unloads at frame end.
 Scene* SceneManager::fill_scene(std::string_view name, bool make_active) {
     Scene* scene = new_scene(std::string(name));
-    Scene* previous_active = state().active;
-    if (make_active) state().active = scene;
+    Scene* previous_active = scene_state().active;
+    if (make_active) scene_state().active = scene;
     bool ok = true;
-    if (state().loader) {
+    if (scene_state().loader) {
         // A damaged document must not take the running game down with it.
         try {
-            ok = state().loader(*scene, name);
+            ok = scene_state().loader(*scene, name);
         } catch (const std::exception& e) {
             Log::error("load_scene {0}: {1}", name, e.what());
             ok = false;
@@ -54,7 +54,7 @@ Scene* SceneManager::fill_scene(std::string_view name, bool make_active) {
     }
     if (!ok) {
         Log::error("load_scene {0}: the loader failed; the scene is dropped", name);
-        state().active = previous_active;
+        scene_state().active = previous_active;
         request_unload(scene, std::make_shared<AsyncOperation>());
         return nullptr;
     }
@@ -63,7 +63,7 @@ Scene* SceneManager::fill_scene(std::string_view name, bool make_active) {
 }
 
 void SceneManager::set_scene_loader(Loader loader) {
-    state().loader = std::move(loader);
+    scene_state().loader = std::move(loader);
 }
 
 Scene* SceneManager::create_scene(std::string name) {
@@ -79,7 +79,7 @@ Scene* SceneManager::create_scene(std::string name) {
 Scene* SceneManager::load_scene(std::string_view name) {
     Scene* scene = fill_scene(name, true);
     if (!scene) return nullptr;
-    for (const auto& other : state().scenes) {
+    for (const auto& other : scene_state().scenes) {
         if (other.get() != scene && !other->is_unload_pending()) {
             request_unload(other.get(), std::make_shared<AsyncOperation>());
         }
@@ -104,7 +104,7 @@ std::shared_ptr<AsyncOperation> SceneManager::unload_scene_async(std::string_vie
 }
 
 Scene* SceneManager::active_scene() {
-    State& s = state();
+    SceneState& s = scene_state();
     if (!s.active) {
         for (const auto& scene : s.scenes) {
             if (scene->is_loaded() && !scene->is_unload_pending()) {
@@ -119,17 +119,18 @@ Scene* SceneManager::active_scene() {
 
 bool SceneManager::set_active_scene(Scene* scene) {
     // A scene still loading may be made active by its own objects as they wake.
-    if (!scene || scene->unloaded_ || scene->is_unload_pending() || scene == state().keep.get()) {
+    if (!scene || scene->unloaded_ || scene->is_unload_pending() ||
+        scene == scene_state().keep.get()) {
         Log::error("set_active_scene: {0} is not a loaded scene",
                    scene ? scene->name() : std::string("(null)"));
         return false;
     }
-    state().active = scene;
+    scene_state().active = scene;
     return true;
 }
 
 Scene* SceneManager::get_scene_by_name(std::string_view name) {
-    for (const auto& scene : state().scenes) {
+    for (const auto& scene : scene_state().scenes) {
         if (scene->name() == name && scene->is_loaded() && !scene->is_unload_pending()) {
             return scene.get();
         }
@@ -138,12 +139,12 @@ Scene* SceneManager::get_scene_by_name(std::string_view name) {
 }
 
 int SceneManager::scene_count() {
-    return static_cast<int>(state().scenes.size());
+    return static_cast<int>(scene_state().scenes.size());
 }
 
 Scene* SceneManager::scene_at(int index) {
     if (index < 0 || index >= scene_count()) return nullptr;
-    return state().scenes[index].get();
+    return scene_state().scenes[index].get();
 }
 
 std::vector<Scene*> SceneManager::loaded_scenes() {
@@ -164,7 +165,7 @@ GameObject* SceneManager::find(std::string_view path) {
 }
 
 Scene* SceneManager::dont_destroy_on_load_scene() {
-    State& s = state();
+    SceneState& s = scene_state();
     if (!s.keep) {
         s.keep = std::make_unique<Scene>(DONT_DESTROY_ON_LOAD);
         s.keep->loaded_ = true;
@@ -173,7 +174,7 @@ Scene* SceneManager::dont_destroy_on_load_scene() {
 }
 
 void SceneManager::process_unloads() {
-    State& s = state();
+    SceneState& s = scene_state();
     // Unloading runs on_destroy, which may ask for more unloads: loop until none is left.
     for (;;) {
         auto it = std::find_if(s.scenes.begin(), s.scenes.end(),
@@ -205,7 +206,7 @@ void SceneManager::process_unloads() {
 }
 
 void SceneManager::reset() {
-    State& s = state();
+    SceneState& s = scene_state();
     s.scenes.clear();
     s.unloaded.clear();
     s.keep.reset();

@@ -12,7 +12,7 @@ namespace eng {
 namespace {
 
 // Slack for comparing accumulated frame times with a wait's end.
-constexpr double TIME_EPSILON = 1e-6;
+constexpr double WAIT_EPSILON = 1e-6;
 
 }  // namespace
 
@@ -95,9 +95,9 @@ bool RoutineScheduler::wait_over(const RoutineWait& w) {
         case RoutineWait::Kind::kNextFrame:
             return true;
         case RoutineWait::Kind::kGameTime:
-            return Time::time() + TIME_EPSILON >= w.until;
+            return Time::time() + WAIT_EPSILON >= w.until;
         case RoutineWait::Kind::kRealTime:
-            return Time::real_time_since_startup() + TIME_EPSILON >= w.until;
+            return Time::real_time_since_startup() + WAIT_EPSILON >= w.until;
         case RoutineWait::Kind::kUntil:
             return !w.condition || w.condition();
         case RoutineWait::Kind::kRoutine:

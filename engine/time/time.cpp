@@ -11,7 +11,7 @@ namespace {
 constexpr double STEP_EPSILON = 1e-7;
 constexpr double FIXED_STEP = 0.02;  // seconds, in double so the accumulator does not drift
 
-struct State {
+struct TimeState {
     double time = 0.0;
     double unscaled_time = 0.0;
     double real_time = 0.0;
@@ -24,39 +24,39 @@ struct State {
     int target_frame_rate = -1;
 };
 
-State& state() {
-    static State s;
+TimeState& time_state() {
+    static TimeState s;
     return s;
 }
 
 }  // namespace
 
 double Time::time() {
-    return state().time;
+    return time_state().time;
 }
 float Time::delta_time() {
-    return state().in_fixed_step ? FIXED_DELTA_TIME : state().delta;
+    return time_state().in_fixed_step ? FIXED_DELTA_TIME : time_state().delta;
 }
 float Time::unscaled_delta_time() {
-    return state().unscaled_delta;
+    return time_state().unscaled_delta;
 }
 double Time::unscaled_time() {
-    return state().unscaled_time;
+    return time_state().unscaled_time;
 }
 double Time::real_time_since_startup() {
-    return state().real_time;
+    return time_state().real_time;
 }
 float Time::time_scale() {
-    return state().scale;
+    return time_state().scale;
 }
 int64_t Time::frame_count() {
-    return state().frames;
+    return time_state().frames;
 }
 int Time::target_frame_rate() {
-    return state().target_frame_rate;
+    return time_state().target_frame_rate;
 }
 void Time::set_target_frame_rate(int fps) {
-    state().target_frame_rate = fps <= 0 ? -1 : fps;
+    time_state().target_frame_rate = fps <= 0 ? -1 : fps;
 }
 
 void Time::set_time_scale(float scale) {
@@ -64,11 +64,11 @@ void Time::set_time_scale(float scale) {
         Log::warning("Time scale {0} is invalid; using 0", scale);
         scale = 0.0f;
     }
-    state().scale = scale;
+    time_state().scale = scale;
 }
 
 void Time::begin_frame(double real_dt) {
-    State& s = state();
+    TimeState& s = time_state();
     if (!(real_dt >= 0.0)) real_dt = 0.0;
     ++s.frames;
     s.real_time += real_dt;
@@ -81,7 +81,7 @@ void Time::begin_frame(double real_dt) {
 }
 
 int Time::take_fixed_steps() {
-    State& s = state();
+    TimeState& s = time_state();
     int steps = 0;
     while (s.fixed_accumulator + STEP_EPSILON >= FIXED_STEP) {
         s.fixed_accumulator -= FIXED_STEP;
@@ -92,11 +92,11 @@ int Time::take_fixed_steps() {
 }
 
 void Time::set_in_fixed_step(bool in_step) {
-    state().in_fixed_step = in_step;
+    time_state().in_fixed_step = in_step;
 }
 
 void Time::reset() {
-    state() = State{};
+    time_state() = TimeState{};
 }
 
 }  // namespace eng

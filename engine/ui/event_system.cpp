@@ -47,7 +47,7 @@ GameObject* handler_object(GameObject* hit) {
 }
 
 template <class H, class F>
-void send(const Ref<GameObject>& target, F&& call) {
+void send_to(const Ref<GameObject>& target, F&& call) {
     for (H* h : handlers_on<H>(target.get())) call(*h);
 }
 
@@ -195,7 +195,8 @@ void EventSystem::press(const Touch& t) {
     drag_ = Ref<GameObject>(handler_object<DragHandler>(data_.hit));
     data_.press_target = press_.get();
     data_.drag_target = drag_.get();
-    send<PointerDownHandler>(press_, [this](PointerDownHandler& h) { h.on_pointer_down(data_); });
+    send_to<PointerDownHandler>(press_,
+                                [this](PointerDownHandler& h) { h.on_pointer_down(data_); });
 }
 
 void EventSystem::move(const Touch& t) {
@@ -204,7 +205,7 @@ void EventSystem::move(const Touch& t) {
     data_.drag_target = drag_.get();
     begin_drag_if_far();
     if (dragging_ && data_.delta != glm::vec2(0.0f)) {
-        send<DragHandler>(drag_, [this](DragHandler& h) { h.on_drag(data_); });
+        send_to<DragHandler>(drag_, [this](DragHandler& h) { h.on_drag(data_); });
     }
 }
 
@@ -217,22 +218,23 @@ void EventSystem::begin_drag_if_far() {
     data_.dragging = true;
     // A press on something else than what drags (a button in a scroll list) ends here.
     if (press_ && press_ != drag_) {
-        send<PointerUpHandler>(press_, [this](PointerUpHandler& h) { h.on_pointer_up(data_); });
+        send_to<PointerUpHandler>(press_, [this](PointerUpHandler& h) { h.on_pointer_up(data_); });
         press_.reset();
         data_.press_target = nullptr;
     }
-    send<BeginDragHandler>(drag_, [this](BeginDragHandler& h) { h.on_begin_drag(data_); });
+    send_to<BeginDragHandler>(drag_, [this](BeginDragHandler& h) { h.on_begin_drag(data_); });
 }
 
 void EventSystem::release(const Touch&, bool allow_click) {
-    send<PointerUpHandler>(press_, [this](PointerUpHandler& h) { h.on_pointer_up(data_); });
+    send_to<PointerUpHandler>(press_, [this](PointerUpHandler& h) { h.on_pointer_up(data_); });
     const bool same_target =
         press_ && handler_object<PointerClickHandler>(data_.hit) == press_.get();
     if (allow_click && !dragging_ && same_target) {
-        send<PointerClickHandler>(press_,
-                                  [this](PointerClickHandler& h) { h.on_pointer_click(data_); });
+        send_to<PointerClickHandler>(press_,
+                                     [this](PointerClickHandler& h) { h.on_pointer_click(data_); });
     }
-    if (dragging_) send<EndDragHandler>(drag_, [this](EndDragHandler& h) { h.on_end_drag(data_); });
+    if (dragging_)
+        send_to<EndDragHandler>(drag_, [this](EndDragHandler& h) { h.on_end_drag(data_); });
     set_hover(nullptr);
     tracking_ = false;
     dragging_ = false;
@@ -250,10 +252,10 @@ void EventSystem::set_hover(GameObject* hit) {
     if (hover_ == now) return;
     const Ref<GameObject> old = hover_;
     hover_ = Ref<GameObject>(now);
-    send<PointerExitHandler>(Ref<GameObject>(handler_object<PointerExitHandler>(old.get())),
-                             [this](PointerExitHandler& h) { h.on_pointer_exit(data_); });
-    send<PointerEnterHandler>(hover_,
-                              [this](PointerEnterHandler& h) { h.on_pointer_enter(data_); });
+    send_to<PointerExitHandler>(Ref<GameObject>(handler_object<PointerExitHandler>(old.get())),
+                                [this](PointerExitHandler& h) { h.on_pointer_exit(data_); });
+    send_to<PointerEnterHandler>(hover_,
+                                 [this](PointerEnterHandler& h) { h.on_pointer_enter(data_); });
 }
 
 void EventSystem::describe(FieldList<EventSystem>& f) {

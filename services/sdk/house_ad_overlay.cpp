@@ -17,12 +17,12 @@ namespace ads {
 namespace {
 
 constexpr glm::vec4 DIM{0.02f, 0.04f, 0.1f, 0.92f};
-constexpr glm::vec4 WHITE{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr glm::vec4 OVERLAY_WHITE{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr glm::vec2 POSTER_SIZE{640.0f, 960.0f};  // reference units
 constexpr int COUNT_FONT = 34;
 
-eng::GameObject* child(const char* name, eng::GameObject* parent, glm::vec2 anchor, glm::vec2 pos,
-                       glm::vec2 size) {
+eng::GameObject* make_child(const char* name, eng::GameObject* parent, glm::vec2 anchor,
+                            glm::vec2 pos, glm::vec2 size) {
     eng::GameObject* go = eng::GameObject::create(name);
     go->transform()->set_parent(parent->transform(), false);
     auto* rt = go->add_component<eng::RectTransform>();
@@ -81,19 +81,19 @@ void HouseAdOverlay::build() {
     shade->set_color(DIM);
     shade->set_raycast_target(true);
 
-    eng::GameObject* poster = child("poster", root, {0.5f, 0.5f}, {0.0f, 0.0f}, POSTER_SIZE);
+    eng::GameObject* poster = make_child("poster", root, {0.5f, 0.5f}, {0.0f, 0.0f}, POSTER_SIZE);
     poster->add_component<eng::Image>()->set_sprite(poster_sprite(style_));
 
     eng::GameObject* count =
-        child("countdown", root, {0.5f, 1.0f}, {0.0f, -70.0f}, {600.0f, 60.0f});
+        make_child("countdown", root, {0.5f, 1.0f}, {0.0f, -70.0f}, {600.0f, 60.0f});
     auto* text = count->add_component<eng::Text>();
     text->set_font_size(COUNT_FONT);
     text->set_alignment(eng::TextAnchor::kMiddleCenter);
-    text->set_color(WHITE);
+    text->set_color(OVERLAY_WHITE);
     countdown_ = eng::Ref<eng::Text>(text);
 
     eng::GameObject* close =
-        child("btn_close", root, {1.0f, 1.0f}, {-70.0f, -70.0f}, {88.0f, 88.0f});
+        make_child("btn_close", root, {1.0f, 1.0f}, {-70.0f, -70.0f}, {88.0f, 88.0f});
     auto* face = close->add_component<eng::Image>();
     face->set_sprite("house_ad_close");
     face->set_raycast_target(true);

@@ -10,9 +10,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/setup.h"
-#include "platform/temp_folder.h"
 #include "boot_frames.h"
+#include "core/setup.h"
+#include "json_lines.h"
+#include "platform/temp_folder.h"
 #include "skiffrun_process.h"
 
 namespace {
@@ -22,26 +23,13 @@ namespace fs = std::filesystem;
 
 constexpr int FPS = 50;
 constexpr int AD_SECONDS = 4;
-constexpr const char* START = "Canvas/Lobby/btn_start";
+constexpr const char* START_BUTTON = "Canvas/Lobby/btn_start";
 constexpr const char* COLLECT = "Canvas/Result/panel/btn_collect";
 constexpr const char* DOUBLE = "Canvas/Result/panel/btn_double";
 // A run with no taps: the gauge drains and the boat breaks; the payout is up well within this.
 constexpr int RUN_TO_PAYOUT_FRAMES = 350;
 
-std::vector<Json> read_lines(const fs::path& file) {
-    std::vector<Json> out;
-    std::ifstream in(file);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty()) out.push_back(Json::parse(line));
-    }
-    return out;
-}
-
-std::string click_at(int frame, const std::string& path) {
-    return Json{{"frame", frame}, {"click", path}}.dump();
-}
-
-struct Played {
+struct AdsPlay {
     RunResult result;
     std::vector<Json> events;
     std::vector<Json> ui;
@@ -72,8 +60,8 @@ struct Played {
 class AdsRun : public ::testing::Test {
 protected:
     // settings: KEY=VALUE each; an empty track leaves the game to the built-in player.
-    Played play(const std::vector<std::string>& track, int frames,
-                const std::vector<std::string>& settings = {}) {
+    AdsPlay play(const std::vector<std::string>& track, int frames,
+                 const std::vector<std::string>& settings = {}) {
         const fs::path events = folder_ / "events.jsonl";
         const fs::path ui = folder_ / "ui.jsonl";
         std::vector<std::string> args = {"--headless",
@@ -97,10 +85,10 @@ protected:
             args.insert(args.end(), {"--input", folder_.write("track.jsonl", lines).string()});
         }
         for (const auto& s : settings) args.insert(args.end(), {"--set", s});
-        Played r;
+        AdsPlay r;
         r.result = run_skiffrun(args);
-        r.events = read_lines(events);
-        r.ui = read_lines(ui);
+        r.events = read_json_lines(events);
+        r.ui = read_json_lines(ui);
         EXPECT_EQ(r.result.exit_code, 0) << r.result.err;
         EXPECT_FALSE(r.events.empty()) << r.result.err;
         return r;
@@ -115,8 +103,9 @@ const int64_t FIRST_RUN_GOLD = Setup{}.FIRST_GAME_GOLD_GIVE;
 TEST_F(AdsRun, DoubleWithAReadyVideoPaysTwiceTheGoldOnceAfterTheVideo) {
     // Presses double twice: the second press comes while the video plays and changes nothing.
     const int press = 30 + RUN_TO_PAYOUT_FRAMES;
-    const Played p = play(
-        {click_at(30, START), click_at(press, DOUBLE), click_at(press + 20, DOUBLE)}, press + 600);
+    const AdsPlay p =
+        play({click_at(30, START_BUTTON), click_at(press, DOUBLE), click_at(press + 20, DOUBLE)},
+             press + 600);
 
     const auto asked = p.ad_frames("reward", "request");
     const auto granted = p.ad_frames("reward", "granted");
@@ -131,8 +120,8 @@ TEST_F(AdsRun, DoubleWithAReadyVideoPaysTwiceTheGoldOnceAfterTheVideo) {
 
 TEST_F(AdsRun, DoubleWithNoVideoReadyPaysNothingAndShowsTheNotice) {
     const int press = 30 + RUN_TO_PAYOUT_FRAMES;
-    const Played p =
-        play({click_at(30, START), click_at(press, DOUBLE)}, press + 400, {"ad_fill=0"});
+    const AdsPlay p =
+        play({click_at(30, START_BUTTON), click_at(press, DOUBLE)}, press + 400, {"ad_fill=0"});
 
     EXPECT_EQ(p.ad_frames("reward", "not_ready").size(), 1u);
     EXPECT_TRUE(p.ad_frames("reward", "granted").empty());
@@ -145,8 +134,8 @@ TEST_F(AdsRun, DoubleWithNoVideoReadyPaysNothingAndShowsTheNotice) {
 
 TEST_F(AdsRun, RefusedVideoThenCollectPaysTheSingleAmount) {
     const int press = 30 + RUN_TO_PAYOUT_FRAMES;
-    const Played p = play(
-        {click_at(30, START), click_at(press, DOUBLE),
+    const AdsPlay p = play(
+        {click_at(30, START_BUTTON), click_at(press, DOUBLE),
          click_at(press + 20, "DialogView/notice/panel/btn_ok"), click_at(press + 40, COLLECT)},
         press + 300, {"ad_fill=0"});
     EXPECT_EQ(p.exit()["gold"], FIRST_RUN_GOLD);
@@ -156,17 +145,17 @@ TEST_F(AdsRun, RefusedVideoThenCollectPaysTheSingleAmount) {
 class InterstitialRun : public AdsRun {
 protected:
     // Each payout asks for an interstitial when its screen closes.
-    Played payouts(int second_start) {
+    AdsPlay payouts(int second_start) {
         const int first = 30;
-        return play(
-            {click_at(first, START), click_at(first + RUN_TO_PAYOUT_FRAMES, COLLECT),
-             click_at(second_start, START), click_at(second_start + RUN_TO_PAYOUT_FRAMES, COLLECT)},
-            second_start + RUN_TO_PAYOUT_FRAMES + 300);
+        return play({click_at(first, START_BUTTON), click_at(first + RUN_TO_PAYOUT_FRAMES, COLLECT),
+                     click_at(second_start, START_BUTTON),
+                     click_at(second_start + RUN_TO_PAYOUT_FRAMES, COLLECT)},
+                    second_start + RUN_TO_PAYOUT_FRAMES + 300);
     }
 };
 
 TEST_F(InterstitialRun, PayoutsTenSecondsApartMakeOneAttempt) {
-    const Played p = payouts(30 + 10 * FPS);
+    const AdsPlay p = payouts(30 + 10 * FPS);
     const auto attempts = p.ad_frames("interstitial", "attempt");
     const auto refused = p.ad_frames("interstitial", "refused");
     ASSERT_EQ(attempts.size(), 1u);
@@ -177,7 +166,7 @@ TEST_F(InterstitialRun, PayoutsTenSecondsApartMakeOneAttempt) {
 }
 
 TEST_F(InterstitialRun, PayoutsFortySecondsOfGameTimeApartMakeTwo) {
-    const Played p = payouts(30 + 41 * FPS);
+    const AdsPlay p = payouts(30 + 41 * FPS);
     const auto attempts = p.ad_frames("interstitial", "attempt");
     ASSERT_EQ(attempts.size(), 2u);
     EXPECT_GE(attempts[1] - attempts[0], 40 * FPS);
@@ -189,10 +178,10 @@ TEST_F(AdsRun, TheBackKeyBelongsToTheAdWhileItIsUp) {
     // key would otherwise ask to quit.
     const int collect = 30 + RUN_TO_PAYOUT_FRAMES;
     const auto back_at = [](int frame) { return Json{{"frame", frame}, {"back", true}}.dump(); };
-    const std::vector<std::string> track = {click_at(30, START), click_at(collect, COLLECT)};
+    const std::vector<std::string> track = {click_at(30, START_BUTTON), click_at(collect, COLLECT)};
     std::vector<std::string> during = track;
     during.push_back(back_at(collect + 150));
-    const Played covered = play(during, collect + 200);
+    const AdsPlay covered = play(during, collect + 200);
     ASSERT_EQ(covered.ad_frames("interstitial", "shown").size(), 1u);
     ASSERT_TRUE(covered.ad_frames("interstitial", "closed").empty()) << "still up at the end";
     EXPECT_FALSE(covered.shows("Canvas/Quit/panel/txt_info"));
@@ -200,13 +189,13 @@ TEST_F(AdsRun, TheBackKeyBelongsToTheAdWhileItIsUp) {
     fs::remove_all(data_);
     std::vector<std::string> after = track;
     after.push_back(back_at(collect + 75 + AD_SECONDS * FPS + 50));
-    const Played lobby = play(after, collect + 75 + AD_SECONDS * FPS + 100);
+    const AdsPlay lobby = play(after, collect + 75 + AD_SECONDS * FPS + 100);
     ASSERT_EQ(lobby.ad_frames("interstitial", "closed").size(), 1u);
     EXPECT_TRUE(lobby.shows("Canvas/Quit/panel/txt_info"));
 }
 
 TEST_F(AdsRun, BotWithAdsTakesTheVideoAtEveryPayout) {
-    const Played p = play({}, 4000, {"bot_ads=1"});
+    const AdsPlay p = play({}, 4000, {"bot_ads=1"});
     const auto asked = p.ad_frames("reward", "request");
     ASSERT_GE(asked.size(), 2u);
     EXPECT_EQ(p.ad_frames("reward", "granted").size(), asked.size());
@@ -215,7 +204,7 @@ TEST_F(AdsRun, BotWithAdsTakesTheVideoAtEveryPayout) {
 }
 
 TEST_F(AdsRun, BotWithAdsCollectsWhenTheVideoIsRefused) {
-    const Played p = play({}, 4000, {"bot_ads=1", "ad_fill=0"});
+    const AdsPlay p = play({}, 4000, {"bot_ads=1", "ad_fill=0"});
     EXPECT_GE(p.ad_frames("reward", "not_ready").size(), 2u);
     EXPECT_EQ(p.count("Result_Ads_Complete"), 0);
     EXPECT_GE(p.count("Result_Choice"), 2);

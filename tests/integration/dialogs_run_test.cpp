@@ -12,6 +12,7 @@
 
 #include "boot_frames.h"
 #include "data/nrbf_string_file.h"
+#include "json_lines.h"
 #include "platform/temp_folder.h"
 #include "skiffrun_process.h"
 
@@ -20,29 +21,16 @@ namespace {
 using Json = nlohmann::ordered_json;
 namespace fs = std::filesystem;
 
-constexpr const char* START = R"({"frame":30,"click":"Canvas/Lobby/btn_start"})";
+constexpr const char* START_CLICK = R"({"frame":30,"click":"Canvas/Lobby/btn_start"})";
 constexpr const char* PAUSE_AT_100 = R"({"frame":100,"back":true})";
 constexpr const char* RESUME = "Canvas/Pause/panel/btn_resume";
 constexpr const char* HOME = "Canvas/Pause/panel/btn_home";
-
-std::vector<Json> read_lines(const fs::path& file) {
-    std::vector<Json> out;
-    std::ifstream in(file);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty()) out.push_back(Json::parse(line));
-    }
-    return out;
-}
-
-std::string click_at(int frame, const std::string& path) {
-    return Json{{"frame", frame}, {"click", path}}.dump();
-}
 
 std::string back_at(int frame) {
     return Json{{"frame", frame}, {"back", true}}.dump();
 }
 
-struct Played {
+struct DialogsPlay {
     RunResult result;
     std::vector<Json> events;
     std::vector<Json> ui;
@@ -83,8 +71,8 @@ struct Played {
 class DialogsRun : public ::testing::Test {
 protected:
     // One headless session on this test's data folder, driven by the track's lines.
-    Played play(const std::vector<std::string>& track, int frames,
-                const std::vector<std::string>& extra = {}) {
+    DialogsPlay play(const std::vector<std::string>& track, int frames,
+                     const std::vector<std::string>& extra = {}) {
         const fs::path input = folder_.write("track.jsonl", join(after_boot(track)));
         const fs::path events = folder_ / "events.jsonl";
         const fs::path ui = folder_ / "ui.jsonl";
@@ -95,10 +83,10 @@ protected:
                                          // no splash ad owning the back key at start
                                          "--set", "ad_fill=0"};
         args.insert(args.end(), extra.begin(), extra.end());
-        Played r;
+        DialogsPlay r;
         r.result = run_skiffrun(args);
-        r.events = read_lines(events);
-        r.ui = read_lines(ui);
+        r.events = read_json_lines(events);
+        r.ui = read_json_lines(ui);
         EXPECT_FALSE(r.events.empty()) << r.result.err;
         return r;
     }
@@ -125,10 +113,10 @@ protected:
 };
 
 TEST_F(DialogsRun, BackDuringARunFreezesItAndResumeContinuesIt) {
-    const std::vector<std::string> paused = {START, PAUSE_AT_100};
-    const Played early = play(paused, 140);
+    const std::vector<std::string> paused = {START_CLICK, PAUSE_AT_100};
+    const DialogsPlay early = play(paused, 140);
     fs::remove_all(data_);
-    const Played late = play(paused, 240);
+    const DialogsPlay late = play(paused, 240);
     ASSERT_EQ(late.result.exit_code, 0) << late.result.err;
 
     EXPECT_GT(early.exit()["run_dist"].get<double>(), 0.0);
@@ -142,7 +130,7 @@ TEST_F(DialogsRun, BackDuringARunFreezesItAndResumeContinuesIt) {
     fs::remove_all(data_);
     std::vector<std::string> resumed = paused;
     resumed.push_back(click_at(240, RESUME));
-    const Played after = play(resumed, 300);
+    const DialogsPlay after = play(resumed, 300);
     EXPECT_GT(after.exit()["run_dist"].get<double>(), late.exit()["run_dist"].get<double>());
     EXPECT_EQ(after.states().back(), "kPlay");
     EXPECT_EQ(after.count("Pause_Choice"), 1);
@@ -150,8 +138,9 @@ TEST_F(DialogsRun, BackDuringARunFreezesItAndResumeContinuesIt) {
 }
 
 TEST_F(DialogsRun, HomeAbandonsTheRunUnpaidAndTheNextRunMoves) {
-    const Played r = play(
-        {START, PAUSE_AT_100, click_at(150, HOME), click_at(200, "Canvas/Lobby/btn_start")}, 300);
+    const DialogsPlay r = play(
+        {START_CLICK, PAUSE_AT_100, click_at(150, HOME), click_at(200, "Canvas/Lobby/btn_start")},
+        300);
     ASSERT_EQ(r.result.exit_code, 0) << r.result.err;
     const std::vector<std::string> states = r.states();
     const std::vector<std::string> want = {"kLoading",   "kReady", "kStart", "kPlay",
@@ -166,29 +155,30 @@ TEST_F(DialogsRun, HomeAbandonsTheRunUnpaidAndTheNextRunMoves) {
 
 TEST_F(DialogsRun, BackPressesDuringTheOpeningOrInOneFrameActOnce) {
     // Two presses in one frame, one during the opening bounce, then one that closes.
-    const Played open = play({START, PAUSE_AT_100, back_at(100), back_at(110)}, 150);
+    const DialogsPlay open = play({START_CLICK, PAUSE_AT_100, back_at(100), back_at(110)}, 150);
     EXPECT_EQ(open.count("Click_Pause"), 1);
     EXPECT_TRUE(open.has_button(RESUME));
 
     fs::remove_all(data_);
-    const Played closed =
-        play({START, PAUSE_AT_100, back_at(100), back_at(110), back_at(150)}, 220);
+    const DialogsPlay closed =
+        play({START_CLICK, PAUSE_AT_100, back_at(100), back_at(110), back_at(150)}, 220);
     EXPECT_EQ(closed.count("Click_Pause"), 1);
     EXPECT_FALSE(closed.mentions("Canvas/Pause"));
     EXPECT_GT(closed.exit()["run_dist"].get<double>(), open.exit()["run_dist"].get<double>());
 }
 
 TEST_F(DialogsRun, ResumeAndHomeInTheSameFrameOnlyResume) {
-    const Played r = play({START, PAUSE_AT_100, click_at(150, RESUME), click_at(150, HOME)}, 220);
+    const DialogsPlay r =
+        play({START_CLICK, PAUSE_AT_100, click_at(150, RESUME), click_at(150, HOME)}, 220);
     EXPECT_EQ(r.count("Pause_Choice"), 1);
     EXPECT_EQ(r.states().back(), "kPlay");
     EXPECT_GT(r.exit()["run_dist"].get<double>(), 0.0);
 }
 
 TEST_F(DialogsRun, QuitYesInTheLobbyEndsCleanlyWithBothRecordsAndTheExitTime) {
-    const Played r = play({back_at(30), click_at(90, "Canvas/Quit/panel/btn_yes"),
-                           click_at(90, "Canvas/Quit/panel/btn_yes")},
-                          400);
+    const DialogsPlay r = play({back_at(30), click_at(90, "Canvas/Quit/panel/btn_yes"),
+                                click_at(90, "Canvas/Quit/panel/btn_yes")},
+                               400);
     EXPECT_EQ(r.result.exit_code, 0) << r.result.err;
     EXPECT_LT(r.exit()["frame"].get<int>(), BOOT_FRAMES + 100);
     EXPECT_TRUE(r.saved("usr_0.bytes"));
@@ -200,22 +190,22 @@ TEST_F(DialogsRun, QuitYesInTheLobbyEndsCleanlyWithBothRecordsAndTheExitTime) {
 }
 
 TEST_F(DialogsRun, QuitNoKeepsTheGameGoing) {
-    const Played r = play({back_at(30), click_at(90, "Canvas/Quit/panel/btn_close")}, 150);
+    const DialogsPlay r = play({back_at(30), click_at(90, "Canvas/Quit/panel/btn_close")}, 150);
     EXPECT_EQ(r.result.exit_code, 0);
     EXPECT_EQ(r.exit()["frame"], BOOT_FRAMES + 150);
     EXPECT_FALSE(r.mentions("Canvas/Quit"));
 }
 
 TEST_F(DialogsRun, SoundOffIsSavedAndMutesTheNextStart) {
-    const Played first = play({click_at(30, "Canvas/Lobby/btn_setting"),
-                               click_at(80, "Canvas/Setting/panel/sound/opt_on")},
-                              100);
+    const DialogsPlay first = play({click_at(30, "Canvas/Lobby/btn_setting"),
+                                    click_at(80, "Canvas/Setting/panel/sound/opt_on")},
+                                   100);
     ASSERT_EQ(first.result.exit_code, 0) << first.result.err;
     EXPECT_EQ(record_fields("game_0.bytes").at(3), "1");
     EXPECT_TRUE(first.has_button("Canvas/Setting/panel/sound/opt_off"));
     EXPECT_TRUE(first.exit()["muted"].get<bool>());
 
-    const Played next = play({click_at(30, "Canvas/Lobby/btn_setting")}, 80);
+    const DialogsPlay next = play({click_at(30, "Canvas/Lobby/btn_setting")}, 80);
     EXPECT_TRUE(next.exit()["muted"].get<bool>());
     EXPECT_TRUE(next.has_button("Canvas/Setting/panel/sound/opt_off"));
     EXPECT_FALSE(next.has_button("Canvas/Setting/panel/sound/opt_on"));
@@ -227,12 +217,12 @@ TEST_F(DialogsRun, SoundOffIsSavedAndMutesTheNextStart) {
 }
 
 TEST_F(DialogsRun, CheatPanelIsAbsentByDefaultAndWorksWhenTurnedOn) {
-    const Played plain = play({}, 40);
+    const DialogsPlay plain = play({}, 40);
     EXPECT_FALSE(plain.mentions("Canvas/Lobby/Cheat"));
     EXPECT_TRUE(plain.has_button("Canvas/Lobby/btn_setting"));
 
     const std::string group = "Canvas/Lobby/Cheat/group/";
-    const Played cheat = play(
+    const DialogsPlay cheat = play(
         {click_at(30, "Canvas/Lobby/Cheat/btn_open"), click_at(40, group + "btn_gold_add_large"),
          click_at(41, group + "btn_gold_add_small"), click_at(42, group + "btn_level_up"),
          click_at(43, group + "btn_level_up"), click_at(44, group + "btn_level_down"),

@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "boot_frames.h"
+#include "json_lines.h"
 #include "platform/temp_folder.h"
 #include "skiffrun_process.h"
 
@@ -84,18 +85,9 @@ struct GameRun {
         }
         for (const std::string& s : settings) args.insert(args.end(), {"--set", s});
         r.run = run_skiffrun(args);
-        r.events = read_lines(events);
-        r.ui = read_lines(ui);
+        r.events = read_json_lines(events);
+        r.ui = read_json_lines(ui);
         return r;
-    }
-
-    static std::vector<Json> read_lines(const std::filesystem::path& file) {
-        std::vector<Json> out;
-        std::ifstream in(file);
-        for (std::string line; std::getline(in, line);) {
-            if (!line.empty()) out.push_back(Json::parse(line));
-        }
-        return out;
     }
 };
 

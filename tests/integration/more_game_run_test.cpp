@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "json_lines.h"
 #include "platform/temp_folder.h"
 #include "skiffrun_process.h"
 #include "support/local_http_peer.h"
@@ -20,7 +21,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr int FRAMES = 3000;  // the perfect player's first run and its reset
+constexpr int MORE_GAME_FRAMES = 3000;  // the perfect player's first run and its reset
 constexpr const char* CATALOGUE = "/more_games.json";
 constexpr const char* PICTURE = "/promo/7.png";
 
@@ -50,7 +51,7 @@ Json entry(const LocalHttpPeer& peer, int app_id, const std::string& date) {
             {"update_date", date}};
 }
 
-struct Played {
+struct MoreGamePlay {
     RunResult run;
     std::vector<Json> events;
     std::vector<Json> ui;
@@ -72,15 +73,6 @@ struct Played {
     }
 };
 
-std::vector<Json> read_lines(const std::filesystem::path& file) {
-    std::vector<Json> out;
-    std::ifstream in(file);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty()) out.push_back(Json::parse(line));
-    }
-    return out;
-}
-
 struct MoreGameRun : ::testing::Test {
     LocalHttpPeer peer;
     TempFolder dir;
@@ -91,17 +83,17 @@ struct MoreGameRun : ::testing::Test {
             peer.answer(path, LocalHttpPeer::Answer::with(200, R"([{"moregame":1}])"));
     }
 
-    Played play(const std::string& name) {
+    MoreGamePlay play(const std::string& name) {
         const auto events = dir / (name + "_events.jsonl");
         const auto ui = dir / (name + "_ui.jsonl");
-        Played p;
-        p.run = run_skiffrun({"--headless", "--frames", std::to_string(FRAMES), "--data-dir",
-                              (dir / "data").string(), "--events", events.string(), "--dump-ui",
-                              ui.string(), "--seed", "5", "--bot", "perfect", "--set",
+        MoreGamePlay p;
+        p.run = run_skiffrun({"--headless", "--frames", std::to_string(MORE_GAME_FRAMES),
+                              "--data-dir", (dir / "data").string(), "--events", events.string(),
+                              "--dump-ui", ui.string(), "--seed", "5", "--bot", "perfect", "--set",
                               "config_host=" + peer.url(""), "--set",
                               "more_game_url=" + peer.url(CATALOGUE)});
-        p.events = read_lines(events);
-        p.ui = read_lines(ui);
+        p.events = read_json_lines(events);
+        p.ui = read_json_lines(ui);
         return p;
     }
 
@@ -120,19 +112,19 @@ TEST_F(MoreGameRun, PopupShowsAfterARunAndItsPictureIsFetchedOnceUntilItsDateCha
     };
 
     serve_date("2024-05-01 10:00:00");
-    const Played first = play("first");
+    const MoreGamePlay first = play("first");
     ASSERT_EQ(first.run.exit_code, 0) << first.run.err;
     EXPECT_GE(first.count("View_MoreGame"), 1u);
     EXPECT_TRUE(first.shows("PopupMoreGame/frame/txt_title", "More games")) << first.run.err;
     EXPECT_EQ(picture_requests(), 1u);
 
-    const Played second = play("second");
+    const MoreGamePlay second = play("second");
     ASSERT_EQ(second.run.exit_code, 0) << second.run.err;
     EXPECT_GE(second.count("View_MoreGame"), 1u) << "the cached picture is shown";
     EXPECT_EQ(picture_requests(), 1u) << "an unchanged entry is not fetched again";
 
     serve_date("2024-06-01T08:30:00");
-    const Played third = play("third");
+    const MoreGamePlay third = play("third");
     ASSERT_EQ(third.run.exit_code, 0) << third.run.err;
     EXPECT_GE(third.count("View_MoreGame"), 1u);
     EXPECT_EQ(picture_requests(), 2u) << "a new date fetches the picture again";
@@ -168,7 +160,7 @@ TEST_F(MoreGameRun, BadCataloguesAndPicturesLeaveNoPopupAndSayWhy) {
         SCOPED_TRACE(c.name);
         peer.answer(CATALOGUE, LocalHttpPeer::Answer::with(200, c.catalogue));
         peer.answer(PICTURE, c.picture);
-        const Played p = play(c.name);
+        const MoreGamePlay p = play(c.name);
         EXPECT_EQ(p.run.exit_code, 0) << p.run.err;
         EXPECT_EQ(p.count("View_MoreGame"), 0u);
         EXPECT_FALSE(p.shows("PopupMoreGame/frame/txt_title", "More games"));
@@ -182,7 +174,7 @@ TEST_F(MoreGameRun, ThousandsOfEntriesKeepTheFirstUsableOnes) {
     Json list = Json::array();
     for (int i = 1; i <= 3000; ++i) list.push_back(entry(peer, i, "2024-05-01 10:00:00"));
     peer.answer(CATALOGUE, LocalHttpPeer::Answer::with(200, list.dump()));
-    const Played p = play("many");
+    const MoreGamePlay p = play("many");
     ASSERT_EQ(p.run.exit_code, 0) << p.run.err;
     EXPECT_NE(p.run.err.find("the first 16 usable entries are kept"), std::string::npos)
         << p.run.err;
@@ -193,12 +185,12 @@ TEST_F(MoreGameRun, ThousandsOfEntriesKeepTheFirstUsableOnes) {
 TEST_F(MoreGameRun, WithoutACatalogueSettingNothingIsAskedAndNoPopupShows) {
     const auto events = dir / "events.jsonl";
     const RunResult run =
-        run_skiffrun({"--headless", "--frames", std::to_string(FRAMES), "--data-dir",
+        run_skiffrun({"--headless", "--frames", std::to_string(MORE_GAME_FRAMES), "--data-dir",
                       (dir / "data").string(), "--events", events.string(), "--seed", "5", "--bot",
                       "perfect", "--set", "config_host=" + peer.url("")});
     ASSERT_EQ(run.exit_code, 0) << run.err;
     for (const auto& r : peer.requests()) EXPECT_EQ(r.path.find("more"), std::string::npos);
-    for (const Json& e : read_lines(events)) EXPECT_NE(e["event"], "View_MoreGame");
+    for (const Json& e : read_json_lines(events)) EXPECT_NE(e["event"], "View_MoreGame");
 }
 
 }  // namespace

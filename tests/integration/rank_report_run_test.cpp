@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game_run.h"
+#include "json_lines.h"
 #include "local_rank_server.h"
 #include "platform/temp_folder.h"
 #include "services/rank_api_form.h"
@@ -22,24 +23,19 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr int FRAMES = 6000;  // the perfect player's first runs
+constexpr int REPORT_FRAMES = 6000;  // the perfect player's first runs
 
 // The built-in player's first runs, signed in first when asked.
-GameRun play(const TempFolder& dir, const std::vector<std::string>& settings, bool sign_in = true) {
-    return GameRun::play(dir, FRAMES, sign_in ? sign_in_track() : std::vector<std::string>{},
+GameRun play_reports(const TempFolder& dir, const std::vector<std::string>& settings,
+                     bool sign_in = true) {
+    return GameRun::play(dir, REPORT_FRAMES, sign_in ? sign_in_track() : std::vector<std::string>{},
                          settings, "perfect");
-}
-
-std::vector<std::string> field_names(const Json& fields) {
-    std::vector<std::string> out;
-    for (auto it = fields.begin(); it != fields.end(); ++it) out.push_back(it.key());
-    return out;
 }
 
 TEST(RankReportRun, EveryNewBestSendsOneBestScoreFormWithItsFieldsInOrder) {
     LocalHttpPeer peer;
     TempFolder dir;
-    const GameRun p = play(dir, {"net_url=" + peer.url("/rank")});
+    const GameRun p = play_reports(dir, {"net_url=" + peer.url("/rank")});
     ASSERT_EQ(p.run.exit_code, 0) << p.run.err;
     const auto bests = p.named("High_Score");
     ASSERT_GE(bests.size(), 1u) << "the first run is always a new best";
@@ -92,7 +88,7 @@ TEST(RankReportRun, NothingIsSentWithoutAServerUrlOrWithoutASignIn) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TempFolder dir;
-        const GameRun p = play(dir, c.settings, c.sign_in);
+        const GameRun p = play_reports(dir, c.settings, c.sign_in);
         ASSERT_EQ(p.run.exit_code, 0) << p.run.err;
         EXPECT_GE(p.named("High_Score").size(), 1u);
         EXPECT_TRUE(p.named("http").empty());
@@ -111,7 +107,7 @@ TEST(RankReportRun, TheReferenceGameServerStoresTheBestTheGameReports) {
     const std::string host = "127.0.0.1:" + std::to_string(server->port());
 
     // No scheme in the setting: the game adds "http://".
-    const GameRun p = play(dir, {"net_url=" + host + "/"});
+    const GameRun p = play_reports(dir, {"net_url=" + host + "/"});
     ASSERT_EQ(p.run.exit_code, 0) << p.run.err;
     ASSERT_GE(p.named("High_Score").size(), 1u);
     const auto sent = p.named("http");

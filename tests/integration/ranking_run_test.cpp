@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "json_lines.h"
 #include "local_rank_server.h"
 #include "platform/temp_folder.h"
 #include "redis_process.h"
@@ -27,7 +28,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* LIST = "Canvas/Ranking/panel/list/content/";
 constexpr const char* MY = "Canvas/Ranking/panel/my_record/";
-constexpr int FRAMES = 13200;
+constexpr int RANKING_FRAMES = 13200;
 
 // Frames are absolute; a headless frame is 0.02 s of game and real time, and frames run as fast
 // as the machine goes, so each answer may take many frames. The list signing in brings (frame
@@ -45,22 +46,7 @@ const std::vector<std::string> TRACK = {
     R"({"frame":12800,"click":"Canvas/Lobby/btn_ranking"})",
 };
 
-std::vector<Json> read_lines(const fs::path& file) {
-    std::vector<Json> out;
-    std::ifstream in(file);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty()) out.push_back(Json::parse(line));
-    }
-    return out;
-}
-
-std::vector<std::string> field_names(const Json& fields) {
-    std::vector<std::string> out;
-    for (auto it = fields.begin(); it != fields.end(); ++it) out.push_back(it.key());
-    return out;
-}
-
-struct Played {
+struct RankingPlay {
     RunResult run;
     std::vector<Json> events;
     std::vector<Json> ui;
@@ -85,19 +71,19 @@ struct Played {
     }
 };
 
-Played play(const TempFolder& dir, int port) {
+RankingPlay play_ranking(const TempFolder& dir, int port) {
     const fs::path track = dir / "track.jsonl";
     {
         std::ofstream out(track);
         for (const std::string& line : TRACK) out << line << '\n';
     }
-    Played p;
-    p.run = run_skiffrun({"--headless", "--frames", std::to_string(FRAMES), "--data-dir",
+    RankingPlay p;
+    p.run = run_skiffrun({"--headless", "--frames", std::to_string(RANKING_FRAMES), "--data-dir",
                           (dir / "data").string(), "--events", (dir / "events.jsonl").string(),
                           "--dump-ui", (dir / "ui.jsonl").string(), "--input", track.string(),
                           "--set", "net_url=http://127.0.0.1:" + std::to_string(port) + "/"});
-    p.events = read_lines(dir / "events.jsonl");
-    p.ui = read_lines(dir / "ui.jsonl");
+    p.events = read_json_lines(dir / "events.jsonl");
+    p.ui = read_json_lines(dir / "ui.jsonl");
     return p;
 }
 
@@ -130,7 +116,7 @@ void check_ranking_run(const std::string& store, const TempFolder& dir) {
         ASSERT_TRUE(r && r->status == 200) << (r ? r->body : "no answer");
     }
 
-    const Played p = play(dir, server->port());
+    const RankingPlay p = play_ranking(dir, server->port());
     ASSERT_EQ(p.run.exit_code, 0) << p.run.err;
 
     // Asked anonymously, again after signing in, once after the run; the last opening reused it.

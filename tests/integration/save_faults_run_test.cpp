@@ -63,7 +63,7 @@ std::vector<std::string> strays(const TempFolder& data) {
     return names;
 }
 
-bool contains(const std::string& text, const std::string& part) {
+bool mentions(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
@@ -112,9 +112,9 @@ TEST_P(SaveFaultsRun, AFailedStepLeavesThePreviousFileAndSaysSo) {
                                                  {"SAVE_FAULT_TIMES", "0"},
                                                  {"SAVE_FAULT_ERRNO", c.error}}));
     EXPECT_EQ(r.exit_code, 1) << what << r.err;
-    EXPECT_TRUE(contains(r.err, std::string("save_fault_shim: ") + c.op)) << what << r.err;
-    EXPECT_TRUE(contains(r.err, c.report)) << what << r.err;
-    EXPECT_TRUE(contains(r.err, c.cause)) << what << r.err;
+    EXPECT_TRUE(mentions(r.err, std::string("save_fault_shim: ") + c.op)) << what << r.err;
+    EXPECT_TRUE(mentions(r.err, c.report)) << what << r.err;
+    EXPECT_TRUE(mentions(r.err, c.cause)) << what << r.err;
     EXPECT_EQ(TempFolder::read(data / c.file), before) << what;
     EXPECT_EQ(strays(data), std::vector<std::string>{}) << what;
 
@@ -141,7 +141,7 @@ TEST(SaveFaultRun, TheSaveAfterAFailedOneGoesThrough) {
                                                  {"SAVE_FAULT_FILE", kUsr},
                                                  {"SAVE_FAULT_TIMES", "1"}}));
     EXPECT_EQ(r.exit_code, 1) << r.err;
-    EXPECT_TRUE(contains(r.err, "Save failed - usr_0.bytes: cannot replace")) << r.err;
+    EXPECT_TRUE(mentions(r.err, "Save failed - usr_0.bytes: cannot replace")) << r.err;
     const auto text = NrbfStringFile::decode(TempFolder::read(data / kUsr), nullptr);
     ASSERT_TRUE(text);
     SaveData after;
@@ -158,8 +158,8 @@ TEST(SaveFaultRun, AFailedFolderFlushIsReportedAndTheFileIsWhole) {
     const RunResult r =
         play_on(data, fault_env({{"SAVE_FAULT_OP", "fsync_dir"}, {"SAVE_FAULT_ERRNO", "EIO"}}));
     EXPECT_EQ(r.exit_code, 1) << r.err;
-    EXPECT_TRUE(contains(r.err, "cannot flush folder")) << r.err;
-    EXPECT_TRUE(contains(r.err, "Input/output error")) << r.err;
+    EXPECT_TRUE(mentions(r.err, "cannot flush folder")) << r.err;
+    EXPECT_TRUE(mentions(r.err, "Input/output error")) << r.err;
     for (const std::string& file : {kUsr, kGame}) {
         EXPECT_TRUE(NrbfStringFile::decode(TempFolder::read(data / file), nullptr)) << file;
     }

@@ -23,7 +23,7 @@ const std::map<std::string, std::string> kEnglishDevice = {{"LANG", "en_US.UTF-8
                                                            {"LANGUAGE", ""}};
 
 // One text wrapped as the save files wrap it: header, string record, message end.
-std::string container(const std::string& text) {
+std::string container_by_hand(const std::string& text) {
     const std::string head(
         "\x00\x01\x00\x00\x00\xFF\xFF\xFF\xFF\x01\x00\x00\x00\x00\x00\x00\x00\x06\x01\x00\x00\x00",
         22);
@@ -38,13 +38,13 @@ RunResult run_on(const std::filesystem::path& data) {
 // A whole first run with its payout: the records are saved on the way.
 const std::vector<std::string> kOneRun = {"--headless", "--frames", "780", "--bot", "ok"};
 
-RunResult play_on(const std::filesystem::path& data) {
+RunResult play_run_on(const std::filesystem::path& data) {
     std::vector<std::string> args = kOneRun;
     args.insert(args.end(), {"--data-dir", data.string()});
     return run_skiffrun(args, kEnglishDevice);
 }
 
-bool contains(const std::string& text, const std::string& part) {
+bool has_part(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
@@ -68,16 +68,17 @@ TEST(SaveFilesRun, FirstStartCreatesBothRecordsByteForByte) {
     const auto data = dir / "data";
     const RunResult r = run_on(data);
     ASSERT_EQ(r.exit_code, 0) << r.err;
-    EXPECT_EQ(TempFolder::read(data / "usr_0.bytes"), container("0,0,0,0,0,0,0,0"));
-    EXPECT_EQ(TempFolder::read(data / "game_0.bytes"), container("0,0,0,0,0,10,1,Skin|1|1,0,0"));
+    EXPECT_EQ(TempFolder::read(data / "usr_0.bytes"), container_by_hand("0,0,0,0,0,0,0,0"));
+    EXPECT_EQ(TempFolder::read(data / "game_0.bytes"),
+              container_by_hand("0,0,0,0,0,10,1,Skin|1|1,0,0"));
 }
 
 TEST(SaveFilesRun, ExistingRecordsLoadAndAreNotRewritten) {
     TempFolder dir;
     const auto data = dir / "data";
     std::filesystem::create_directories(data);
-    const std::string usr = container("3000000000,1234.5,7,3,2,1,4,5");
-    const std::string game = container("1,0,1,0,0,14,3,Skin|1|3,1,6");
+    const std::string usr = container_by_hand("3000000000,1234.5,7,3,2,1,4,5");
+    const std::string game = container_by_hand("1,0,1,0,0,14,3,Skin|1|3,1,6");
     std::ofstream(data / "usr_0.bytes", std::ios::binary) << usr;
     std::ofstream(data / "game_0.bytes", std::ios::binary) << game;
     const auto before = std::filesystem::last_write_time(data / "usr_0.bytes");
@@ -98,7 +99,7 @@ TEST(SaveFilesRun, ADamagedRecordIsKeptAsideReportedAndTheGameStarts) {
     const RunResult r = run_on(data);
     ASSERT_EQ(r.exit_code, 0) << r.err;
     EXPECT_EQ(TempFolder::read(data / "usr_0.bytes.bad"), "not a save file");
-    EXPECT_EQ(TempFolder::read(data / "usr_0.bytes"), container("0,0,0,0,0,0,0,0"));
+    EXPECT_EQ(TempFolder::read(data / "usr_0.bytes"), container_by_hand("0,0,0,0,0,0,0,0"));
     EXPECT_NE(r.err.find("usr_0.bytes"), std::string::npos) << r.err;
 }
 
@@ -112,10 +113,10 @@ TEST(SaveFilesRun, ARecordThatCannotBeReadIsLeftAsItIsAndTheRunEndsInError) {
             continue;
         }
         const std::string before = file_kind(data / "usr_0.bytes");
-        const RunResult r = play_on(data);
+        const RunResult r = play_run_on(data);
         EXPECT_EQ(r.exit_code, 1) << u.what << ": " << r.err;
-        EXPECT_TRUE(contains(r.err, "usr_0.bytes")) << r.err;
-        EXPECT_TRUE(contains(r.err, u.cause)) << u.what << ": " << r.err;
+        EXPECT_TRUE(has_part(r.err, "usr_0.bytes")) << r.err;
+        EXPECT_TRUE(has_part(r.err, u.cause)) << u.what << ": " << r.err;
         EXPECT_EQ(file_kind(data / "usr_0.bytes"), before) << u.what;
         EXPECT_FALSE(std::filesystem::exists(data / "usr_0.bytes.bad")) << u.what;
         // The other record is not held back.
@@ -133,10 +134,10 @@ TEST(SaveFilesRun, ADamagedRecordThatCannotBeSetAsideIsNeverOverwritten) {
     }
     std::ofstream(data / "usr_0.bytes", std::ios::binary) << "not a save file";
 
-    const RunResult r = play_on(data);
+    const RunResult r = play_run_on(data);
     EXPECT_EQ(r.exit_code, 1) << r.err;
     EXPECT_EQ(TempFolder::read(data / "usr_0.bytes"), "not a save file");
-    EXPECT_TRUE(contains(r.err, "could not be set aside")) << r.err;
+    EXPECT_TRUE(has_part(r.err, "could not be set aside")) << r.err;
 }
 
 TEST(SaveFilesRun, LeftoversOfAnInterruptedSaveAreRemovedAtTheNextStart) {
@@ -167,9 +168,9 @@ TEST(SaveFilesRun, ASecondGameOnAFolderInUseRefusesToStart) {
     ASSERT_TRUE(std::filesystem::exists(data / "game_0.bytes")) << first.err();
     const std::string usr = TempFolder::read(data / "usr_0.bytes");
 
-    const RunResult second = play_on(data);
+    const RunResult second = play_run_on(data);
     EXPECT_EQ(second.exit_code, 1) << second.err;
-    EXPECT_TRUE(contains(second.err, "in use by another running game")) << second.err;
+    EXPECT_TRUE(has_part(second.err, "in use by another running game")) << second.err;
     EXPECT_EQ(TempFolder::read(data / "usr_0.bytes"), usr);
 
     // A killed game holds nothing.
@@ -190,8 +191,8 @@ TEST(SaveFilesRun, APreferencesFileThatCannotBeReadNeitherStopsTheGameNorIsRepla
         const std::string before = file_kind(data / "prefs.json");
         const RunResult r = run_on(data);
         EXPECT_EQ(r.exit_code, 1) << u.what << ": " << r.err;
-        EXPECT_TRUE(contains(r.err, "prefs.json")) << r.err;
-        EXPECT_TRUE(contains(r.err, u.cause)) << u.what << ": " << r.err;
+        EXPECT_TRUE(has_part(r.err, "prefs.json")) << r.err;
+        EXPECT_TRUE(has_part(r.err, u.cause)) << u.what << ": " << r.err;
         EXPECT_EQ(file_kind(data / "prefs.json"), before) << u.what;
         EXPECT_FALSE(std::filesystem::exists(data / "prefs.json.bad")) << u.what;
     }
@@ -207,7 +208,7 @@ TEST(SaveFilesRun, AnOversizedPreferencesFileIsSetAsideUnread) {
     const RunResult r = run_on(data);
     EXPECT_EQ(r.exit_code, 0) << r.err;
     EXPECT_EQ(TempFolder::read(data / "prefs.json.bad"), big);
-    EXPECT_TRUE(contains(r.err, "prefs.json")) << r.err;
+    EXPECT_TRUE(has_part(r.err, "prefs.json")) << r.err;
 }
 
 TEST(SaveFilesRun, ARunWhoseSavesAllFailedExitsWithCode1) {
@@ -228,8 +229,8 @@ TEST(SaveFilesRun, ARunWhoseSavesAllFailedExitsWithCode1) {
         if (!result) GTEST_SKIP() << "no user namespaces here";
         const auto& [code, err] = *result;
         EXPECT_EQ(code, 1) << c.what << ": " << err;
-        EXPECT_TRUE(contains(err, "Save failed - usr_0.bytes")) << c.what << ": " << err;
-        EXPECT_TRUE(contains(err, "Preferences not saved")) << c.what << ": " << err;
+        EXPECT_TRUE(has_part(err, "Save failed - usr_0.bytes")) << c.what << ": " << err;
+        EXPECT_TRUE(has_part(err, "Preferences not saved")) << c.what << ": " << err;
     }
 }
 

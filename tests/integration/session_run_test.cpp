@@ -17,6 +17,7 @@
 #include "core/formula.h"
 #include "data/nrbf_string_file.h"
 #include "engine/platform/clock.h"
+#include "json_lines.h"
 #include "platform/temp_folder.h"
 #include "skiffrun_process.h"
 
@@ -55,17 +56,8 @@ struct Session {
     }
 };
 
-std::vector<Json> read_lines(const std::filesystem::path& file) {
-    std::vector<Json> out;
-    std::ifstream in(file);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty()) out.push_back(Json::parse(line));
-    }
-    return out;
-}
-
-Session play(const std::filesystem::path& data, const std::filesystem::path& events,
-             const std::string& bot, int frames, std::vector<std::string> extra = {}) {
+Session play_session(const std::filesystem::path& data, const std::filesystem::path& events,
+                     const std::string& bot, int frames, std::vector<std::string> extra = {}) {
     std::vector<std::string> args = {"--headless", "--frames", std::to_string(BOOT_FRAMES + frames),
                                      "--data-dir", data.string(), "--events", events.string(),
                                      "--seed", "11",
@@ -78,7 +70,7 @@ Session play(const std::filesystem::path& data, const std::filesystem::path& eve
     args.insert(args.end(), extra.begin(), extra.end());
     Session s;
     s.run = run_skiffrun(args);
-    s.events = read_lines(events);
+    s.events = read_json_lines(events);
     return s;
 }
 
@@ -99,7 +91,7 @@ int64_t saved_gold(const std::filesystem::path& data) {
 }
 
 // The rows of a shipped table.
-Json shipped_table(const std::string& name) {
+Json session_table(const std::string& name) {
     std::ifstream in(std::filesystem::path(SKIFFRUN_TEST_DIR) / ".." / "resources" / "Json" /
                      (name + ".json"));
     return Json::parse(in);
@@ -135,7 +127,7 @@ int balanced_landings(const Session& s, size_t from, size_t to) {
 
 TEST(SessionRun, APerfectPlayerGoesThroughEveryStateAndReplaysExactly) {
     TempFolder dir;
-    const Session s = play(dir / "a", dir / "a.jsonl", "perfect", 6000);
+    const Session s = play_session(dir / "a", dir / "a.jsonl", "perfect", 6000);
     ASSERT_EQ(s.run.exit_code, 0) << s.run.err;
     ASSERT_FALSE(s.events.empty());
 
@@ -167,7 +159,7 @@ TEST(SessionRun, APerfectPlayerGoesThroughEveryStateAndReplaysExactly) {
     EXPECT_FALSE(s.named("Game_Upgrade").empty());
     EXPECT_EQ(saved_gold(dir / "a"), exit["gold"].get<int64_t>());
 
-    const Session again = play(dir / "b", dir / "b.jsonl", "perfect", 6000);
+    const Session again = play_session(dir / "b", dir / "b.jsonl", "perfect", 6000);
     ASSERT_EQ(again.run.exit_code, 0) << again.run.err;
     EXPECT_EQ(TempFolder::read(dir / "a.jsonl"), TempFolder::read(dir / "b.jsonl"));
 }
@@ -176,7 +168,7 @@ TEST(SessionRun, TheFirstRunPaysTheWelcomeGoldTheNextPaysByDistanceAndANewBestLe
     TempFolder dir;
     const auto data = dir / "d";
     // A short first run: taps the moment the gauge runs, lands where it falls.
-    const Session first = play(data, dir / "1.jsonl", "ok", 780);
+    const Session first = play_session(data, dir / "1.jsonl", "ok", 780);
     ASSERT_EQ(first.run.exit_code, 0) << first.run.err;
     ASSERT_EQ(first.named("Result_Choice").size(), 1u);
     const int64_t gold1 = first.exit()["gold"];
@@ -184,7 +176,7 @@ TEST(SessionRun, TheFirstRunPaysTheWelcomeGoldTheNextPaysByDistanceAndANewBestLe
     EXPECT_EQ(saved_gold(data), gold1);
     // The shipped thresholds say how far the first run rose (a level needs more than its
     // threshold).
-    const Json levels = shipped_table("JSONlevel_object");
+    const Json levels = session_table("JSONlevel_object");
     const double first_best = first.exit()["best_dist"];
     int first_level = 0;
     while (first_level + 1 < static_cast<int>(levels.size()) &&
@@ -198,7 +190,7 @@ TEST(SessionRun, TheFirstRunPaysTheWelcomeGoldTheNextPaysByDistanceAndANewBestLe
     // the shop, beats it and passes the next level. The session ends early in the next run,
     // after the player has shopped again and before that run pays anything.
     const Session second =
-        play(data, dir / "2.jsonl", "perfect", 2400, {"--dump-ui", (dir / "ui").string()});
+        play_session(data, dir / "2.jsonl", "perfect", 2400, {"--dump-ui", (dir / "ui").string()});
     ASSERT_EQ(second.run.exit_code, 0) << second.run.err;
     ASSERT_EQ(second.named("High_Score").size(), 1u);
     const float best = second.exit()["best_dist"];
@@ -232,7 +224,7 @@ TEST(SessionRun, TheFirstRunPaysTheWelcomeGoldTheNextPaysByDistanceAndANewBestLe
 
     // The top panel shows the saved gold at exit.
     bool gold_label = false;
-    for (const Json& line : read_lines(dir / "ui")) {
+    for (const Json& line : read_json_lines(dir / "ui")) {
         if (line["path"] == "Canvas/Top/gold/txt_gold") {
             gold_label = true;
             const std::string shown = line["text"];
@@ -246,7 +238,7 @@ TEST(SessionRun, TheFirstRunPaysTheWelcomeGoldTheNextPaysByDistanceAndANewBestLe
 
 TEST(SessionRun, AGaugeLeftToRunOutBreaksTheBoatAndRepeatedRunsAreNoNewBest) {
     TempFolder dir;
-    const Session s = play(dir / "d", dir / "e.jsonl", "idle", 1300);
+    const Session s = play_session(dir / "d", dir / "e.jsonl", "idle", 1300);
     ASSERT_EQ(s.run.exit_code, 0) << s.run.err;
     EXPECT_TRUE(s.named("Game_Gear").empty());
     EXPECT_TRUE(s.named("Game_Landing").empty());
@@ -280,7 +272,7 @@ TEST(SessionRun, TimeAwayIsPaidThroughTheResultScreenOnceTheLobbyIsReached) {
     std::ofstream(data / "prefs.json") << prefs.dump();
 
     // The player reads the reward for 40 frames, collects it, and is still in the lobby at 60.
-    const Session s = play(data, dir / "1.jsonl", "perfect", 60);
+    const Session s = play_session(data, dir / "1.jsonl", "perfect", 60);
     ASSERT_EQ(s.run.exit_code, 0) << s.run.err;
     const auto choices = s.named("Offline_Rewards_Choice");
     ASSERT_EQ(choices.size(), 1u);
@@ -291,7 +283,7 @@ TEST(SessionRun, TimeAwayIsPaidThroughTheResultScreenOnceTheLobbyIsReached) {
     EXPECT_TRUE(s.named("Result_Choice").empty());
 
     // Leaving wrote a fresh time; coming back at once pays nothing and shows nothing.
-    const Session back = play(data, dir / "2.jsonl", "perfect", 60);
+    const Session back = play_session(data, dir / "2.jsonl", "perfect", 60);
     ASSERT_EQ(back.run.exit_code, 0) << back.run.err;
     EXPECT_TRUE(back.named("Offline_Rewards_Choice").empty());
     EXPECT_EQ(back.exit()["gold"], 50);
@@ -302,7 +294,7 @@ TEST(SessionRun, AnUnreadableLeavingTimeIsConsumedAndPaysNothing) {
     const auto data = dir / "d";
     std::filesystem::create_directories(data);
     std::ofstream(data / "prefs.json") << R"({"exit_time": "yesterday-ish"})";
-    const Session s = play(data, dir / "1.jsonl", "", 10);
+    const Session s = play_session(data, dir / "1.jsonl", "", 10);
     ASSERT_EQ(s.run.exit_code, 0) << s.run.err;
     EXPECT_NE(s.run.err.find("yesterday-ish"), std::string::npos) << s.run.err;
     EXPECT_TRUE(s.named("Offline_Rewards_Choice").empty());
@@ -314,7 +306,8 @@ TEST(SessionRun, FocusAndQuitAreLoggedAndAnUnknownPlayerIsAUsageError) {
     const auto track = dir.write("track.jsonl",
                                  "{\"frame\":83,\"focus\":false}\n{\"frame\":84,\"focus\":true}\n"
                                  "{\"frame\":87,\"quit\":true}\n");  // boot + 5, 6, 9
-    const Session s = play(dir / "d", dir / "1.jsonl", "", 100, {"--input", track.string()});
+    const Session s =
+        play_session(dir / "d", dir / "1.jsonl", "", 100, {"--input", track.string()});
     ASSERT_EQ(s.run.exit_code, 0) << s.run.err;
     ASSERT_EQ(s.named("App_Pause").size(), 1u);
     ASSERT_EQ(s.named("App_Close").size(), 1u);

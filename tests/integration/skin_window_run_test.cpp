@@ -13,6 +13,7 @@
 
 #include "boot_frames.h"
 #include "data/nrbf_string_file.h"
+#include "json_lines.h"
 #include "platform/temp_folder.h"
 #include "skiffrun_process.h"
 
@@ -21,17 +22,8 @@ namespace {
 using Json = nlohmann::ordered_json;
 namespace fs = std::filesystem;
 
-std::vector<Json> read_lines(const fs::path& file) {
-    std::vector<Json> out;
-    std::ifstream in(file);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty()) out.push_back(Json::parse(line));
-    }
-    return out;
-}
-
-RunResult play(const fs::path& data, const fs::path& out, int frames,
-               std::vector<std::string> extra) {
+RunResult play_skins(const fs::path& data, const fs::path& out, int frames,
+                     std::vector<std::string> extra) {
     std::vector<std::string> args = {"--headless", "--frames", std::to_string(BOOT_FRAMES + frames),
                                      "--data-dir", data.string(), "--seed", "11", "--events",
                                      (out / "events.jsonl").string(), "--dump-ui",
@@ -58,7 +50,7 @@ std::string saved_selection(const fs::path& data) {
 }
 
 // The rows of a shipped table.
-Json shipped_table(const std::string& name) {
+Json skin_table(const std::string& name) {
     std::ifstream in(fs::path(SKIFFRUN_TEST_DIR) / ".." / "resources" / "Json" / (name + ".json"));
     return Json::parse(in);
 }
@@ -72,7 +64,7 @@ int level_after(const Json& levels, int level, double dist) {
 
 std::map<std::string, std::string> labels(const fs::path& out) {
     std::map<std::string, std::string> m;
-    for (const Json& line : read_lines(out / "ui.jsonl")) {
+    for (const Json& line : read_json_lines(out / "ui.jsonl")) {
         if (line.contains("text")) m[line["path"]] = line["text"];  // buttons are listed too
     }
     return m;
@@ -81,16 +73,16 @@ std::map<std::string, std::string> labels(const fs::path& out) {
 TEST(SkinWindowRun, ALevelUpShowsTheSkinWonChoosesItAndTheWindowThenChangesIt) {
     TempFolder dir;
     const fs::path data = dir / "data";
-    const Json levels = shipped_table("JSONlevel_object");
+    const Json levels = skin_table("JSONlevel_object");
     // A short first run, then a long one that passes at least one more level; the levels it
     // reaches and the skins they hand out come from the shipped thresholds.
-    ASSERT_EQ(play(data, dir / "1", 780, {"--bot", "ok"}).exit_code, 0);
-    const Json first_exit = read_lines(dir / "1" / "events.jsonl").back();
+    ASSERT_EQ(play_skins(data, dir / "1", 780, {"--bot", "ok"}).exit_code, 0);
+    const Json first_exit = read_json_lines(dir / "1" / "events.jsonl").back();
     const int first_level = first_exit.at("player_lv");
     EXPECT_EQ(first_level, level_after(levels, 0, first_exit.at("best_dist").get<double>()));
-    const RunResult second = play(data, dir / "2", 1800, {"--bot", "perfect"});
+    const RunResult second = play_skins(data, dir / "2", 1800, {"--bot", "perfect"});
     ASSERT_EQ(second.exit_code, 0) << second.err;
-    const auto events = read_lines(dir / "2" / "events.jsonl");
+    const auto events = read_json_lines(dir / "2" / "events.jsonl");
     const int level = events.back().at("player_lv");
     EXPECT_EQ(level, level_after(levels, first_level, events.back().at("best_dist").get<double>()));
     ASSERT_GT(level, first_level) << "the long run passed no level";
@@ -121,7 +113,7 @@ TEST(SkinWindowRun, ALevelUpShowsTheSkinWonChoosesItAndTheWindowThenChangesIt) {
         << "\n"
         << R"({"frame":148,"click":"Canvas/BoatSelect/window/scroll/content/boat_1"})"  // boot + 70
         << "\n";
-    const RunResult third = play(data, dir / "3", 100, {"--input", track.string()});
+    const RunResult third = play_skins(data, dir / "3", 100, {"--input", track.string()});
     ASSERT_EQ(third.exit_code, 0) << third.err;
     EXPECT_EQ(saved_selection(data), "1");
     const auto shown = labels(dir / "3");
@@ -131,7 +123,7 @@ TEST(SkinWindowRun, ALevelUpShowsTheSkinWonChoosesItAndTheWindowThenChangesIt) {
     EXPECT_EQ(shown.at(tiles + "boat_1/txt_desc"), "Skiff");
     EXPECT_EQ(shown.at(tiles + "boat_2/txt_desc"), "Dinghy");
     EXPECT_EQ(shown.at(tiles + "boat_" + std::to_string(won) + "/txt_desc"),
-              shipped_table("JSONboat_list").at(won - 1).at("name"));
+              skin_table("JSONboat_list").at(won - 1).at("name"));
     const std::string locked = std::to_string(level + 2);
     EXPECT_EQ(shown.at(tiles + "boat_" + locked + "/txt_desc"), "LEVEL " + locked);
     EXPECT_EQ(shown.at(tiles + "boat_31/txt_desc"), "LEVEL 31");

@@ -67,7 +67,7 @@ int level_after_zero(double dist) {
     return level;
 }
 
-struct Played {
+struct TamperedPlay {
     RunResult run;
     std::vector<Json> events;
     std::string ui;
@@ -87,11 +87,11 @@ struct Played {
     }
 };
 
-Played play(const fs::path& dir, const std::string& bot, int frames) {
+TamperedPlay play_tampered(const fs::path& dir, const std::string& bot, int frames) {
     const fs::path events = dir / "events.jsonl";
     const fs::path ui = dir / "ui.jsonl";
     fs::remove(events);
-    Played p;
+    TamperedPlay p;
     p.run = run_skiffrun({"--headless", "--frames", std::to_string(BOOT_FRAMES + frames),
                           "--data-dir", (dir / "data").string(), "--events", events.string(),
                           "--seed", "11", "--bot", bot, "--dump-ui", ui.string(),
@@ -112,7 +112,7 @@ struct Row {
     std::function<void(SaveData&, GameSaveData&)> tamper;
     const char* warning;  // the line the run prints about it
     int frames;           // one whole run and its payout
-    std::function<void(const Played&, const SaveData& saved)> check;
+    std::function<void(const TamperedPlay&, const SaveData& saved)> check;
 };
 
 TEST(TamperedRecordsRun, EachPlaysOnWithAWarningAndKeepsWhatWasRead) {
@@ -123,7 +123,7 @@ TEST(TamperedRecordsRun, EachPlaysOnWithAWarningAndKeepsWhatWasRead) {
              g.tutorial_play_cnt_ = 1;
          },
          "beyond the gold range", 1300,
-         [](const Played& p, const SaveData& saved) {
+         [](const TamperedPlay& p, const SaveData& saved) {
              EXPECT_EQ(p.exit()["gold"].get<int64_t>(), MAX_GOLD);
              EXPECT_EQ(saved.gold_, MAX_GOLD) << "a full purse stays full";
          }},
@@ -134,8 +134,8 @@ TEST(TamperedRecordsRun, EachPlaysOnWithAWarningAndKeepsWhatWasRead) {
          },
          "player level 999 is outside its table",
          1820,  // the top level's gears make a long run: its payout comes at frame 1754
-         [](const Played& p, const SaveData& saved) {
-             // Played as the last of the shipped levels: its gold bonus, and 100 gold a
+         [](const TamperedPlay& p, const SaveData& saved) {
+             // TamperedPlay as the last of the shipped levels: its gold bonus, and 100 gold a
              // balanced landing per level from 1.
              const Json last = last_level_row();
              const float best = p.exit()["best_dist"];
@@ -150,7 +150,7 @@ TEST(TamperedRecordsRun, EachPlaysOnWithAWarningAndKeepsWhatWasRead) {
              g.tutorial_play_cnt_ = 1;
          },
          "player level -1 is outside its table", 1300,
-         [](const Played& p, const SaveData& saved) {
+         [](const TamperedPlay& p, const SaveData& saved) {
              const float best = p.exit()["best_dist"];
              EXPECT_EQ(saved.gold_,
                        Formula::gold_by_dist(0.0f, best) + 100 * p.balanced_landings());
@@ -164,7 +164,7 @@ TEST(TamperedRecordsRun, EachPlaysOnWithAWarningAndKeepsWhatWasRead) {
              g.tutorial_play_cnt_ = 1;
          },
          "player level -2147483648 is outside its table", 1300,
-         [](const Played& p, const SaveData& saved) {
+         [](const TamperedPlay& p, const SaveData& saved) {
              // Landings pay as level 0 would: 100 each, not minus two hundred billion.
              EXPECT_GE(saved.gold_, 100 * p.balanced_landings());
              EXPECT_EQ(saved.player_lv_, level_after_zero(p.exit()["best_dist"].get<double>()));
@@ -176,7 +176,7 @@ TEST(TamperedRecordsRun, EachPlaysOnWithAWarningAndKeepsWhatWasRead) {
              g.tutorial_play_cnt_ = 1;
          },
          "best distance inf is not a finite number", 1300,
-         [](const Played& p, const SaveData& saved) {
+         [](const TamperedPlay& p, const SaveData& saved) {
              EXPECT_EQ(p.count("High_Score"), 1) << "the record can be beaten again";
              EXPECT_TRUE(std::isfinite(saved.best_dist_));
              EXPECT_GT(saved.best_dist_, 0.0f);
@@ -190,7 +190,7 @@ TEST(TamperedRecordsRun, EachPlaysOnWithAWarningAndKeepsWhatWasRead) {
         GameSaveData game;
         row.tamper(usr, game);
         write_records(dir / "data", usr, game);
-        const Played p = play(dir.path(), "perfect", row.frames);
+        const TamperedPlay p = play_tampered(dir.path(), "perfect", row.frames);
         ASSERT_EQ(p.run.exit_code, 0) << p.run.err;
         ASSERT_EQ(p.count("Result_Choice"), 1);
         EXPECT_NE(p.run.err.find(row.warning), std::string::npos) << p.run.err;
@@ -206,7 +206,7 @@ TEST(TamperedRecordsRun, ANegativeRunCountPaysTheFirstRunGiftOnce) {
     game.tutorial_play_cnt_ = -5;
     write_records(dir / "data", SaveData{}, game);
 
-    const Played first = play(dir.path(), "ok", 780);
+    const TamperedPlay first = play_tampered(dir.path(), "ok", 780);
     ASSERT_EQ(first.run.exit_code, 0) << first.run.err;
     ASSERT_EQ(first.count("Result_Choice"), 1);
     EXPECT_NE(first.run.err.find("run count -5 is negative"), std::string::npos) << first.run.err;
@@ -214,7 +214,7 @@ TEST(TamperedRecordsRun, ANegativeRunCountPaysTheFirstRunGiftOnce) {
     EXPECT_EQ(gold1, 1000 + 100 * first.balanced_landings());
     EXPECT_EQ(read_record<GameSaveData>(dir / "data" / "game_0.bytes").tutorial_play_cnt_, 1);
 
-    const Played second = play(dir.path(), "ok", 780);
+    const TamperedPlay second = play_tampered(dir.path(), "ok", 780);
     ASSERT_EQ(second.run.exit_code, 0) << second.run.err;
     ASSERT_EQ(second.count("Result_Choice"), 1);
     const int64_t paid = second.exit()["gold"].get<int64_t>() - gold1;

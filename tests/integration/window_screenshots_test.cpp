@@ -27,8 +27,8 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr int SHOT_EVERY = 5;  // frames between shots
-constexpr int FRAMES = 1400;   // at 50 fps the first run's result screen shows near frame 1100
+constexpr int SHOT_EVERY = 5;      // frames between shots
+constexpr int SHOT_FRAMES = 1400;  // at 50 fps the first run's result screen shows near frame 1100
 constexpr const char* WINDOW = "270x480";
 
 // Colours after dropping the low four bits of each channel: gradients and anti-aliasing do not
@@ -131,7 +131,7 @@ std::optional<int64_t> shot_inside(std::optional<int64_t> from, std::optional<in
     const int64_t first = *from, last = *to - 2;  // shown frames from..to-1 are loop frames -1
     std::optional<int64_t> best;
     const double middle = (static_cast<double>(first) + static_cast<double>(last)) / 2.0;
-    for (int64_t shot = 0; shot < FRAMES; shot += SHOT_EVERY) {
+    for (int64_t shot = 0; shot < SHOT_FRAMES; shot += SHOT_EVERY) {
         if (shot < first || shot > last) continue;
         if (!best || std::abs(static_cast<double>(shot) - middle) <
                          std::abs(static_cast<double>(*best) - middle)) {
@@ -154,16 +154,13 @@ protected:
     }
 
     RunResult play() const {
-        std::vector<std::string> args = {"--window",   WINDOW,
-                                         "--bot",      "perfect",
-                                         "--seed",     "5",
-                                         "--frames",   std::to_string(FRAMES),
-                                         "--events",   events_.string(),
-                                         "--data-dir", (dir_ / "data").string(),
-                                         "--set",      "overlay=0",
+        std::vector<std::string> args = {"--window", WINDOW, "--bot", "perfect", "--seed", "5",
+                                         "--frames", std::to_string(SHOT_FRAMES), "--events",
+                                         events_.string(), "--data-dir", (dir_ / "data").string(),
+                                         "--set", "overlay=0",
                                          // the run's look, not a house ad over it
-                                         "--set",      "ad_fill=0"};
-        for (int64_t f = 0; f < FRAMES; f += SHOT_EVERY) {
+                                         "--set", "ad_fill=0"};
+        for (int64_t f = 0; f < SHOT_FRAMES; f += SHOT_EVERY) {
             args.push_back("--screenshot");
             args.push_back(std::to_string(f) + ":" + shot_file(f).string());
         }
@@ -184,7 +181,7 @@ TEST_F(WindowScreenshots, LobbyGaugeFlightAndResultAreDrawnAndDiffer) {
     ASSERT_EQ(r.exit_code, 0) << r.err;
     const RunPhases p = first_run(events_);
     ASSERT_TRUE(p.ready && p.start && p.play && p.input_end && p.landing && p.collect && p.reset)
-        << "the first run did not reach its result screen in " << FRAMES << " frames\n"
+        << "the first run did not reach its result screen in " << SHOT_FRAMES << " frames\n"
         << TempFolder::read(events_);
     const std::map<std::string, std::optional<int64_t>> shots = {
         {"lobby", shot_inside(p.ready, p.start)},
@@ -240,7 +237,7 @@ TEST_F(WindowScreenshots, ABeatenBestShowsALabelledRibbonAndItsSignInView) {
     // In flight the record is long beaten: the ribbon sits in the top-left corner with its words
     // on it, and the middle of the view, where the landing bonus and the signs show, is clear.
     int checked = 0;
-    for (int64_t shot = 0; shot < FRAMES; shot += SHOT_EVERY) {
+    for (int64_t shot = 0; shot < SHOT_FRAMES; shot += SHOT_EVERY) {
         if (shot < *p.input_end || shot > *p.landing - 2) continue;
         SCOPED_TRACE(testing::Message() << "frame " << shot);
         const PngImage img = load_png(shot_file(shot));

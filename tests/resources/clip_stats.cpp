@@ -4,11 +4,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <numbers>
 
 namespace {
 
 constexpr double FULL_SCALE = 32767.0;
-constexpr double PI = 3.14159265358979323846;
 constexpr size_t PREDICTOR_ORDER = 24;
 constexpr size_t FIT_WINDOW = 4096;  // samples before the seam the predictor learns from
 constexpr size_t SEAM_PROBE = 8;     // samples after the seam it is tried on
@@ -31,7 +31,8 @@ std::vector<double> predictor(const std::vector<double>& x, size_t order) {
     const size_t n = x.size();
     std::vector<double> w(n);
     for (size_t i = 0; i < n; ++i)
-        w[i] = x[i] * (0.5 - 0.5 * std::cos(2.0 * PI * static_cast<double>(i) / (n - 1)));
+        w[i] = x[i] *
+               (0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * static_cast<double>(i) / (n - 1)));
     std::vector<double> r(order + 1, 0.0);
     for (size_t lag = 0; lag <= order; ++lag)
         for (size_t i = lag; i < n; ++i) r[lag] += w[i] * w[i - lag];

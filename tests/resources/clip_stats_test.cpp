@@ -5,18 +5,18 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <vector>
 
 namespace {
 
 constexpr uint32_t RATE = 44100;
-constexpr double PI = 3.14159265358979323846;
 
 // A 440 Hz sine of `frames` samples at `amplitude` of full scale, optionally hard-limited.
 std::vector<int16_t> sine(size_t frames, double amplitude) {
     std::vector<int16_t> x(frames);
     for (size_t i = 0; i < frames; ++i) {
-        const double v = amplitude * std::sin(2.0 * PI * 440.0 * i / RATE);
+        const double v = amplitude * std::sin(2.0 * std::numbers::pi * 440.0 * i / RATE);
         x[i] = static_cast<int16_t>(std::lround(std::clamp(v, -1.0, 1.0) * 32767.0));
     }
     return x;

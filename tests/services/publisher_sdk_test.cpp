@@ -26,15 +26,15 @@ Json good_properties(bool share_udid = true) {
             {"android_csboard_orientation", ""}};
 }
 
-struct Answer {
+struct LoginAnswer {
     bool success = false;
     Json json;
 };
 
 using Login = void (*)(LocalPublisherSdk&, PublisherSdk::Listener, PublisherSdk::Listener);
 
-Answer run_login(LocalPublisherSdk& sdk, Login login) {
-    Answer a;
+LoginAnswer run_login(LocalPublisherSdk& sdk, Login login) {
+    LoginAnswer a;
     login(
         sdk,
         [&a](const std::string& t) {
@@ -62,11 +62,11 @@ TEST_F(PublisherSdkTest, MemberIdIsMadeOnceAndKeptAcrossStartsWhileEachLoginGets
     {
         LocalPublisherSdk sdk({});
         ASSERT_TRUE(sdk.initialize(good_properties().dump()));
-        const Answer a = run_login(sdk, guest);
+        const LoginAnswer a = run_login(sdk, guest);
         ASSERT_TRUE(a.success) << a.json.dump();
         first_id = a.json["value"]["member"]["member_id"].dump();
         first_token = a.json["value"]["access_token"].get<std::string>();
-        const Answer b = run_login(sdk, cached);
+        const LoginAnswer b = run_login(sdk, cached);
         EXPECT_EQ(b.json["value"]["member"]["member_id"].dump(), first_id);
         EXPECT_NE(b.json["value"]["access_token"], first_token);
         EXPECT_FALSE(b.json["value"]["member"].contains("reg_nation"));
@@ -76,7 +76,7 @@ TEST_F(PublisherSdkTest, MemberIdIsMadeOnceAndKeptAcrossStartsWhileEachLoginGets
     eng::PlayerPrefs::reset_for_tests();
     LocalPublisherSdk again({});
     ASSERT_TRUE(again.initialize(good_properties().dump()));
-    const Answer c = run_login(again, game_play_id);
+    const LoginAnswer c = run_login(again, game_play_id);
     ASSERT_TRUE(c.success);
     EXPECT_EQ(c.json["value"]["member"]["member_id"].dump(), first_id);
     EXPECT_NE(c.json["value"]["access_token"], first_token);
@@ -123,7 +123,7 @@ TEST_F(PublisherSdkTest, PropertyTextThatIsNotUsableIsRefusedWithTheReason) {
         ASSERT_EQ(errors_.size(), 1u) << c.what;
         EXPECT_NE(errors_[0].find(c.reason), std::string::npos) << c.what << ": " << errors_[0];
         // An SDK that was not initialised logs nobody in.
-        const Answer a = run_login(sdk, guest);
+        const LoginAnswer a = run_login(sdk, guest);
         EXPECT_FALSE(a.success) << c.what;
         EXPECT_EQ(a.json["errorCode"], LocalPublisherSdk::ERROR_NOT_INITIALIZED);
     }
@@ -135,7 +135,7 @@ TEST_F(PublisherSdkTest, FailureSettingAndDisabledGamePlayIdMakeLoginsFailWithou
     LocalPublisherSdk sdk(failing);
     ASSERT_TRUE(sdk.initialize(good_properties().dump()));
     for (Login login : {guest, game_play_id, cached}) {
-        const Answer a = run_login(sdk, login);
+        const LoginAnswer a = run_login(sdk, login);
         EXPECT_FALSE(a.success);
         EXPECT_EQ(a.json["errorCode"], LocalPublisherSdk::ERROR_REFUSED);
     }
@@ -151,7 +151,7 @@ TEST_F(PublisherSdkTest, DamagedStoredMemberIdIsReplacedNotSent) {
     eng::PlayerPrefs::set_string(LocalPublisherSdk::MEMBER_ID_KEY, "12; DROP");
     LocalPublisherSdk sdk({});
     ASSERT_TRUE(sdk.initialize(good_properties().dump()));
-    const Answer a = run_login(sdk, guest);
+    const LoginAnswer a = run_login(sdk, guest);
     ASSERT_TRUE(a.success);
     EXPECT_TRUE(a.json["value"]["member"]["member_id"].is_number_integer());
     EXPECT_EQ(errors_.size(), 1u);

@@ -23,7 +23,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr double OPENING = 0.7 + 0.04;  // s: the bounce-in, and a frame to spare
+constexpr double RANKING_OPENING = 0.7 + 0.04;  // s: the bounce-in, and a frame to spare
 constexpr const char* DLG = "Canvas/Ranking";
 constexpr const char* ROWS = "Canvas/Ranking/panel/list/content/";
 constexpr const char* MY = "Canvas/Ranking/panel/my_record/";
@@ -147,7 +147,7 @@ TEST_F(RankingDlgTest, AGoodListIsKeptForAMinuteOfRealTimeAndAFailureIsAskedAgai
     peer_.answer("/rank",
                  LocalHttpPeer::Answer::with(
                      200, answer_with(1, 10, Json::array({entry(1, "Skipper", 10, "kr")}))));
-    wait(OPENING);
+    wait(RANKING_OPENING);
     click("Canvas/Ranking/panel/btn_close");
     open_and_answer(2);
     EXPECT_FALSE(shown(ERROR_LINE));
@@ -155,7 +155,7 @@ TEST_F(RankingDlgTest, AGoodListIsKeptForAMinuteOfRealTimeAndAFailureIsAskedAgai
 
     // Within the minute (the game clock stopped, as under a pause): the same rows, no request.
     eng::Time::set_time_scale(0.0f);
-    wait(OPENING);
+    wait(RANKING_OPENING);
     click("Canvas/Ranking/panel/btn_close");
     wait(50.0);
     click("Canvas/Lobby/btn_ranking");
@@ -165,7 +165,7 @@ TEST_F(RankingDlgTest, AGoodListIsKeptForAMinuteOfRealTimeAndAFailureIsAskedAgai
     EXPECT_EQ(text_at(std::string(MY) + "my_rank"), "1");
     eng::Time::set_time_scale(1.0f);
 
-    wait(OPENING);
+    wait(RANKING_OPENING);
     click("Canvas/Ranking/panel/btn_close");
     wait(11.0);
     open_and_answer(3);
@@ -186,7 +186,7 @@ TEST_F(RankingDlgTest, WithoutAMemberIdTheListIsAskedAnonymouslyAndSignInAsksAga
     EXPECT_EQ(text_at(std::string(MY) + "my_rank"), "-");
     EXPECT_EQ(text_at(std::string(MY) + "my_dist"), "-");
 
-    wait(OPENING);
+    wait(RANKING_OPENING);
     click("Canvas/Ranking/panel/logon/btn_logon");
     ASSERT_TRUE(until_answered(2));
     const std::string id = HLY_Helper::Instance()->TW_GuestID;
@@ -209,7 +209,7 @@ TEST_F(RankingDlgTest, TheBackKeyWaitsForTheOpeningThenCloses) {
     // The player's own nickname is characters too.
     auto* own = find(std::string(MY) + "my_nick")->get_component<eng::Text>();
     EXPECT_EQ(own->plain_text(), nick);
-    wait(OPENING);
+    wait(RANKING_OPENING);
     back();
     EXPECT_FALSE(shown(DLG));
     EXPECT_TRUE(errors_.empty());
