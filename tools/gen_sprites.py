@@ -447,12 +447,12 @@ def shelf_pack(sprites, width, height):
 
 
 def pack_atlas(image_name, sprites):
-    """Smallest power-of-two image (no more than twice as wide as high) that holds every
-    sprite; (png bytes, json dict)."""
+    """Smallest image that holds every sprite, a power of two wide and a multiple of 64 high
+    (no higher than wide): a texture costs its area in memory; (png bytes, json dict)."""
     names = [s.name for s in sprites]
     if len(set(names)) != len(names):
         raise ValueError("duplicate sprite names in " + image_name)
-    sizes = sorted(((w, h) for w in POW2 for h in POW2 if h <= w <= 2 * h),
+    sizes = sorted(((w, h) for w in POW2 for h in range(64, w + 1, 64)),
                    key=lambda s: (s[0] * s[1], s[0]))
     for width, height in sizes:
         if shelf_pack(sprites, width, height):

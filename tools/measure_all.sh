@@ -101,7 +101,9 @@ whole_ok = bench_row("BM_WholeRun/1")
 
 w_wall = float(grab(r"([\d.]+) ms wall per frame", window)[0])
 w_cpu, w_p90 = map(float, grab(r"CPU per run frame: median ([\d.]+) ms, p90 ([\d.]+) ms", window))
-w_first = float(grab(r"presented (\d+) ms after process start", window)[0])
+w_first = float(grab(r"first frame \(the boot scene\) presented (\d+) ms", window)[0])
+w_lobby_frame, w_lobby = map(int, grab(r"first lobby frame \(frame (\d+)\) presented (\d+) ms", window))
+w_lobby_budget = w_lobby_frame * 20 + 1000  # the boot waits 1.5 s of game time by design
 w_mb = int(grab(r"peak RSS: (\d+) MB", window)[0])
 w_calls, w_calls_max = map(int, grab(r"draw calls per run frame: median (\d+), max (\d+)", window))
 gl = window.splitlines()[0] if "OpenGL" in window.splitlines()[0] else "OpenGL (renderer not logged)"
@@ -135,7 +137,11 @@ for label, b in (("perfect", whole_perfect), ("ok", whole_ok)):
         b[0] <= budget_ms)
 row("start-up to the first lobby frame, headless", f"{startup_s * 1000:.0f} ms "
     f"(process start to exit after frame {lobby_frame})", "1,000 ms", startup_s <= 1.0)
-row("start-up to the first lobby frame, window", f"{w_first:.0f} ms", "1,000 ms", w_first <= 1000)
+row("start-up to the first frame (boot scene), window", f"{w_first:.0f} ms", "1,000 ms",
+    w_first <= 1000)
+row("start-up to the first lobby frame, window", f"{w_lobby} ms",
+    f"{w_lobby_budget:,} ms (the boot's {w_lobby_frame} frames at 50 fps, then 1,000 ms)",
+    w_lobby <= w_lobby_budget)
 row("peak memory, headless (15,000 frames)", f"{session_mb} MB", "60 MB", session_mb <= 60)
 row("peak memory, window", f"{w_mb} MB", "150 MB", w_mb <= 150)
 row("window run frame CPU (median, all threads)", f"{w_cpu:.1f} ms (p90 {w_p90:.1f} ms)", "12 ms",

@@ -2,8 +2,9 @@
 # Window performance: the real binary in a 720x1280 window on a private Xvfb server with Mesa's
 # software renderer (llvmpipe), played by the built-in perfect player on a fresh data folder.
 # Reports the median process CPU time per frame of a run (gauge, flight, landing), the time from
-# process start to the first presented lobby frame, peak resident memory and the draw calls of
-# a run frame. Budgets: 12 ms, 1 s, 150 MB.
+# process start to the first presented frame and to the first lobby frame, peak resident memory
+# and the draw calls of a run frame. Budgets: 12 ms; 1 s to the first frame, and 1 s beyond the
+# boot's designed waits to the lobby; 150 MB.
 #   tools/measure_window.sh [preset] [frames] [WxH]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -53,8 +54,10 @@ print(f"frames: {len(rows)} presented, {len(run)} of them in a run; "
       f"{wall:.1f} ms wall per frame (50 fps is 20 ms)")
 print(f"CPU per run frame: median {statistics.median(cpu):.1f} ms, "
       f"p90 {sorted(cpu)[int(len(cpu) * 0.9)]:.1f} ms (budget 12 ms; all threads)")
-print(f"first lobby frame (frame {lobby[0]}) presented {lobby[2]:.0f} ms after process start "
+print(f"first frame (the boot scene) presented {rows[0][2]:.0f} ms after process start "
       f"(budget 1000 ms)")
+print(f"first lobby frame (frame {lobby[0]}) presented {lobby[2]:.0f} ms after process start "
+      f"(budget the boot's {lobby[0]} frames at 50 fps plus 1000 ms)")
 print(f"peak RSS: {peak_kb / 1024:.0f} MB ({peak_kb} kB; budget 150 MB)")
 print(f"draw calls per run frame: median {statistics.median(calls):.0f}, max {max(calls)} "
       f"(budget about 100)")

@@ -54,7 +54,11 @@ std::vector<std::string> AtlasDoc::parse(std::string_view text, AtlasDoc& out) {
         }
         const int v = doc[key].get<int>();
         (std::string_view(key) == "width" ? out.width : out.height) = v;
-        if (!power_of_two(v)) faults.push_back(std::string(key) + " is not a power of two");
+        // Power-of-two rows keep texel addressing cheap; the height only needs whole 64-texel
+        // blocks, so an atlas does not pay for an empty lower half.
+        const bool width = std::string_view(key) == "width";
+        if (width && !power_of_two(v)) faults.push_back("width is not a power of two");
+        if (!width && (v <= 0 || v % 64 != 0)) faults.push_back("height is not a multiple of 64");
     }
     if (!doc.contains("sprites") || !doc["sprites"].is_array()) {
         faults.push_back("no sprites list");

@@ -89,6 +89,8 @@ TEST(AtlasDoc, ReportsEachFaultOfABadDescription) {
         {"not JSON", "{\"image\": ", "not a JSON object"},
         {"odd size", R"({"image":"a.png","width":100,"height":64,"sprites":[]})",
          "width is not a power of two"},
+        {"height off the grid", R"({"image":"a.png","width":64,"height":100,"sprites":[]})",
+         "height is not a multiple of 64"},
         {"twice", R"({"image":"a.png","width":64,"height":64,"sprites":[
             {"name":"a","rect":[0,0,8,8]},{"name":"a","rect":[8,0,8,8]}]})",
          "a: name used twice"},
@@ -114,7 +116,7 @@ TEST(AtlasDoc, ReportsEachFaultOfABadDescription) {
             << c.what << ": expected \"" << c.fault << "\"";
     }
     AtlasDoc good;
-    EXPECT_TRUE(AtlasDoc::parse(R"({"image":"a.png","width":64,"height":32,"sprites":[
+    EXPECT_TRUE(AtlasDoc::parse(R"({"image":"a.png","width":64,"height":64,"sprites":[
         {"name":"a","rect":[0,0,64,32],"border":[8,8,8,8]}]})",
                                 good)
                     .empty());
