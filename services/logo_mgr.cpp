@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
 #include "engine/platform/log.h"
+#include "engine/platform/player_prefs.h"
 #include "engine/platform/settings.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene_manager.h"
@@ -70,6 +71,8 @@ void LogoMgr::start() {
     if (pan_policy_) pan_policy_->set_active(false);
     if (loading_) loading_->set_active(false);
     JsonDataMgr::create_instance();
+    // Read with the records, so a damaged store is reported and set aside at start.
+    eng::PlayerPrefs::load();
     start_routine(intro_routine());
 }
 
