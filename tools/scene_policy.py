@@ -19,7 +19,7 @@ import scene_dialogs as d
 
 ROOT = "Canvas/Lobby/Policy"
 CARD = ROOT + "/card"
-CARD_SIZE = (620, 214)
+CARD_SIZE = (560, 214)  # no wider than any dialog, so an open one hides it whole
 # Centre 135 units above the screen's middle: below the distance bar and the best-distance
 # sign on the course, above the boat.
 CARD_POS = (0, 135)
@@ -34,12 +34,12 @@ d.KOREAN.update({"Tick both boxes to agree": "두 항목에 모두 동의해 주
 def agree_row(name, y, words):
     # The whole row is the toggle, so a tap on the words ticks the box too.
     row = CARD + "/" + name
-    return d.node(name, [d.rect((0.5, 1), (0, y), (580, 64)), d.image("", True, CLEAR),
+    return d.node(name, [d.rect((0.5, 1), (0, y), (520, 64)), d.image("", True, CLEAR),
                          {"type": "Toggle", "is_on": False, "graphic": row + "/box/check",
                           "target_graphic": row + "/box"}], [
-        d.node("box", [d.rect((0, 0.5), (34, 0), (56, 56)), d.image("check_box")],
+        d.node("box", [d.rect((0, 0.5), (28, 0), (56, 56)), d.image("check_box")],
                [d.node("check", [d.rect(stretch=True), d.image("check_mark")])]),
-        d.label("caption", name, words, 28, (330, 0), (500, 60), color=d.WHITE, align=d.MIDDLE_LEFT,
+        d.label("caption", name, words, 28, (298, 0), (460, 60), color=d.WHITE, align=d.MIDDLE_LEFT,
                 anchor=(0, 0.5)),
     ])
 
@@ -47,7 +47,7 @@ def agree_row(name, y, words):
 def policy_card():
     card = d.node("card", [d.rect((0.5, 0.5), CARD_POS, CARD_SIZE),
                            d.image("panel_navy", True, [1, 1, 1, 0.94])], [
-        d.label("txt_info", "policy_info", "Tick both boxes to agree", 26, (0, -32), (560, 40),
+        d.label("txt_info", "policy_info", "Tick both boxes to agree", 26, (0, -32), (500, 40),
                 color=INFO_TEXT, anchor=(0.5, 1)),
         agree_row("agree1", -92, "I agree to the Terms of Service"),
         agree_row("agree2", -160, "I agree to the Privacy Policy"),
