@@ -34,6 +34,7 @@
 #include "ui/localize_text.h"
 #include "ui/mini_localize_text.h"
 #include "ui/pause_dlg.h"
+#include "ui/policy_card_ui.h"
 #include "ui/quit_dlg.h"
 #include "ui/rank_default_item.h"
 #include "ui/ranking_dlg.h"
@@ -75,6 +76,7 @@ void register_game_components() {
     ComponentRegistry::register_type<QuitDlg>("QuitDlg");
     ComponentRegistry::register_type<LogoMgr>("LogoMgr");
     ComponentRegistry::register_type<HLY_Policy>("HLY_Policy");
+    ComponentRegistry::register_type<PolicyCardUI>("PolicyCardUI");
     ComponentRegistry::register_type<HLY_Helper>("HLY_Helper");
     ComponentRegistry::register_type<ReviewDlg>("ReviewDlg");
     ComponentRegistry::register_type<RankingDlg>("RankingDlg");

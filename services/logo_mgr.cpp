@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
 #include "engine/platform/log.h"
+#include "engine/platform/player_prefs.h"
 #include "engine/platform/settings.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene_manager.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "services/hly_helper.h"
+#include "services/hly_policy.h"
 #include "services/sdk/publisher_settings.h"
 #include "ui/dialog_steps.h"
 #include "ui/in_game_ui_mgr.h"
@@ -69,6 +71,8 @@ void LogoMgr::start() {
     if (pan_policy_) pan_policy_->set_active(false);
     if (loading_) loading_->set_active(false);
     JsonDataMgr::create_instance();
+    // Read with the records, so a damaged store is reported and set aside at start.
+    eng::PlayerPrefs::load();
     start_routine(intro_routine());
 }
 
@@ -78,7 +82,6 @@ eng::Routine LogoMgr::intro_routine() {
     fade_in(game_img_.get());
     fade_in(game_title_.get());
     if (copy_rights_) eng::do_fade(*copy_rights_, 1.0f, FADE_TIME);
-    show_policy_if_needed();
     co_await eng::wait_seconds(INTRO_WAIT);
     if (loading_) loading_->set_active(true);
     const eng::Ref<LogoMgr> self(this);
@@ -131,13 +134,8 @@ void LogoMgr::on_application_quit() {
 }
 
 // ---- policy agreement ----
-
-void LogoMgr::show_policy_if_needed() {
-    // Shown at every start until the player agrees; nothing waits for it.
-    JsonDataMgr* data = JsonDataMgr::inst_.get();
-    const bool agreed = (data && data->game_.is_eula_agree()) || HLY_Helper::IsAgree_PolicyHLY();
-    if (pan_policy_) pan_policy_->set_active(!agreed);
-}
+// The boot is too short to answer in: the panel stays hidden and the lobby's card asks instead.
+// Its boxes still agree through the same step as the card's, so nothing is sent twice.
 
 void LogoMgr::on_btn_agree_1() {
     if (tgl_agree1_ && tgl_agree1_->can_click()) tgl_agree1_->set_is_on(!tgl_agree1_->is_on());
@@ -148,21 +146,7 @@ void LogoMgr::on_btn_agree_2() {
 }
 
 void LogoMgr::on_tgl_agree_changed() {
-    if (!tgl_agree1_ || !tgl_agree2_ || !tgl_agree1_->is_on() || !tgl_agree2_->is_on()) return;
-    // Locked boxes mean it was sent already.
-    if (!tgl_agree1_->interactable() && !tgl_agree2_->interactable()) return;
-    lock_agreement();
-}
-
-void LogoMgr::lock_agreement() {
-    tgl_agree1_->set_interactable(false);
-    tgl_agree2_->set_interactable(false);
-    if (JsonDataMgr* data = JsonDataMgr::inst_.get()) {
-        data->game_.set_is_eula_agree(true);
-        if (!data->game_.save_game_info()) eng::Log::error("Policy: the game record was not saved");
-    }
-    HLY_Helper::Instance()->TWPlugin_AgreePolicy();
-    HLY_Helper::FA_LogEvent("Agree_Policy");
+    HLY_Policy::agree_once(tgl_agree1_.get(), tgl_agree2_.get());
 }
 
 // ---- remote configuration ----

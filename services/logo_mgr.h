@@ -1,7 +1,7 @@
 // The boot scene's controller: the title fade, the wait for the service helper, the services'
 // start-up, then the game scene loaded on top (the session unloads this scene). It also owns
-// the policy-agreement panel, the boot's own quit dialog on the back key, and the remote
-// configuration download.
+// the policy-agreement panel (kept hidden: the lobby asks), the boot's own quit dialog on the
+// back key, and the remote configuration download.
 #pragma once
 
 #include <string>
@@ -70,8 +70,6 @@ private:
     void on_helper_started();
     void initialize_ads();
     void wire_widgets();
-    void show_policy_if_needed();
-    void lock_agreement();
 
     bool game_load_started_ = false;
 };

@@ -1060,6 +1060,9 @@ def hud_sprites():
     from sprites_moregames import moregame_sprites
     for name, art in moregame_sprites():
         add(name, art)
+    from sprites_policy import policy_sprites
+    for name, art in policy_sprites():
+        add(name, art)
     s.extend(sprites_shop.shop_sprites(sys.modules[__name__]))
     return s
 

@@ -5,7 +5,8 @@
 
 The title artwork over its background, the logo and the legal line (all faded in by LogoMgr
 from the transparent start they have here), the loading label, the policy-agreement panel with
-its two check boxes, and the boot's own quit dialog in the game's dialog style. The art is
+its two check boxes (kept hidden: the lobby's card asks), and the boot's own quit dialog in the
+game's dialog style. The art is
 atlas_boot (tools/sprites_boot.py) and the dialog sprites of ui_hud. Same bytes every run.
 """
 

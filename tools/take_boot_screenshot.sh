@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Regenerates docs/screenshots/logo.png: the boot scene ("logo_intro") in a 720x1280 window on a
-# private Xvfb server with Mesa's software renderer, fresh data folder, so the policy panel is up;
-# shot once the title has faded in (0.4 s), before the game scene loads (1.5 s).
+# private Xvfb server with Mesa's software renderer, fresh data folder; shot once the title has
+# faded in (0.4 s), before the game scene loads (1.5 s). The policy is asked in the lobby.
 #   tools/take_boot_screenshot.sh [preset] [WIDTHxHEIGHT OUT.png]   (to look at another size)
 set -euo pipefail
 cd "$(dirname "$0")/.."

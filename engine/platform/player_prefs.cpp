@@ -119,6 +119,10 @@ void put(std::string_view key, Json value) {
 
 }  // namespace
 
+void PlayerPrefs::load() {
+    store();
+}
+
 int PlayerPrefs::get_int(std::string_view key, int default_value) {
     const Json* v = find(key);
     if (!v || !v->is_number_integer()) return default_value;

@@ -13,6 +13,9 @@ public:
     static constexpr const char* FILE_NAME = "prefs.json";
     static constexpr size_t MAX_FILE_BYTES = 1 << 20;  // a handful of keys
 
+    // Reads the store now unless it was read already; otherwise the first use reads it.
+    static void load();
+
     // A key stored with another type reads as the default.
     static int get_int(std::string_view key, int default_value = 0);
     static float get_float(std::string_view key, float default_value = 0.0f);
