@@ -120,7 +120,7 @@ void put(std::string_view key, Json value) {
 }  // namespace
 
 void PlayerPrefs::load() {
-    store();
+    prefs_json();
 }
 
 int PlayerPrefs::get_int(std::string_view key, int default_value) {
