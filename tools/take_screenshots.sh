@@ -30,9 +30,12 @@ import json, os, shutil, sys
 work, frames, every = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
 first = {}
 visits = []  # (entered, left) frames of each lobby visit
+upgrades = []  # frames of the purchases
 for line in open(os.path.join(work, "events.jsonl")):
     e = json.loads(line)
     key = e["state"] if e["event"] == "state" else e["event"]
+    if key == "Game_Upgrade":
+        upgrades.append(e["frame"])
     first.setdefault(key, e["frame"])
     if key == "kReady":
         visits.append([e["frame"], frames + 1])
@@ -62,17 +65,27 @@ for name, (start, end) in phases.items():
     shutil.copyfile(os.path.join(work, f"shot-{f}.png"), f"docs/screenshots/{name}.png")
     print(f"docs/screenshots/{name}.png: frame {f}")
 
-# The offer is up from a visit's first frame until the player's first click, 25 frames in; the
-# shop is shot a few purchases into the third visit.
-picks = {"offer": (1, 10), "shop": (2, 45)}
-for name, (visit, after) in picks.items():
-    if len(visits) <= visit:
-        sys.exit(f"the run never reached lobby visit {visit + 1}")
-    begin, end = visits[visit]
-    inside = [f for f in range(0, frames, every) if begin + after <= f <= end - 2]
+# A level-up brings the skin window up first in the second visit; the offer follows it and stays
+# until the player takes it, the visit's first purchase. The shop is shot a few purchases into
+# the third visit.
+def visit(n):
+    if len(visits) <= n:
+        sys.exit(f"the run never reached lobby visit {n + 1}")
+    return visits[n]
+
+def shot_in(begin, end, pick):
+    inside = [f for f in range(0, frames, every) if begin <= f <= end - 2]
     if not inside:
-        sys.exit(f"no shot in lobby visit {visit + 1}")
-    f = inside[0]
+        sys.exit(f"no shot between frames {begin} and {end}")
+    return pick(inside)
+
+begin, end = visit(1)
+taken = next((u for u in upgrades if begin <= u < end), None)
+if taken is None:
+    sys.exit("the player took no offer in lobby visit 2")
+begin, end = visit(2)
+for name, f in (("offer", shot_in(taken - 40, taken - 10, lambda s: s[-1])),
+                ("shop", shot_in(begin + 45, end, lambda s: s[0]))):
     shutil.copyfile(os.path.join(work, f"shot-{f}.png"), f"docs/screenshots/{name}.png")
     print(f"docs/screenshots/{name}.png: frame {f}")
 PY
