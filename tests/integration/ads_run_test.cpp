@@ -11,10 +11,10 @@
 #include <nlohmann/json.hpp>
 
 #include "boot_frames.h"
+#include "child_process.h"
 #include "core/setup.h"
 #include "json_lines.h"
 #include "platform/temp_folder.h"
-#include "skiffrun_process.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "child_process.h"
 #include "platform/temp_folder.h"
-#include "skiffrun_process.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include <nlohmann/json.hpp>
 
 #include "boot_frames.h"
+#include "child_process.h"
 #include "json_lines.h"
 #include "platform/temp_folder.h"
-#include "skiffrun_process.h"
 
 struct GameRun {
     using Json = nlohmann::ordered_json;

@@ -12,9 +12,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "child_process.h"
 #include "json_lines.h"
 #include "platform/temp_folder.h"
-#include "skiffrun_process.h"
 #include "support/local_http_peer.h"
 
 namespace {

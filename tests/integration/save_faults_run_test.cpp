@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "boot_frames.h"
+#include "child_process.h"
 #include "data/nrbf_string_file.h"
 #include "data/save_data.h"
 #include "platform/temp_folder.h"
-#include "skiffrun_process.h"
 #include "support/test_name.h"
 
 namespace {

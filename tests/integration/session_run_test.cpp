@@ -13,13 +13,13 @@
 #include <nlohmann/json.hpp>
 
 #include "boot_frames.h"
+#include "child_process.h"
 #include "core/exit_time.h"
 #include "core/formula.h"
 #include "data/nrbf_string_file.h"
 #include "engine/platform/clock.h"
 #include "json_lines.h"
 #include "platform/temp_folder.h"
-#include "skiffrun_process.h"
 
 namespace {
 

@@ -14,12 +14,12 @@
 #include <nlohmann/json.hpp>
 
 #include "boot_frames.h"
+#include "child_process.h"
 #include "core/formula.h"
 #include "data/game_save_data.h"
 #include "data/nrbf_string_file.h"
 #include "data/save_data.h"
 #include "platform/temp_folder.h"
-#include "skiffrun_process.h"
 
 namespace {
 
