@@ -6,14 +6,12 @@
 
 #include <stb_image_write.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "game_run.h"
-#include "json_lines.h"
 #include "platform/temp_folder.h"
 #include "support/local_http_peer.h"
 

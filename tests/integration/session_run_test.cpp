@@ -18,7 +18,6 @@
 #include "data/nrbf_string_file.h"
 #include "engine/platform/clock.h"
 #include "game_run.h"
-#include "json_lines.h"
 #include "platform/temp_folder.h"
 
 namespace {
