@@ -159,6 +159,10 @@ struct DragCase {
     bool spins;
 };
 
+void PrintTo(const DragCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class DragGateTest : public FlightTest, public ::testing::WithParamInterface<DragCase> {};
 
 TEST_P(DragGateTest, DragChangesSpinRatesOnlyHighAfterTheLastTap) {
