@@ -31,7 +31,6 @@ bool open_lobby(const std::filesystem::path& data_dir) {
     eng::Application::set_persistent_data_path(data_dir);
     eng::Application::set_screen(720, 1280, 320.0f);
     eng::Log::set_sink([](eng::LogLevel, std::string_view) {});
-    eng::TweenManager::instance().install_frame_hook();
     eng::register_engine_components();
     register_game_components();
     eng::SceneDocumentLoader::install();

@@ -9,7 +9,6 @@
 #include "engine/resources/engine_components.h"
 #include "engine/resources/scene_document_loader.h"
 #include "engine/scene/scene_manager.h"
-#include "engine/tween/tween_manager.h"
 #include "tests/support/game_world.h"
 #include "ui/boat_scroll_ui.h"
 #include "ui/boat_select_ui.h"
@@ -22,7 +21,6 @@ void BM_SkinGridBuildAndOpen(benchmark::State& state) {
         reset_game_world();
         eng::Application::set_persistent_data_path(std::filesystem::temp_directory_path() /
                                                    "skiffrun_skin_window_bench");
-        eng::TweenManager::instance().install_frame_hook();
         eng::register_engine_components();
         register_game_components();
         eng::SceneDocumentLoader::install();

@@ -8,12 +8,16 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/time/routine_scheduler.h"
 #include "engine/time/time.h"
+#include "engine/tween/tween_manager.h"
 
 namespace eng {
 
 void Engine::reset_for_tests() {
-    // Routines first: their frames may refer to components about to be freed.
+    // Routines and tweens first: their frames and setters may refer to components about to be
+    // freed.
     RoutineScheduler::clear();
+    TweenManager& tweens = TweenManager::instance();
+    tweens.reset();
     Lifecycle::clear();
     SceneManager::reset();
     // After the scenes: their audio sources stop their voices and their colliders and bodies
@@ -21,7 +25,12 @@ void Engine::reset_for_tests() {
     Audio::shutdown();
     PhysicsWorld::reset();
     Resources::clear();
+    // Again: teardown's on_destroy calls may have started some. The manager installs its tween
+    // stage only on first use, which a reset does not repeat.
+    tweens.reset();
+    tweens.uninstall();
     Frame::clear_hooks();
+    tweens.install_frame_hook();
     Time::reset();
 }
 

@@ -5,7 +5,8 @@ namespace eng {
 
 class Engine {
 public:
-    // Back to a fresh start: no scenes, objects, routines, hooks; time at zero.
+    // Back to a fresh start: no scenes, objects, routines, tweens or hooks but the tween
+    // stage; time at zero.
     static void reset_for_tests();
 };
 

@@ -9,6 +9,7 @@
 #include "engine/resources_fixture.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "support/game_world.h"
 
 namespace {
 
@@ -24,6 +25,12 @@ protected:
         // A template posed every way, with a child, active as authored.
         write("Prefab/crate", R"({"position": [1, 2, 3], "rotation": [10, 20, 30],
                                   "scale": [2, 3, 4], "children": [{"name": "lid"}]})");
+    }
+    // The engine's reset frees the manager without its on_destroy: the game's instance pointer
+    // goes here, or it dangles into the next test.
+    void TearDown() override {
+        ResourcesTest::TearDown();
+        reset_game_world();
     }
 
     ObjectMgr* mgr_ = nullptr;

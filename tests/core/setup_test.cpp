@@ -8,10 +8,19 @@
 #include "engine/resources_fixture.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene_manager.h"
+#include "support/game_world.h"
 
 namespace {
 
-using SetupTest = test::ResourcesTest;
+class SetupTest : public test::ResourcesTest {
+protected:
+    // The engine's reset frees the scene's Setup without its on_destroy: the game's instance
+    // pointer goes here, or it dangles into the next test.
+    void TearDown() override {
+        ResourcesTest::TearDown();
+        reset_game_world();
+    }
+};
 
 TEST_F(SetupTest, TheSceneOverridesSomeTuningAndKeepsTheRest) {
     register_game_components();

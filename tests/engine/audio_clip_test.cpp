@@ -4,6 +4,7 @@
 
 #include "audio_fixture.h"
 #include "engine/resources/resources.h"
+#include "support/test_name.h"
 
 namespace test {
 namespace {
@@ -47,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EncodingCase{"s32 stereo", {44100, 2, 32, 1, -0.5}, -16384},
                       EncodingCase{"float stereo", {44100, 2, 32, 3, 0.5}, 16384},
                       EncodingCase{"float over full scale clips", {8000, 1, 32, 3, 3.0}, 32767},
-                      EncodingCase{"extensible s16", {11025, 2, 16, 0xFFFE, 0.5}, 16384}));
+                      EncodingCase{"extensible s16", {11025, 2, 16, 0xFFFE, 0.5}, 16384}),
+    [](const auto& info) { return test_name(info.param.label); });
 
 TEST_F(AudioTest, LoadByResourcePathIsSharedUntilReleased) {
     const auto path = add_sound("Jump", make_wav_seconds(0.25));

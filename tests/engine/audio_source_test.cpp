@@ -1,6 +1,8 @@
 // AudioSource on the silent backend: positions follow real time exactly as a device plays.
 #include <cmath>
 #include <limits>
+#include <ostream>
+#include <string>
 
 #include "audio_fixture.h"
 #include "engine/time/time.h"
@@ -11,6 +13,7 @@ namespace {
 using eng::AudioSource;
 
 struct OneShotCase {
+    const char* name;
     double length;     // seconds
     int frames;        // 0.02 s frames until it has ended
     float time_scale;  // game time must not matter
@@ -33,13 +36,18 @@ TEST_P(AudioOneShotTest, EndsOnceItsLengthOfRealTimeHasPassedAndNotBefore) {
     EXPECT_EQ(eng::Audio::backend().voice_count(), 0u) << "an ended voice must be dropped";
 }
 
+void PrintTo(const OneShotCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Lengths, AudioOneShotTest,
-                         ::testing::Values(OneShotCase{0.1, 5, 1.0f},    // ends on a frame edge
-                                           OneShotCase{0.11, 6, 1.0f},   // ends inside a frame
-                                           OneShotCase{0.005, 1, 1.0f},  // shorter than a frame
-                                           OneShotCase{1.0, 50, 1.0f},   // fifty sums of 0.02
-                                           OneShotCase{0.1, 5, 0.0f},    // game paused
-                                           OneShotCase{0.1, 5, 3.0f}));  // game sped up
+                         ::testing::Values(OneShotCase{"EndsOnAFrameEdge", 0.1, 5, 1.0f},
+                                           OneShotCase{"EndsInsideAFrame", 0.11, 6, 1.0f},
+                                           OneShotCase{"ShorterThanAFrame", 0.005, 1, 1.0f},
+                                           OneShotCase{"FiftySumsOfAFrame", 1.0, 50, 1.0f},
+                                           OneShotCase{"GamePaused", 0.1, 5, 0.0f},
+                                           OneShotCase{"GameSpedUp", 0.1, 5, 3.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AudioTest, StartedDuringUpdateCountsFromThatFrame) {
     AudioSource* source = make_source(clip_of(0.1));

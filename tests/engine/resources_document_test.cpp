@@ -81,6 +81,10 @@ struct BadNode {
     const char* says;
 };
 
+void PrintTo(const BadNode& c, std::ostream* os) {
+    *os << c.label;
+}
+
 class BadNodeTest : public test::ResourcesTest, public ::testing::WithParamInterface<BadNode> {};
 
 TEST_P(BadNodeTest, OneLineNamingTheFileAndTheRestLoads) {

@@ -131,6 +131,10 @@ struct BadField {
     const char* says;
 };
 
+void PrintTo(const BadField& c, std::ostream* os) {
+    *os << c.field << " = " << c.value;
+}
+
 class BadFieldTest : public test::ResourcesTest, public ::testing::WithParamInterface<BadField> {};
 
 // A wrong value drops that field alone: one line naming the file and the field, the default

@@ -21,8 +21,6 @@ class TransformTweenTest : public ::testing::Test {
 protected:
     void SetUp() override {
         eng::Engine::reset_for_tests();
-        TweenManager::instance().reset();
-        TweenManager::instance().install_frame_hook();
         go = eng::GameObject::create("cam");
     }
     void TearDown() override {

@@ -6,9 +6,8 @@
 #include <string>
 
 #include "boot_frames.h"
+#include "child_process.h"
 #include "platform/temp_folder.h"
-#include "skiffrun_child.h"
-#include "skiffrun_process.h"
 
 namespace {
 
@@ -109,7 +108,7 @@ TEST_F(BadInputRun, AHugeWidgetPathIsEchoedCut) {
 
 // 100 drags of 100,000 frames each: a frame-by-frame schedule would hold 10 million steps.
 TEST_F(BadInputRun, LongDragsCostNoMemory) {
-    SkiffrunChild plain(headless({}));
+    ChildProcess plain(skiffrun_command(headless({})));
     const auto baseline = plain.wait();
     ASSERT_EQ(baseline.exit_code, 0) << baseline.err;
     std::string lines;
@@ -117,7 +116,7 @@ TEST_F(BadInputRun, LongDragsCostNoMemory) {
         lines += "{\"frame\":" + std::to_string(i) +
                  ",\"drag\":[[100,100],[600,1200]],\"frames\":100000}\n";
     }
-    SkiffrunChild dragged(headless({"--input", track(lines)}));
+    ChildProcess dragged(skiffrun_command(headless({"--input", track(lines)})));
     const auto ended = dragged.wait();
     ASSERT_EQ(ended.exit_code, 0) << ended.err;
     EXPECT_LT(ended.peak_kb, baseline.peak_kb + 100 * 1024)
@@ -126,10 +125,13 @@ TEST_F(BadInputRun, LongDragsCostNoMemory) {
 
 TEST_F(BadInputRun, EventsOnADiskThatFillsUpAreAnError) {
     // Room for the first lines only: the disk fills up during the run.
-    SkiffrunChild child(headless({"--events", (dir_ / "events.jsonl").string(), "--bot", "perfect",
-                                  "--frames", "600"}),
-                        200);
-    const auto ended = child.wait();
+    ChildOptions small_disk;
+    small_disk.file_size_limit = 200;
+    const RunResult ended =
+        ChildProcess(skiffrun_command(headless({"--events", (dir_ / "events.jsonl").string(),
+                                                "--bot", "perfect", "--frames", "600"})),
+                     small_disk)
+            .wait();
     EXPECT_EQ(ended.exit_code, 1) << ended.err;
     EXPECT_NE(ended.err.find("events.jsonl could not be written"), std::string::npos) << ended.err;
 }
@@ -164,11 +166,12 @@ TEST_F(BadInputRun, QuitSignalsEndTheRunCleanly) {
         TempFolder run;
         const auto events = run / "events.jsonl";
         const auto dump = run / "ui.jsonl";
-        SkiffrunChild child({"--headless", "--data-dir", (run / "data").string(), "--events",
-                             events.string(), "--dump-ui", dump.string()});
-        ASSERT_TRUE(child.wait_for_log("Headless run without --frames")) << signal;
+        ChildProcess child(
+            skiffrun_command({"--headless", "--data-dir", (run / "data").string(), "--events",
+                              events.string(), "--dump-ui", dump.string()}));
+        ASSERT_TRUE(child.wait_for_err("Headless run without --frames")) << signal;
         // The session stores the leaving time; it starts once the boot has loaded the game.
-        ASSERT_TRUE(child.wait_for_log("Dpi ")) << signal;
+        ASSERT_TRUE(child.wait_for_err("Dpi ")) << signal;
         child.send(signal);
         const auto ended = child.wait();
         EXPECT_EQ(ended.exit_code, 0) << "signal " << signal << "\n" << ended.err;
@@ -183,9 +186,9 @@ TEST_F(BadInputRun, QuitSignalsEndTheRunCleanly) {
 
 TEST_F(BadInputRun, AKilledRunsEventsEndOnAWholeLine) {
     const auto events = dir_ / "events.jsonl";
-    SkiffrunChild child({"--headless", "--data-dir", (dir_ / "data").string(), "--events",
-                         events.string(), "--bot", "perfect"});
-    ASSERT_TRUE(child.wait_for_log("Headless run without --frames"));
+    ChildProcess child(skiffrun_command({"--headless", "--data-dir", (dir_ / "data").string(),
+                                         "--events", events.string(), "--bot", "perfect"}));
+    ASSERT_TRUE(child.wait_for_err("Headless run without --frames"));
     // Wait for the built-in player's first clicks to be logged, then kill it outright.
     ASSERT_TRUE(child.wait_until(
         [&] { return TempFolder::read(events).find("\"event\":\"state\"") != std::string::npos; }));

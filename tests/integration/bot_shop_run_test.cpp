@@ -2,27 +2,18 @@
 // the upgrades it buys are logged and saved, and they carry its later runs farther.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "child_process.h"
+#include "json_lines.h"
 #include "platform/temp_folder.h"
-#include "skiffrun_process.h"
 
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-std::vector<Json> read_events(const std::filesystem::path& file) {
-    std::vector<Json> out;
-    std::ifstream in(file);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty()) out.push_back(Json::parse(line));
-    }
-    return out;
-}
 
 // "High_Score" carries "level:distance".
 float best_of(const Json& high_score) {
@@ -37,7 +28,7 @@ TEST(BotShopRun, APerfectPlayerBuysUpgradesAndItsLaterRunsGoFarther) {
         run_skiffrun({"--headless", "--bot", "perfect", "--frames", "60000", "--data-dir",
                       (dir / "data").string(), "--events", events_file.string()});
     ASSERT_EQ(r.exit_code, 0) << r.err;
-    const std::vector<Json> events = read_events(events_file);
+    const std::vector<Json> events = read_json_lines(events_file);
     ASSERT_FALSE(events.empty());
 
     std::vector<std::string> bought;

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,9 +11,9 @@
 
 #include "boot_frames.h"
 #include "data/nrbf_string_file.h"
+#include "game_run.h"
 #include "json_lines.h"
 #include "platform/temp_folder.h"
-#include "skiffrun_process.h"
 
 namespace {
 
@@ -30,64 +29,38 @@ std::string back_at(int frame) {
     return Json{{"frame", frame}, {"back", true}}.dump();
 }
 
-struct DialogsPlay {
-    RunResult result;
-    std::vector<Json> events;
-    std::vector<Json> ui;
+bool has_button(const GameRun& r, const std::string& path) {
+    for (const Json& l : r.ui) {
+        if (l["path"] == path && l.contains("button")) return true;
+    }
+    return false;
+}
 
-    const Json& exit() const { return events.back(); }
-    int count(const std::string& name) const {
-        int n = 0;
-        for (const Json& e : events) n += e["event"] == name ? 1 : 0;
-        return n;
+// Whether anything under that path is on screen.
+bool shows_under(const GameRun& r, const std::string& prefix) {
+    for (const Json& l : r.ui) {
+        if (l["path"].get<std::string>().rfind(prefix, 0) == 0) return true;
     }
-    std::vector<std::string> states() const {
-        std::vector<std::string> out;
-        for (const Json& e : events) {
-            if (e["event"] == "state") out.push_back(e["state"]);
-        }
-        return out;
+    return false;
+}
+
+bool wrote_save(const GameRun& r, const std::string& file) {
+    for (const Json& e : r.named("save")) {
+        if (e["file"] == file) return true;
     }
-    bool has_button(const std::string& path) const {
-        for (const Json& l : ui) {
-            if (l["path"] == path && l.contains("button")) return true;
-        }
-        return false;
-    }
-    bool mentions(const std::string& prefix) const {
-        for (const Json& l : ui) {
-            if (l["path"].get<std::string>().rfind(prefix, 0) == 0) return true;
-        }
-        return false;
-    }
-    bool saved(const std::string& file) const {
-        for (const Json& e : events) {
-            if (e["event"] == "save" && e["file"] == file) return true;
-        }
-        return false;
-    }
-};
+    return false;
+}
 
 class DialogsRun : public ::testing::Test {
 protected:
     // One headless session on this test's data folder, driven by the track's lines.
-    DialogsPlay play(const std::vector<std::string>& track, int frames,
-                     const std::vector<std::string>& extra = {}) {
-        const fs::path input = folder_.write("track.jsonl", join(after_boot(track)));
-        const fs::path events = folder_ / "events.jsonl";
-        const fs::path ui = folder_ / "ui.jsonl";
-        std::vector<std::string> args = {"--headless", "--frames",
-                                         std::to_string(BOOT_FRAMES + frames), "--data-dir",
-                                         data_.string(), "--input", input.string(), "--events",
-                                         events.string(), "--dump-ui", ui.string(), "--seed", "5",
-                                         // no splash ad owning the back key at start
-                                         "--set", "ad_fill=0"};
-        args.insert(args.end(), extra.begin(), extra.end());
-        DialogsPlay r;
-        r.result = run_skiffrun(args);
-        r.events = read_json_lines(events);
-        r.ui = read_json_lines(ui);
-        EXPECT_FALSE(r.events.empty()) << r.result.err;
+    GameRun play(const std::vector<std::string>& track, int frames,
+                 const std::vector<std::string>& settings = {}) {
+        // No splash ad owning the back key at start.
+        std::vector<std::string> all = {"ad_fill=0"};
+        all.insert(all.end(), settings.begin(), settings.end());
+        GameRun r = GameRun::play(folder_, BOOT_FRAMES + frames, track, all, "", 5);
+        EXPECT_FALSE(r.events.empty()) << r.run.err;
         return r;
     }
 
@@ -102,46 +75,40 @@ protected:
         return fields;
     }
 
-    static std::string join(const std::vector<std::string>& lines) {
-        std::string out;
-        for (const auto& l : lines) out += l + "\n";
-        return out;
-    }
-
     TempFolder folder_;
     fs::path data_ = folder_ / "data";
 };
 
 TEST_F(DialogsRun, BackDuringARunFreezesItAndResumeContinuesIt) {
     const std::vector<std::string> paused = {START_CLICK, PAUSE_AT_100};
-    const DialogsPlay early = play(paused, 140);
+    const GameRun early = play(paused, 140);
     fs::remove_all(data_);
-    const DialogsPlay late = play(paused, 240);
-    ASSERT_EQ(late.result.exit_code, 0) << late.result.err;
+    const GameRun late = play(paused, 240);
+    ASSERT_EQ(late.run.exit_code, 0) << late.run.err;
 
     EXPECT_GT(early.exit()["run_dist"].get<double>(), 0.0);
     // 100 frames later the run has not moved at all.
     EXPECT_EQ(late.exit()["run_dist"], early.exit()["run_dist"]);
     EXPECT_EQ(late.states().back(), "kPlay");
     EXPECT_EQ(late.count("Click_Pause"), 1);
-    EXPECT_TRUE(late.has_button(RESUME));
-    EXPECT_TRUE(late.has_button(HOME));
+    EXPECT_TRUE(has_button(late, RESUME));
+    EXPECT_TRUE(has_button(late, HOME));
 
     fs::remove_all(data_);
     std::vector<std::string> resumed = paused;
     resumed.push_back(click_at(240, RESUME));
-    const DialogsPlay after = play(resumed, 300);
+    const GameRun after = play(resumed, 300);
     EXPECT_GT(after.exit()["run_dist"].get<double>(), late.exit()["run_dist"].get<double>());
     EXPECT_EQ(after.states().back(), "kPlay");
     EXPECT_EQ(after.count("Pause_Choice"), 1);
-    EXPECT_FALSE(after.mentions("Canvas/Pause"));
+    EXPECT_FALSE(shows_under(after, "Canvas/Pause"));
 }
 
 TEST_F(DialogsRun, HomeAbandonsTheRunUnpaidAndTheNextRunMoves) {
-    const DialogsPlay r = play(
+    const GameRun r = play(
         {START_CLICK, PAUSE_AT_100, click_at(150, HOME), click_at(200, "Canvas/Lobby/btn_start")},
         300);
-    ASSERT_EQ(r.result.exit_code, 0) << r.result.err;
+    ASSERT_EQ(r.run.exit_code, 0) << r.run.err;
     const std::vector<std::string> states = r.states();
     const std::vector<std::string> want = {"kLoading",   "kReady", "kStart", "kPlay",
                                            "kResetPlay", "kReady", "kStart", "kPlay"};
@@ -155,20 +122,20 @@ TEST_F(DialogsRun, HomeAbandonsTheRunUnpaidAndTheNextRunMoves) {
 
 TEST_F(DialogsRun, BackPressesDuringTheOpeningOrInOneFrameActOnce) {
     // Two presses in one frame, one during the opening bounce, then one that closes.
-    const DialogsPlay open = play({START_CLICK, PAUSE_AT_100, back_at(100), back_at(110)}, 150);
+    const GameRun open = play({START_CLICK, PAUSE_AT_100, back_at(100), back_at(110)}, 150);
     EXPECT_EQ(open.count("Click_Pause"), 1);
-    EXPECT_TRUE(open.has_button(RESUME));
+    EXPECT_TRUE(has_button(open, RESUME));
 
     fs::remove_all(data_);
-    const DialogsPlay closed =
+    const GameRun closed =
         play({START_CLICK, PAUSE_AT_100, back_at(100), back_at(110), back_at(150)}, 220);
     EXPECT_EQ(closed.count("Click_Pause"), 1);
-    EXPECT_FALSE(closed.mentions("Canvas/Pause"));
+    EXPECT_FALSE(shows_under(closed, "Canvas/Pause"));
     EXPECT_GT(closed.exit()["run_dist"].get<double>(), open.exit()["run_dist"].get<double>());
 }
 
 TEST_F(DialogsRun, ResumeAndHomeInTheSameFrameOnlyResume) {
-    const DialogsPlay r =
+    const GameRun r =
         play({START_CLICK, PAUSE_AT_100, click_at(150, RESUME), click_at(150, HOME)}, 220);
     EXPECT_EQ(r.count("Pause_Choice"), 1);
     EXPECT_EQ(r.states().back(), "kPlay");
@@ -176,13 +143,13 @@ TEST_F(DialogsRun, ResumeAndHomeInTheSameFrameOnlyResume) {
 }
 
 TEST_F(DialogsRun, QuitYesInTheLobbyEndsCleanlyWithBothRecordsAndTheExitTime) {
-    const DialogsPlay r = play({back_at(30), click_at(90, "Canvas/Quit/panel/btn_yes"),
-                                click_at(90, "Canvas/Quit/panel/btn_yes")},
-                               400);
-    EXPECT_EQ(r.result.exit_code, 0) << r.result.err;
+    const GameRun r = play({back_at(30), click_at(90, "Canvas/Quit/panel/btn_yes"),
+                            click_at(90, "Canvas/Quit/panel/btn_yes")},
+                           400);
+    EXPECT_EQ(r.run.exit_code, 0) << r.run.err;
     EXPECT_LT(r.exit()["frame"].get<int>(), BOOT_FRAMES + 100);
-    EXPECT_TRUE(r.saved("usr_0.bytes"));
-    EXPECT_TRUE(r.saved("game_0.bytes"));
+    EXPECT_TRUE(wrote_save(r, "usr_0.bytes"));
+    EXPECT_TRUE(wrote_save(r, "game_0.bytes"));
     EXPECT_EQ(r.count("App_Close"), 1);
     const std::string prefs = TempFolder::read(data_ / "prefs.json");
     EXPECT_NE(prefs.find("exit_time"), std::string::npos) << prefs;
@@ -190,25 +157,25 @@ TEST_F(DialogsRun, QuitYesInTheLobbyEndsCleanlyWithBothRecordsAndTheExitTime) {
 }
 
 TEST_F(DialogsRun, QuitNoKeepsTheGameGoing) {
-    const DialogsPlay r = play({back_at(30), click_at(90, "Canvas/Quit/panel/btn_close")}, 150);
-    EXPECT_EQ(r.result.exit_code, 0);
+    const GameRun r = play({back_at(30), click_at(90, "Canvas/Quit/panel/btn_close")}, 150);
+    EXPECT_EQ(r.run.exit_code, 0);
     EXPECT_EQ(r.exit()["frame"], BOOT_FRAMES + 150);
-    EXPECT_FALSE(r.mentions("Canvas/Quit"));
+    EXPECT_FALSE(shows_under(r, "Canvas/Quit"));
 }
 
 TEST_F(DialogsRun, SoundOffIsSavedAndMutesTheNextStart) {
-    const DialogsPlay first = play({click_at(30, "Canvas/Lobby/btn_setting"),
-                                    click_at(80, "Canvas/Setting/panel/sound/opt_on")},
-                                   100);
-    ASSERT_EQ(first.result.exit_code, 0) << first.result.err;
+    const GameRun first = play({click_at(30, "Canvas/Lobby/btn_setting"),
+                                click_at(80, "Canvas/Setting/panel/sound/opt_on")},
+                               100);
+    ASSERT_EQ(first.run.exit_code, 0) << first.run.err;
     EXPECT_EQ(record_fields("game_0.bytes").at(3), "1");
-    EXPECT_TRUE(first.has_button("Canvas/Setting/panel/sound/opt_off"));
+    EXPECT_TRUE(has_button(first, "Canvas/Setting/panel/sound/opt_off"));
     EXPECT_TRUE(first.exit()["muted"].get<bool>());
 
-    const DialogsPlay next = play({click_at(30, "Canvas/Lobby/btn_setting")}, 80);
+    const GameRun next = play({click_at(30, "Canvas/Lobby/btn_setting")}, 80);
     EXPECT_TRUE(next.exit()["muted"].get<bool>());
-    EXPECT_TRUE(next.has_button("Canvas/Setting/panel/sound/opt_off"));
-    EXPECT_FALSE(next.has_button("Canvas/Setting/panel/sound/opt_on"));
+    EXPECT_TRUE(has_button(next, "Canvas/Setting/panel/sound/opt_off"));
+    EXPECT_FALSE(has_button(next, "Canvas/Setting/panel/sound/opt_on"));
     bool version = false;
     for (const Json& l : next.ui) {
         if (l["path"] == "Canvas/Setting/panel/txt_ver") version = l["text"] == "VER : 0.1.0";
@@ -217,19 +184,19 @@ TEST_F(DialogsRun, SoundOffIsSavedAndMutesTheNextStart) {
 }
 
 TEST_F(DialogsRun, CheatPanelIsAbsentByDefaultAndWorksWhenTurnedOn) {
-    const DialogsPlay plain = play({}, 40);
-    EXPECT_FALSE(plain.mentions("Canvas/Lobby/Cheat"));
-    EXPECT_TRUE(plain.has_button("Canvas/Lobby/btn_setting"));
+    const GameRun plain = play({}, 40);
+    EXPECT_FALSE(shows_under(plain, "Canvas/Lobby/Cheat"));
+    EXPECT_TRUE(has_button(plain, "Canvas/Lobby/btn_setting"));
 
     const std::string group = "Canvas/Lobby/Cheat/group/";
-    const DialogsPlay cheat = play(
+    const GameRun cheat = play(
         {click_at(30, "Canvas/Lobby/Cheat/btn_open"), click_at(40, group + "btn_gold_add_large"),
          click_at(41, group + "btn_gold_add_small"), click_at(42, group + "btn_level_up"),
          click_at(43, group + "btn_level_up"), click_at(44, group + "btn_level_down"),
          click_at(45, group + "btn_speed_down")},
-        60, {"--set", "cheat_panel=1"});
-    ASSERT_EQ(cheat.result.exit_code, 0) << cheat.result.err;
-    EXPECT_TRUE(cheat.has_button(group + "btn_best_score_del"));
+        60, {"cheat_panel=1"});
+    ASSERT_EQ(cheat.run.exit_code, 0) << cheat.run.err;
+    EXPECT_TRUE(has_button(cheat, group + "btn_best_score_del"));
     EXPECT_EQ(cheat.exit()["gold"], 101000);
     EXPECT_EQ(cheat.exit()["player_lv"], 1);
     EXPECT_EQ(cheat.exit()["speed_lv"], 0);

@@ -1,11 +1,12 @@
 // One headless session of the real binary on a test's folder: an optional input track (moved
-// past the boot), settings, the built-in player, and what the run left behind: its exit, its
-// log, its event lines and its UI dump. Also the track that signs the player in the way a person
-// does (the settings dialog's achievements button) and a search of every output of a run for
+// past the boot), settings, the built-in player, a seed, and what the run left behind: its exit,
+// its log, its event lines and its UI dump. Also the track that signs the player in the way a
+// person does (the settings dialog's achievements button) and a search of every output of a run for
 // anything shaped like an access token.
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -15,9 +16,9 @@
 #include <nlohmann/json.hpp>
 
 #include "boot_frames.h"
+#include "child_process.h"
 #include "json_lines.h"
 #include "platform/temp_folder.h"
-#include "skiffrun_process.h"
 
 struct GameRun {
     using Json = nlohmann::ordered_json;
@@ -34,6 +35,24 @@ struct GameRun {
         }
         return out;
     }
+    int count(const std::string& name) const { return static_cast<int>(named(name).size()); }
+    // The session states in the order it entered them.
+    std::vector<std::string> states() const {
+        std::vector<std::string> out;
+        for (const Json& e : named("state")) out.push_back(e["state"]);
+        return out;
+    }
+    // Landings graded "Balance" among the events from..to-1.
+    int balanced_landings(size_t from = 0, size_t to = SIZE_MAX) const {
+        int n = 0;
+        for (size_t i = from; i < to && i < events.size(); ++i) {
+            const Json& e = events[i];
+            n += e["event"] == "Game_Landing" && e["params"]["LandingGrade"] == "Balance";
+        }
+        return n;
+    }
+    // The last line: gold, best distance and levels at exit.
+    const Json& exit() const { return events.back(); }
     // The position of the first event of that name, or -1.
     int first(const std::string& name) const {
         for (size_t i = 0; i < events.size(); ++i) {
@@ -57,15 +76,20 @@ struct GameRun {
         }
         return out;
     }
-    float best_dist() const { return events.back()["best_dist"].get<float>(); }
+    float best_dist() const { return exit()["best_dist"].get<float>(); }
 
-    // The track's frames count from the game scene's first frame.
+    // frames: of the whole run, boot included; the track's frames count from the game scene's
+    // first frame. settings: KEY=VALUE each. A folder played again keeps its data folder.
     static GameRun play(const TempFolder& dir, int frames, const std::vector<std::string>& track,
-                        const std::vector<std::string>& settings, const std::string& bot) {
+                        const std::vector<std::string>& settings, const std::string& bot,
+                        int seed = 11) {
         GameRun r;
         r.folder = dir.path();
         const auto events = dir / "events.jsonl";
         const auto ui = dir / "ui.jsonl";
+        // An earlier run's lines must not stand in for lines this one failed to write.
+        std::filesystem::remove(events);
+        std::filesystem::remove(ui);
         std::vector<std::string> args = {"--headless",
                                          "--frames",
                                          std::to_string(frames),
@@ -76,7 +100,7 @@ struct GameRun {
                                          "--dump-ui",
                                          ui.string(),
                                          "--seed",
-                                         "11"};
+                                         std::to_string(seed)};
         if (!bot.empty()) args.insert(args.end(), {"--bot", bot});
         if (!track.empty()) {
             std::string lines;

@@ -1,8 +1,8 @@
 // The real skiffrun binary, headless.
 #include <gtest/gtest.h>
 
+#include "child_process.h"
 #include "platform/temp_folder.h"
-#include "skiffrun_process.h"
 
 namespace {
 

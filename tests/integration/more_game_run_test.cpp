@@ -6,15 +6,13 @@
 
 #include <stb_image_write.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "json_lines.h"
+#include "game_run.h"
 #include "platform/temp_folder.h"
-#include "skiffrun_process.h"
 #include "support/local_http_peer.h"
 
 namespace {
@@ -51,27 +49,17 @@ Json entry(const LocalHttpPeer& peer, int app_id, const std::string& date) {
             {"update_date", date}};
 }
 
-struct MoreGamePlay {
-    RunResult run;
-    std::vector<Json> events;
-    std::vector<Json> ui;
-
-    size_t count(const std::string& name) const {
-        size_t n = 0;
-        for (const Json& e : events) n += e["event"] == name;
-        return n;
+// Whether a label whose path ends so shows that text.
+bool shows_text(const GameRun& r, const std::string& path_end, const std::string& text) {
+    for (const Json& l : r.ui) {
+        const std::string path = l.value("path", "");
+        if (path.size() >= path_end.size() &&
+            path.compare(path.size() - path_end.size(), path_end.size(), path_end) == 0 &&
+            l.value("text", "") == text)
+            return true;
     }
-    bool shows(const std::string& path_end, const std::string& text) const {
-        for (const Json& l : ui) {
-            const std::string path = l.value("path", "");
-            if (path.size() >= path_end.size() &&
-                path.compare(path.size() - path_end.size(), path_end.size(), path_end) == 0 &&
-                l.value("text", "") == text)
-                return true;
-        }
-        return false;
-    }
-};
+    return false;
+}
 
 struct MoreGameRun : ::testing::Test {
     LocalHttpPeer peer;
@@ -83,18 +71,12 @@ struct MoreGameRun : ::testing::Test {
             peer.answer(path, LocalHttpPeer::Answer::with(200, R"([{"moregame":1}])"));
     }
 
-    MoreGamePlay play(const std::string& name) {
-        const auto events = dir / (name + "_events.jsonl");
-        const auto ui = dir / (name + "_ui.jsonl");
-        MoreGamePlay p;
-        p.run = run_skiffrun({"--headless", "--frames", std::to_string(MORE_GAME_FRAMES),
-                              "--data-dir", (dir / "data").string(), "--events", events.string(),
-                              "--dump-ui", ui.string(), "--seed", "5", "--bot", "perfect", "--set",
-                              "config_host=" + peer.url(""), "--set",
-                              "more_game_url=" + peer.url(CATALOGUE)});
-        p.events = read_json_lines(events);
-        p.ui = read_json_lines(ui);
-        return p;
+    // The perfect player's first run and its reset; the data folder stays from run to run.
+    GameRun play(const std::vector<std::string>& settings) {
+        return GameRun::play(dir, MORE_GAME_FRAMES, {}, settings, "perfect", 5);
+    }
+    GameRun play() {
+        return play({"config_host=" + peer.url(""), "more_game_url=" + peer.url(CATALOGUE)});
     }
 
     size_t picture_requests() const {
@@ -112,21 +94,21 @@ TEST_F(MoreGameRun, PopupShowsAfterARunAndItsPictureIsFetchedOnceUntilItsDateCha
     };
 
     serve_date("2024-05-01 10:00:00");
-    const MoreGamePlay first = play("first");
+    const GameRun first = play();
     ASSERT_EQ(first.run.exit_code, 0) << first.run.err;
-    EXPECT_GE(first.count("View_MoreGame"), 1u);
-    EXPECT_TRUE(first.shows("PopupMoreGame/frame/txt_title", "More games")) << first.run.err;
+    EXPECT_GE(first.count("View_MoreGame"), 1);
+    EXPECT_TRUE(shows_text(first, "PopupMoreGame/frame/txt_title", "More games")) << first.run.err;
     EXPECT_EQ(picture_requests(), 1u);
 
-    const MoreGamePlay second = play("second");
+    const GameRun second = play();
     ASSERT_EQ(second.run.exit_code, 0) << second.run.err;
-    EXPECT_GE(second.count("View_MoreGame"), 1u) << "the cached picture is shown";
+    EXPECT_GE(second.count("View_MoreGame"), 1) << "the cached picture is shown";
     EXPECT_EQ(picture_requests(), 1u) << "an unchanged entry is not fetched again";
 
     serve_date("2024-06-01T08:30:00");
-    const MoreGamePlay third = play("third");
+    const GameRun third = play();
     ASSERT_EQ(third.run.exit_code, 0) << third.run.err;
-    EXPECT_GE(third.count("View_MoreGame"), 1u);
+    EXPECT_GE(third.count("View_MoreGame"), 1);
     EXPECT_EQ(picture_requests(), 2u) << "a new date fetches the picture again";
 }
 
@@ -160,12 +142,12 @@ TEST_F(MoreGameRun, BadCataloguesAndPicturesLeaveNoPopupAndSayWhy) {
         SCOPED_TRACE(c.name);
         peer.answer(CATALOGUE, LocalHttpPeer::Answer::with(200, c.catalogue));
         peer.answer(PICTURE, c.picture);
-        const MoreGamePlay p = play(c.name);
+        const GameRun p = play();
         EXPECT_EQ(p.run.exit_code, 0) << p.run.err;
-        EXPECT_EQ(p.count("View_MoreGame"), 0u);
-        EXPECT_FALSE(p.shows("PopupMoreGame/frame/txt_title", "More games"));
+        EXPECT_EQ(p.count("View_MoreGame"), 0);
+        EXPECT_FALSE(shows_text(p, "PopupMoreGame/frame/txt_title", "More games"));
         EXPECT_NE(p.run.err.find(c.log), std::string::npos) << p.run.err;
-        EXPECT_GE(p.count("exit"), 1u) << "the run went on to its end";
+        EXPECT_GE(p.count("exit"), 1) << "the run went on to its end";
     }
 }
 
@@ -174,23 +156,19 @@ TEST_F(MoreGameRun, ThousandsOfEntriesKeepTheFirstUsableOnes) {
     Json list = Json::array();
     for (int i = 1; i <= 3000; ++i) list.push_back(entry(peer, i, "2024-05-01 10:00:00"));
     peer.answer(CATALOGUE, LocalHttpPeer::Answer::with(200, list.dump()));
-    const MoreGamePlay p = play("many");
+    const GameRun p = play();
     ASSERT_EQ(p.run.exit_code, 0) << p.run.err;
     EXPECT_NE(p.run.err.find("the first 16 usable entries are kept"), std::string::npos)
         << p.run.err;
     EXPECT_EQ(picture_requests(), 16u);
-    EXPECT_GE(p.count("View_MoreGame"), 1u);
+    EXPECT_GE(p.count("View_MoreGame"), 1);
 }
 
 TEST_F(MoreGameRun, WithoutACatalogueSettingNothingIsAskedAndNoPopupShows) {
-    const auto events = dir / "events.jsonl";
-    const RunResult run =
-        run_skiffrun({"--headless", "--frames", std::to_string(MORE_GAME_FRAMES), "--data-dir",
-                      (dir / "data").string(), "--events", events.string(), "--seed", "5", "--bot",
-                      "perfect", "--set", "config_host=" + peer.url("")});
-    ASSERT_EQ(run.exit_code, 0) << run.err;
+    const GameRun p = play({"config_host=" + peer.url("")});
+    ASSERT_EQ(p.run.exit_code, 0) << p.run.err;
     for (const auto& r : peer.requests()) EXPECT_EQ(r.path.find("more"), std::string::npos);
-    for (const Json& e : read_json_lines(events)) EXPECT_NE(e["event"], "View_MoreGame");
+    EXPECT_EQ(p.count("View_MoreGame"), 0);
 }
 
 }  // namespace

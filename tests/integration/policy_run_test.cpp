@@ -13,6 +13,7 @@
 
 #include "data/nrbf_string_file.h"
 #include "game_run.h"
+#include "json_lines.h"
 #include "platform/temp_folder.h"
 
 namespace {
@@ -26,10 +27,6 @@ constexpr const char* START = "Canvas/Lobby/btn_start";
 constexpr int LOBBY_FRAMES = 60;  // of the game scene, long enough for the card to go once agreed
 // No house ad over the lobby: the player's clicks go to the card.
 const std::vector<std::string> NO_ADS = {"ad_fill=0"};
-
-std::string click_at(int frame, const std::string& path) {
-    return Json{{"frame", frame}, {"click", path}}.dump();
-}
 
 GameRun lobby(const TempFolder& dir, const std::vector<std::string>& track) {
     return GameRun::play(dir, BOOT_FRAMES + LOBBY_FRAMES, track, NO_ADS, "");

@@ -14,12 +14,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "child_process.h"
 #include "json_lines.h"
 #include "local_rank_server.h"
 #include "platform/temp_folder.h"
 #include "redis_process.h"
 #include "services/rank_api_form.h"
-#include "skiffrun_process.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <optional>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -21,7 +21,8 @@
 #include "engine/ui/text.h"
 #include "platform/temp_folder.h"
 #include "png_image.h"
-#include "xvfb_server.h"
+#include "scoped_environment.h"
+#include "xvfb_fixture.h"
 
 namespace eng {
 namespace {
@@ -29,19 +30,19 @@ namespace {
 constexpr int WIDTH = 360;  // window pixels: exactly half the reference layout
 constexpr int HEIGHT = 640;
 
-class RenderScene : public testing::Test {
+class RenderScene : public XvfbFixture {
 protected:
     void SetUp() override {
-        if (!XvfbServer::installed()) GTEST_SKIP() << "Xvfb is not installed";
-        server_ = std::make_unique<XvfbServer>();
-        ASSERT_FALSE(server_->display().empty()) << server_->error();
-        setenv("DISPLAY", server_->display().c_str(), 1);
-        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-        unsetenv("WAYLAND_DISPLAY");
-        unsetenv("SDL_VIDEODRIVER");
+        XvfbFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        // This process draws, so the display's environment is its own for the test.
+        display_env_.emplace(server_->client_environment());
         Engine::reset_for_tests();
     }
-    void TearDown() override { Engine::reset_for_tests(); }
+    void TearDown() override {
+        Engine::reset_for_tests();
+        display_env_.reset();
+    }
 
     // Runs frames through the window backend; the shot is of the last one. Returns the GL
     // error state right after the scene and UI were drawn in the final frame.
@@ -70,7 +71,7 @@ protected:
         return gl_error;
     }
 
-    std::unique_ptr<XvfbServer> server_;
+    std::optional<ScopedEnvironment> display_env_;
     TempFolder dir_;
     int draw_calls_ = 0;
 };

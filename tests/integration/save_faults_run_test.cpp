@@ -3,7 +3,6 @@
 // whole and in place, nothing is left behind, and the next start loads it.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -12,10 +11,11 @@
 #include <vector>
 
 #include "boot_frames.h"
+#include "child_process.h"
 #include "data/nrbf_string_file.h"
 #include "data/save_data.h"
 #include "platform/temp_folder.h"
-#include "skiffrun_process.h"
+#include "support/test_name.h"
 
 namespace {
 
@@ -125,12 +125,8 @@ TEST_P(SaveFaultsRun, AFailedStepLeavesThePreviousFileAndSaysSo) {
 
 INSTANTIATE_TEST_SUITE_P(EveryStep, SaveFaultsRun, testing::ValuesIn(kFaults),
                          [](const testing::TestParamInfo<FaultCase>& info) {
-                             std::string name = std::string(info.param.op) + "_" + info.param.file +
-                                                "_" + info.param.error;
-                             for (char& ch : name) {
-                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             }
-                             return name;
+                             return test_name(std::string(info.param.op) + " " + info.param.file +
+                                              " " + info.param.error);
                          });
 
 // One failed save costs only that save: the next one writes the progress made since.

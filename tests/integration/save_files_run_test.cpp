@@ -3,19 +3,16 @@
 // by another game is refused, and saves that fail end the run with exit code 1.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include "child_process.h"
 #include "platform/temp_folder.h"
 #include "platform/unreadable_files.h"
-#include "skiffrun_process.h"
 
 namespace {
 
@@ -52,15 +49,14 @@ bool has_part(const std::string& text, const std::string& part) {
 // ran there with $1 = the data folder; nothing when this system has no user namespaces.
 std::optional<std::pair<int, std::string>> play_in_private_mounts(const std::filesystem::path& data,
                                                                   const std::string& mount_script) {
-    if (ChildProcess({"unshare", "-rm", "true"}).wait() != 0) return std::nullopt;
+    if (ChildProcess({"unshare", "-rm", "true"}).wait().exit_code != 0) return std::nullopt;
     std::vector<std::string> argv = {
         "unshare", "-rm",         "sh",           "-c", mount_script + " && shift && exec \"$@\"",
         "sh",      data.string(), SKIFFRUN_BINARY};
     argv.insert(argv.end(), kOneRun.begin(), kOneRun.end());
     argv.insert(argv.end(), {"--data-dir", data.string()});
-    ChildProcess game(argv);
-    const int code = game.wait();
-    return std::make_pair(code, game.err());
+    const RunResult game = ChildProcess(argv).wait();
+    return std::make_pair(game.exit_code, game.err);
 }
 
 TEST(SaveFilesRun, FirstStartCreatesBothRecordsByteForByte) {
@@ -157,14 +153,10 @@ TEST(SaveFilesRun, ASecondGameOnAFolderInUseRefusesToStart) {
     TempFolder dir;
     const auto data = dir / "data";
     // The first game plays until it is killed.
-    ChildProcess first({SKIFFRUN_BINARY, "--headless", "--data-dir", data.string()});
-    ASSERT_TRUE(first.started());
+    ChildProcess first(skiffrun_command({"--headless", "--data-dir", data.string()}));
+    ASSERT_TRUE(first.started()) << first.wait().err;
     // Its records exist once it is past taking the folder.
-    const auto give_up = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-    while (!std::filesystem::exists(data / "game_0.bytes") &&
-           std::chrono::steady_clock::now() < give_up) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    first.wait_until([&] { return std::filesystem::exists(data / "game_0.bytes"); });
     ASSERT_TRUE(std::filesystem::exists(data / "game_0.bytes")) << first.err();
     const std::string usr = TempFolder::read(data / "usr_0.bytes");
 

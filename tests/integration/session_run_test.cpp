@@ -17,61 +17,30 @@
 #include "core/formula.h"
 #include "data/nrbf_string_file.h"
 #include "engine/platform/clock.h"
-#include "json_lines.h"
+#include "game_run.h"
 #include "platform/temp_folder.h"
-#include "skiffrun_process.h"
 
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-struct Session {
-    RunResult run;
-    std::vector<Json> events;
+// Where the first event of that name is; past the end when there is none.
+size_t position(const GameRun& s, const std::string& name) {
+    const int at = s.first(name);
+    return at < 0 ? s.events.size() : static_cast<size_t>(at);
+}
 
-    // Every analytics event of that name, in order.
-    std::vector<Json> named(const std::string& name) const {
-        std::vector<Json> out;
-        for (const Json& e : events) {
-            if (e["event"] == name) out.push_back(e);
-        }
-        return out;
-    }
-    const Json& exit() const { return events.back(); }
-    std::vector<std::string> states() const {
-        std::vector<std::string> out;
-        for (const Json& e : named("state")) out.push_back(e["state"]);
-        return out;
-    }
-    size_t first(const std::string& name) const {
-        for (size_t i = 0; i < events.size(); ++i) {
-            if (events[i]["event"] == name) return i;
-        }
-        return events.size();
-    }
-    int count_param(const std::string& name, const std::string& key, const std::string& v) const {
-        int n = 0;
-        for (const Json& e : named(name)) n += e["params"][key] == v ? 1 : 0;
-        return n;
-    }
-};
+int count_param(const GameRun& s, const std::string& name, const std::string& key,
+                const std::string& value) {
+    int n = 0;
+    for (const Json& e : s.named(name)) n += e["params"][key] == value ? 1 : 0;
+    return n;
+}
 
-Session play_session(const std::filesystem::path& data, const std::filesystem::path& events,
-                     const std::string& bot, int frames, std::vector<std::string> extra = {}) {
-    std::vector<std::string> args = {"--headless", "--frames", std::to_string(BOOT_FRAMES + frames),
-                                     "--data-dir", data.string(), "--events", events.string(),
-                                     "--seed", "11",
-                                     // no house ads: these runs count frames of play
-                                     "--set", "ad_fill=0"};
-    if (!bot.empty()) {
-        args.push_back("--bot");
-        args.push_back(bot);
-    }
-    args.insert(args.end(), extra.begin(), extra.end());
-    Session s;
-    s.run = run_skiffrun(args);
-    s.events = read_json_lines(events);
-    return s;
+GameRun play_session(const TempFolder& dir, const std::string& bot, int frames,
+                     const std::vector<std::string>& track = {}) {
+    // No house ads: these runs count frames of play.
+    return GameRun::play(dir, BOOT_FRAMES + frames, track, {"ad_fill=0"}, bot);
 }
 
 // The comma-separated fields of a save file.
@@ -99,7 +68,7 @@ Json session_table(const std::string& name) {
 
 // Gold the built-in player spent in the shop: each "Game_Upgrade" buys the next level of its
 // kind at the shipped ladder's price, from level 0 (a new player).
-int64_t spent_on_upgrades(const Session& s) {
+int64_t spent_on_upgrades(const GameRun& s) {
     const std::filesystem::path tables =
         std::filesystem::path(SKIFFRUN_TEST_DIR) / ".." / "resources" / "Json";
     const std::map<std::string, std::string> files = {{"kSpeed", "JSONlv_speed.json"},
@@ -116,18 +85,9 @@ int64_t spent_on_upgrades(const Session& s) {
     return spent;
 }
 
-int balanced_landings(const Session& s, size_t from, size_t to) {
-    int n = 0;
-    for (size_t i = from; i < to && i < s.events.size(); ++i) {
-        const Json& e = s.events[i];
-        n += e["event"] == "Game_Landing" && e["params"]["LandingGrade"] == "Balance" ? 1 : 0;
-    }
-    return n;
-}
-
 TEST(SessionRun, APerfectPlayerGoesThroughEveryStateAndReplaysExactly) {
-    TempFolder dir;
-    const Session s = play_session(dir / "a", dir / "a.jsonl", "perfect", 6000);
+    TempFolder a;
+    const GameRun s = play_session(a, "perfect", 6000);
     ASSERT_EQ(s.run.exit_code, 0) << s.run.err;
     ASSERT_FALSE(s.events.empty());
 
@@ -140,11 +100,11 @@ TEST(SessionRun, APerfectPlayerGoesThroughEveryStateAndReplaysExactly) {
     EXPECT_GE(s.named("Game_Start").size(), 2u) << "plays run after run";
 
     // The run's analytics in the order they happen.
-    const size_t start = s.first("Game_Start");
-    const size_t gear = s.first("Game_Gear");
-    const size_t result = s.first("Game_Result");
-    const size_t reason = s.first("Gameover_Reason");
-    const size_t choice = s.first("Result_Choice");
+    const size_t start = position(s, "Game_Start");
+    const size_t gear = position(s, "Game_Gear");
+    const size_t result = position(s, "Game_Result");
+    const size_t reason = position(s, "Gameover_Reason");
+    const size_t choice = position(s, "Result_Choice");
     EXPECT_LT(start, gear);
     EXPECT_LT(gear, std::min(result, reason));
     EXPECT_LT(std::max(result, reason), choice);
@@ -157,22 +117,23 @@ TEST(SessionRun, APerfectPlayerGoesThroughEveryStateAndReplaysExactly) {
     // The welcome gold is spent in the shop between runs; what is left is saved.
     EXPECT_GE(exit["gold"].get<int64_t>() + spent_on_upgrades(s), 1000);
     EXPECT_FALSE(s.named("Game_Upgrade").empty());
-    EXPECT_EQ(saved_gold(dir / "a"), exit["gold"].get<int64_t>());
+    EXPECT_EQ(saved_gold(a / "data"), exit["gold"].get<int64_t>());
 
-    const Session again = play_session(dir / "b", dir / "b.jsonl", "perfect", 6000);
+    TempFolder b;
+    const GameRun again = play_session(b, "perfect", 6000);
     ASSERT_EQ(again.run.exit_code, 0) << again.run.err;
-    EXPECT_EQ(TempFolder::read(dir / "a.jsonl"), TempFolder::read(dir / "b.jsonl"));
+    EXPECT_EQ(TempFolder::read(a / "events.jsonl"), TempFolder::read(b / "events.jsonl"));
 }
 
 TEST(SessionRun, TheFirstRunPaysTheWelcomeGoldTheNextPaysByDistanceAndANewBestLevelsUp) {
     TempFolder dir;
-    const auto data = dir / "d";
+    const auto data = dir / "data";
     // A short first run: taps the moment the gauge runs, lands where it falls.
-    const Session first = play_session(data, dir / "1.jsonl", "ok", 780);
+    const GameRun first = play_session(dir, "ok", 780);
     ASSERT_EQ(first.run.exit_code, 0) << first.run.err;
     ASSERT_EQ(first.named("Result_Choice").size(), 1u);
     const int64_t gold1 = first.exit()["gold"];
-    EXPECT_EQ(gold1, 1000 + 100 * balanced_landings(first, 0, first.events.size()));
+    EXPECT_EQ(gold1, 1000 + 100 * first.balanced_landings());
     EXPECT_EQ(saved_gold(data), gold1);
     // The shipped thresholds say how far the first run rose (a level needs more than its
     // threshold).
@@ -189,20 +150,19 @@ TEST(SessionRun, TheFirstRunPaysTheWelcomeGoldTheNextPaysByDistanceAndANewBestLe
     // A longer second run in the same folder, after the player has spent the welcome gold in
     // the shop, beats it and passes the next level. The session ends early in the next run,
     // after the player has shopped again and before that run pays anything.
-    const Session second =
-        play_session(data, dir / "2.jsonl", "perfect", 2400, {"--dump-ui", (dir / "ui").string()});
+    const GameRun second = play_session(dir, "perfect", 2400);
     ASSERT_EQ(second.run.exit_code, 0) << second.run.err;
     ASSERT_EQ(second.named("High_Score").size(), 1u);
     const float best = second.exit()["best_dist"];
     ASSERT_GT(best, row.at("distance").get<float>());
-    const size_t choice = second.first("Result_Choice");
+    const size_t choice = position(second, "Result_Choice");
     ASSERT_FALSE(second.named("Game_Upgrade").empty());
-    ASSERT_LT(second.first("Game_Upgrade"), second.first("Game_Start"));
+    ASSERT_LT(position(second, "Game_Upgrade"), position(second, "Game_Start"));
     const int64_t paid = second.exit()["gold"].get<int64_t>() - gold1 + spent_on_upgrades(second);
     // The run pays the gold bonus of the level it started from; its landings pay 100 gold per
     // level from 1.
     EXPECT_EQ(paid, Formula::gold_by_dist(row.at("currency").get<float>(), best) +
-                        100 * (first_level + 1) * balanced_landings(second, 0, choice));
+                        100 * (first_level + 1) * second.balanced_landings(0, choice));
     const int level = second.exit()["player_lv"];
     EXPECT_GT(level, first_level);
     // Level 0's reward skin (2) is owned and saved.
@@ -210,8 +170,8 @@ TEST(SessionRun, TheFirstRunPaysTheWelcomeGoldTheNextPaysByDistanceAndANewBestLe
     ASSERT_GE(game.size(), 8u);
     EXPECT_EQ(game[7].rfind("Skin|", 0), 0u) << game[7];
     EXPECT_NE((game[7] + "|").find("|2|"), std::string::npos) << game[7];
-    EXPECT_EQ(second.count_param(
-                  "High_Score", "Level_Dist",
+    EXPECT_EQ(count_param(
+                  second, "High_Score", "Level_Dist",
                   std::to_string(level) + ":" +
                       [&] {
                           std::ostringstream o;
@@ -224,7 +184,7 @@ TEST(SessionRun, TheFirstRunPaysTheWelcomeGoldTheNextPaysByDistanceAndANewBestLe
 
     // The top panel shows the saved gold at exit.
     bool gold_label = false;
-    for (const Json& line : read_json_lines(dir / "ui")) {
+    for (const Json& line : second.ui) {
         if (line["path"] == "Canvas/Top/gold/txt_gold") {
             gold_label = true;
             const std::string shown = line["text"];
@@ -238,7 +198,7 @@ TEST(SessionRun, TheFirstRunPaysTheWelcomeGoldTheNextPaysByDistanceAndANewBestLe
 
 TEST(SessionRun, AGaugeLeftToRunOutBreaksTheBoatAndRepeatedRunsAreNoNewBest) {
     TempFolder dir;
-    const Session s = play_session(dir / "d", dir / "e.jsonl", "idle", 1300);
+    const GameRun s = play_session(dir, "idle", 1300);
     ASSERT_EQ(s.run.exit_code, 0) << s.run.err;
     EXPECT_TRUE(s.named("Game_Gear").empty());
     EXPECT_TRUE(s.named("Game_Landing").empty());
@@ -264,7 +224,7 @@ TEST(SessionRun, AGaugeLeftToRunOutBreaksTheBoatAndRepeatedRunsAreNoNewBest) {
 
 TEST(SessionRun, TimeAwayIsPaidThroughTheResultScreenOnceTheLobbyIsReached) {
     TempFolder dir;
-    const auto data = dir / "d";
+    const auto data = dir / "data";
     std::filesystem::create_directories(data);
     const int64_t half_hour_ago =
         eng::Clock::local_now_ticks() - 1800 * eng::Clock::TICKS_PER_SECOND;
@@ -272,7 +232,7 @@ TEST(SessionRun, TimeAwayIsPaidThroughTheResultScreenOnceTheLobbyIsReached) {
     std::ofstream(data / "prefs.json") << prefs.dump();
 
     // The player reads the reward for 40 frames, collects it, and is still in the lobby at 60.
-    const Session s = play_session(data, dir / "1.jsonl", "perfect", 60);
+    const GameRun s = play_session(dir, "perfect", 60);
     ASSERT_EQ(s.run.exit_code, 0) << s.run.err;
     const auto choices = s.named("Offline_Rewards_Choice");
     ASSERT_EQ(choices.size(), 1u);
@@ -283,7 +243,7 @@ TEST(SessionRun, TimeAwayIsPaidThroughTheResultScreenOnceTheLobbyIsReached) {
     EXPECT_TRUE(s.named("Result_Choice").empty());
 
     // Leaving wrote a fresh time; coming back at once pays nothing and shows nothing.
-    const Session back = play_session(data, dir / "2.jsonl", "perfect", 60);
+    const GameRun back = play_session(dir, "perfect", 60);
     ASSERT_EQ(back.run.exit_code, 0) << back.run.err;
     EXPECT_TRUE(back.named("Offline_Rewards_Choice").empty());
     EXPECT_EQ(back.exit()["gold"], 50);
@@ -291,10 +251,10 @@ TEST(SessionRun, TimeAwayIsPaidThroughTheResultScreenOnceTheLobbyIsReached) {
 
 TEST(SessionRun, AnUnreadableLeavingTimeIsConsumedAndPaysNothing) {
     TempFolder dir;
-    const auto data = dir / "d";
+    const auto data = dir / "data";
     std::filesystem::create_directories(data);
     std::ofstream(data / "prefs.json") << R"({"exit_time": "yesterday-ish"})";
-    const Session s = play_session(data, dir / "1.jsonl", "", 10);
+    const GameRun s = play_session(dir, "", 10);
     ASSERT_EQ(s.run.exit_code, 0) << s.run.err;
     EXPECT_NE(s.run.err.find("yesterday-ish"), std::string::npos) << s.run.err;
     EXPECT_TRUE(s.named("Offline_Rewards_Choice").empty());
@@ -303,17 +263,15 @@ TEST(SessionRun, AnUnreadableLeavingTimeIsConsumedAndPaysNothing) {
 
 TEST(SessionRun, FocusAndQuitAreLoggedAndAnUnknownPlayerIsAUsageError) {
     TempFolder dir;
-    const auto track = dir.write("track.jsonl",
-                                 "{\"frame\":83,\"focus\":false}\n{\"frame\":84,\"focus\":true}\n"
-                                 "{\"frame\":87,\"quit\":true}\n");  // boot + 5, 6, 9
-    const Session s =
-        play_session(dir / "d", dir / "1.jsonl", "", 100, {"--input", track.string()});
+    const GameRun s = play_session(dir, "", 100,
+                                   {R"({"frame":5,"focus":false})", R"({"frame":6,"focus":true})",
+                                    R"({"frame":9,"quit":true})"});
     ASSERT_EQ(s.run.exit_code, 0) << s.run.err;
     ASSERT_EQ(s.named("App_Pause").size(), 1u);
     ASSERT_EQ(s.named("App_Close").size(), 1u);
     EXPECT_EQ(s.exit()["event"], "exit");
     EXPECT_EQ(s.exit()["frame"], BOOT_FRAMES + 10);
-    EXPECT_NE(TempFolder::read(dir / "d" / "prefs.json").find("exit_time"), std::string::npos);
+    EXPECT_NE(TempFolder::read(dir / "data" / "prefs.json").find("exit_time"), std::string::npos);
 
     const RunResult bad = run_skiffrun({"--headless", "--frames", "3", "--bot", "genius"});
     EXPECT_EQ(bad.exit_code, 2);

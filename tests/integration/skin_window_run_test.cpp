@@ -13,28 +13,18 @@
 
 #include "boot_frames.h"
 #include "data/nrbf_string_file.h"
-#include "json_lines.h"
+#include "game_run.h"
 #include "platform/temp_folder.h"
-#include "skiffrun_process.h"
 
 namespace {
 
 using Json = nlohmann::ordered_json;
 namespace fs = std::filesystem;
 
-RunResult play_skins(const fs::path& data, const fs::path& out, int frames,
-                     std::vector<std::string> extra) {
-    std::vector<std::string> args = {"--headless", "--frames", std::to_string(BOOT_FRAMES + frames),
-                                     "--data-dir", data.string(), "--seed", "11", "--events",
-                                     (out / "events.jsonl").string(), "--dump-ui",
-                                     (out / "ui.jsonl").string(),
-                                     // unspent gold keeps the runs, and so the skins won, fixed
-                                     "--set", "bot_shop=0",
-                                     // and no house ads holding the player
-                                     "--set", "ad_fill=0"};
-    args.insert(args.end(), extra.begin(), extra.end());
-    fs::create_directories(out);
-    return run_skiffrun(args);
+GameRun play_skins(const TempFolder& dir, int frames, const std::vector<std::string>& track,
+                   const std::string& bot) {
+    // Unspent gold keeps the runs, and so the skins won, fixed; and no house ads hold the player.
+    return GameRun::play(dir, BOOT_FRAMES + frames, track, {"bot_shop=0", "ad_fill=0"}, bot);
 }
 
 // The selected skin as the game record saves it: the field before the skin list.
@@ -62,9 +52,9 @@ int level_after(const Json& levels, int level, double dist) {
     return level;
 }
 
-std::map<std::string, std::string> labels(const fs::path& out) {
+std::map<std::string, std::string> labels(const GameRun& r) {
     std::map<std::string, std::string> m;
-    for (const Json& line : read_json_lines(out / "ui.jsonl")) {
+    for (const Json& line : r.ui) {
         if (line.contains("text")) m[line["path"]] = line["text"];  // buttons are listed too
     }
     return m;
@@ -76,13 +66,14 @@ TEST(SkinWindowRun, ALevelUpShowsTheSkinWonChoosesItAndTheWindowThenChangesIt) {
     const Json levels = skin_table("JSONlevel_object");
     // A short first run, then a long one that passes at least one more level; the levels it
     // reaches and the skins they hand out come from the shipped thresholds.
-    ASSERT_EQ(play_skins(data, dir / "1", 780, {"--bot", "ok"}).exit_code, 0);
-    const Json first_exit = read_json_lines(dir / "1" / "events.jsonl").back();
+    const GameRun first = play_skins(dir, 780, {}, "ok");
+    ASSERT_EQ(first.run.exit_code, 0) << first.run.err;
+    const Json first_exit = first.exit();
     const int first_level = first_exit.at("player_lv");
     EXPECT_EQ(first_level, level_after(levels, 0, first_exit.at("best_dist").get<double>()));
-    const RunResult second = play_skins(data, dir / "2", 1800, {"--bot", "perfect"});
-    ASSERT_EQ(second.exit_code, 0) << second.err;
-    const auto events = read_json_lines(dir / "2" / "events.jsonl");
+    const GameRun second = play_skins(dir, 1800, {}, "perfect");
+    ASSERT_EQ(second.run.exit_code, 0) << second.run.err;
+    const auto& events = second.events;
     const int level = events.back().at("player_lv");
     EXPECT_EQ(level, level_after(levels, first_level, events.back().at("best_dist").get<double>()));
     ASSERT_GT(level, first_level) << "the long run passed no level";
@@ -107,16 +98,14 @@ TEST(SkinWindowRun, ALevelUpShowsTheSkinWonChoosesItAndTheWindowThenChangesIt) {
     EXPECT_EQ(saved_selection(data), std::to_string(won));
 
     // A person opens the window, reads it and chooses the starter again.
-    const fs::path track = dir / "track.jsonl";
-    std::ofstream(track)
-        << R"({"frame":108,"click":"Canvas/Lobby/btn_boat_select"})"  // boot + 30
-        << "\n"
-        << R"({"frame":148,"click":"Canvas/BoatSelect/window/scroll/content/boat_1"})"  // boot + 70
-        << "\n";
-    const RunResult third = play_skins(data, dir / "3", 100, {"--input", track.string()});
-    ASSERT_EQ(third.exit_code, 0) << third.err;
+    const GameRun third =
+        play_skins(dir, 100,
+                   {R"({"frame":30,"click":"Canvas/Lobby/btn_boat_select"})",
+                    R"({"frame":70,"click":"Canvas/BoatSelect/window/scroll/content/boat_1"})"},
+                   "");
+    ASSERT_EQ(third.run.exit_code, 0) << third.run.err;
     EXPECT_EQ(saved_selection(data), "1");
-    const auto shown = labels(dir / "3");
+    const auto shown = labels(third);
     const std::string tiles = "Canvas/BoatSelect/window/scroll/content/";
     // Levels are shown from 1; skins 2 to level + 1 are won, the next tile names its level.
     EXPECT_EQ(shown.at("Canvas/BoatSelect/level_info/txt_level"), std::to_string(level + 1));

@@ -18,8 +18,8 @@
 #include "data/game_save_data.h"
 #include "data/nrbf_string_file.h"
 #include "data/save_data.h"
+#include "game_run.h"
 #include "platform/temp_folder.h"
-#include "skiffrun_process.h"
 
 namespace {
 
@@ -67,44 +67,10 @@ int level_after_zero(double dist) {
     return level;
 }
 
-struct TamperedPlay {
-    RunResult run;
-    std::vector<Json> events;
-    std::string ui;
-
-    const Json& exit() const { return events.back(); }
-    int count(const std::string& name) const {
-        int n = 0;
-        for (const Json& e : events) n += e["event"] == name ? 1 : 0;
-        return n;
-    }
-    int balanced_landings() const {
-        int n = 0;
-        for (const Json& e : events) {
-            n += e["event"] == "Game_Landing" && e["params"]["LandingGrade"] == "Balance" ? 1 : 0;
-        }
-        return n;
-    }
-};
-
-TamperedPlay play_tampered(const fs::path& dir, const std::string& bot, int frames) {
-    const fs::path events = dir / "events.jsonl";
-    const fs::path ui = dir / "ui.jsonl";
-    fs::remove(events);
-    TamperedPlay p;
-    p.run = run_skiffrun({"--headless", "--frames", std::to_string(BOOT_FRAMES + frames),
-                          "--data-dir", (dir / "data").string(), "--events", events.string(),
-                          "--seed", "11", "--bot", bot, "--dump-ui", ui.string(),
-                          // the records under test, not what the shop would make of them
-                          "--set", "bot_shop=0",
-                          // nor the house ads, which would hold the player
-                          "--set", "ad_fill=0"});
-    std::ifstream in(events);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty()) p.events.push_back(Json::parse(line));
-    }
-    p.ui = TempFolder::read(ui);
-    return p;
+GameRun play_tampered(const TempFolder& dir, const std::string& bot, int frames) {
+    // The records under test, not what the shop would make of them, nor the house ads, which
+    // would hold the player.
+    return GameRun::play(dir, BOOT_FRAMES + frames, {}, {"bot_shop=0", "ad_fill=0"}, bot);
 }
 
 struct Row {
@@ -112,7 +78,7 @@ struct Row {
     std::function<void(SaveData&, GameSaveData&)> tamper;
     const char* warning;  // the line the run prints about it
     int frames;           // one whole run and its payout
-    std::function<void(const TamperedPlay&, const SaveData& saved)> check;
+    std::function<void(const GameRun&, const SaveData& saved)> check;
 };
 
 TEST(TamperedRecordsRun, EachPlaysOnWithAWarningAndKeepsWhatWasRead) {
@@ -123,7 +89,7 @@ TEST(TamperedRecordsRun, EachPlaysOnWithAWarningAndKeepsWhatWasRead) {
              g.tutorial_play_cnt_ = 1;
          },
          "beyond the gold range", 1300,
-         [](const TamperedPlay& p, const SaveData& saved) {
+         [](const GameRun& p, const SaveData& saved) {
              EXPECT_EQ(p.exit()["gold"].get<int64_t>(), MAX_GOLD);
              EXPECT_EQ(saved.gold_, MAX_GOLD) << "a full purse stays full";
          }},
@@ -134,8 +100,8 @@ TEST(TamperedRecordsRun, EachPlaysOnWithAWarningAndKeepsWhatWasRead) {
          },
          "player level 999 is outside its table",
          1820,  // the top level's gears make a long run: its payout comes at frame 1754
-         [](const TamperedPlay& p, const SaveData& saved) {
-             // TamperedPlay as the last of the shipped levels: its gold bonus, and 100 gold a
+         [](const GameRun& p, const SaveData& saved) {
+             // Played as the last of the shipped levels: its gold bonus, and 100 gold a
              // balanced landing per level from 1.
              const Json last = last_level_row();
              const float best = p.exit()["best_dist"];
@@ -150,7 +116,7 @@ TEST(TamperedRecordsRun, EachPlaysOnWithAWarningAndKeepsWhatWasRead) {
              g.tutorial_play_cnt_ = 1;
          },
          "player level -1 is outside its table", 1300,
-         [](const TamperedPlay& p, const SaveData& saved) {
+         [](const GameRun& p, const SaveData& saved) {
              const float best = p.exit()["best_dist"];
              EXPECT_EQ(saved.gold_,
                        Formula::gold_by_dist(0.0f, best) + 100 * p.balanced_landings());
@@ -164,7 +130,7 @@ TEST(TamperedRecordsRun, EachPlaysOnWithAWarningAndKeepsWhatWasRead) {
              g.tutorial_play_cnt_ = 1;
          },
          "player level -2147483648 is outside its table", 1300,
-         [](const TamperedPlay& p, const SaveData& saved) {
+         [](const GameRun& p, const SaveData& saved) {
              // Landings pay as level 0 would: 100 each, not minus two hundred billion.
              EXPECT_GE(saved.gold_, 100 * p.balanced_landings());
              EXPECT_EQ(saved.player_lv_, level_after_zero(p.exit()["best_dist"].get<double>()));
@@ -176,11 +142,12 @@ TEST(TamperedRecordsRun, EachPlaysOnWithAWarningAndKeepsWhatWasRead) {
              g.tutorial_play_cnt_ = 1;
          },
          "best distance inf is not a finite number", 1300,
-         [](const TamperedPlay& p, const SaveData& saved) {
+         [](const GameRun& p, const SaveData& saved) {
              EXPECT_EQ(p.count("High_Score"), 1) << "the record can be beaten again";
              EXPECT_TRUE(std::isfinite(saved.best_dist_));
              EXPECT_GT(saved.best_dist_, 0.0f);
-             EXPECT_EQ(p.ui.find("-9223372036854775808"), std::string::npos) << p.ui;
+             const std::string ui = TempFolder::read(p.folder / "ui.jsonl");
+             EXPECT_EQ(ui.find("-9223372036854775808"), std::string::npos) << ui;
          }},
     };
     for (const Row& row : rows) {
@@ -190,7 +157,7 @@ TEST(TamperedRecordsRun, EachPlaysOnWithAWarningAndKeepsWhatWasRead) {
         GameSaveData game;
         row.tamper(usr, game);
         write_records(dir / "data", usr, game);
-        const TamperedPlay p = play_tampered(dir.path(), "perfect", row.frames);
+        const GameRun p = play_tampered(dir, "perfect", row.frames);
         ASSERT_EQ(p.run.exit_code, 0) << p.run.err;
         ASSERT_EQ(p.count("Result_Choice"), 1);
         EXPECT_NE(p.run.err.find(row.warning), std::string::npos) << p.run.err;
@@ -206,7 +173,7 @@ TEST(TamperedRecordsRun, ANegativeRunCountPaysTheFirstRunGiftOnce) {
     game.tutorial_play_cnt_ = -5;
     write_records(dir / "data", SaveData{}, game);
 
-    const TamperedPlay first = play_tampered(dir.path(), "ok", 780);
+    const GameRun first = play_tampered(dir, "ok", 780);
     ASSERT_EQ(first.run.exit_code, 0) << first.run.err;
     ASSERT_EQ(first.count("Result_Choice"), 1);
     EXPECT_NE(first.run.err.find("run count -5 is negative"), std::string::npos) << first.run.err;
@@ -214,7 +181,7 @@ TEST(TamperedRecordsRun, ANegativeRunCountPaysTheFirstRunGiftOnce) {
     EXPECT_EQ(gold1, 1000 + 100 * first.balanced_landings());
     EXPECT_EQ(read_record<GameSaveData>(dir / "data" / "game_0.bytes").tutorial_play_cnt_, 1);
 
-    const TamperedPlay second = play_tampered(dir.path(), "ok", 780);
+    const GameRun second = play_tampered(dir, "ok", 780);
     ASSERT_EQ(second.run.exit_code, 0) << second.run.err;
     ASSERT_EQ(second.count("Result_Choice"), 1);
     const int64_t paid = second.exit()["gold"].get<int64_t>() - gold1;

@@ -5,30 +5,17 @@
 
 #include "platform/temp_folder.h"
 #include "png_image.h"
-#include "skiffrun_process.h"
-#include "xvfb_server.h"
+#include "xvfb_fixture.h"
 
 namespace {
 
-class WindowRun : public testing::Test {
+class WindowRun : public XvfbFixture {
 protected:
-    void SetUp() override {
-        if (!XvfbServer::installed()) GTEST_SKIP() << "Xvfb is not installed";
-        server_ = std::make_unique<XvfbServer>();
-        ASSERT_FALSE(server_->display().empty()) << server_->error();
-    }
-
     RunResult run(std::vector<std::string> args) const {
         args.insert(args.end(), {"--data-dir", (dir_ / "data").string()});
-        return run_skiffrun(args, {{"DISPLAY", server_->display()},
-                                   {"LIBGL_ALWAYS_SOFTWARE", "1"},
-                                   {"WAYLAND_DISPLAY", ""},
-                                   {"SDL_VIDEODRIVER", ""},
-                                   // Mesa and X keep allocations until exit.
-                                   {"ASAN_OPTIONS", "detect_leaks=0"}});
+        return run_on_display(args);
     }
 
-    std::unique_ptr<XvfbServer> server_;
     TempFolder dir_;
 };
 

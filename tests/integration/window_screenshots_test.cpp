@@ -20,8 +20,7 @@
 
 #include "platform/temp_folder.h"
 #include "png_image.h"
-#include "skiffrun_process.h"
-#include "xvfb_server.h"
+#include "xvfb_fixture.h"
 
 namespace {
 
@@ -141,14 +140,8 @@ std::optional<int64_t> shot_inside(std::optional<int64_t> from, std::optional<in
     return best;
 }
 
-class WindowScreenshots : public testing::Test {
+class WindowScreenshots : public XvfbFixture {
 protected:
-    void SetUp() override {
-        if (!XvfbServer::installed()) GTEST_SKIP() << "Xvfb is not installed";
-        server_ = std::make_unique<XvfbServer>();
-        ASSERT_FALSE(server_->display().empty()) << server_->error();
-    }
-
     std::filesystem::path shot_file(int64_t frame) const {
         return dir_ / ("shot-" + std::to_string(frame) + ".png");
     }
@@ -164,14 +157,9 @@ protected:
             args.push_back("--screenshot");
             args.push_back(std::to_string(f) + ":" + shot_file(f).string());
         }
-        return run_skiffrun(args, {{"DISPLAY", server_->display()},
-                                   {"LIBGL_ALWAYS_SOFTWARE", "1"},
-                                   {"WAYLAND_DISPLAY", ""},
-                                   {"SDL_VIDEODRIVER", ""},
-                                   {"ASAN_OPTIONS", "detect_leaks=0"}});
+        return run_on_display(args);
     }
 
-    std::unique_ptr<XvfbServer> server_;
     TempFolder dir_;
     std::filesystem::path events_ = dir_ / "events.jsonl";
 };

@@ -1,9 +1,12 @@
-// A private Xvfb server on a display number it picks itself, stopped with the object.
+// A private Xvfb server on a display number it picks itself, stopped with the object, and the
+// environment a program needs to draw on it.
 #pragma once
 
-#include <sys/types.h>
-
+#include <map>
+#include <memory>
 #include <string>
+
+#include "child_process.h"
 
 class XvfbServer {
 public:
@@ -18,8 +21,12 @@ public:
     const std::string& display() const { return display_; }
     const std::string& error() const { return error_; }
 
+    // For a program drawing on this display with Mesa's software GL and no other video route:
+    // changes to the environment in ChildOptions form ("" removes a variable).
+    std::map<std::string, std::string> client_environment() const;
+
 private:
-    pid_t pid_ = -1;
+    std::unique_ptr<ChildProcess> server_;
     std::string display_;
     std::string error_;
 };

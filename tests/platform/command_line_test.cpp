@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
+
+#include "support/test_name.h"
 
 namespace {
 
@@ -110,6 +113,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--window", "100000x640"}, "--window"},
         BadCase{{"--data-dir="}, "--data-dir needs a value"},
         BadCase{{"--set", "novalue"}, "--set"}, BadCase{{"--set", "=v"}, "--set"},
-        BadCase{{"--headless=yes"}, "unknown option"}));
+        BadCase{{"--headless=yes"}, "unknown option"}),
+    [](const auto& info) {
+        std::string args;
+        for (const char* a : info.param.args) args += std::string(a) + " ";
+        return test_name(args);
+    });
 
 }  // namespace

@@ -52,7 +52,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Screen{540, 600, 0.46875f, {101.25f, 0}, {101, 0, 338, 600}},
                     // Taller (a 19.5:9 phone): bars above and below; GL counts from the bottom.
                     Screen{720, 1560, 1.0f, {0, 140}, {0, 140, 720, 1280}},
-                    Screen{360, 1000, 0.5f, {0, 180}, {0, 180, 360, 640}}));
+                    Screen{360, 1000, 0.5f, {0, 180}, {0, 180, 360, 640}}),
+    [](const auto& info) {
+        return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+    });
 
 TEST(Letterbox, DegenerateScreenDoesNotDivideByZero) {
     const eng::Letterbox box(0, 0);

@@ -93,6 +93,10 @@ struct EventOrder {
     int notices;
 };
 
+void PrintTo(const EventOrder& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class RewardedEventOrder : public RewardedVideo, public ::testing::WithParamInterface<EventOrder> {
 protected:
     void deliver(const std::string& e) {

@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
+#include <string>
 
 #include "boat_fixture.h"
 #include "engine/physics/physics_world.h"
@@ -35,6 +37,10 @@ struct PushCase {
     float force;  // min(speed / 150, 1) * bounce_boost + speed, bounce_boost 50
 };
 
+void PrintTo(const PushCase& c, std::ostream* os) {
+    *os << "speed " << c.speed << ", force " << c.force;
+}
+
 class PushUpTest : public FlightTest, public ::testing::WithParamInterface<PushCase> {};
 
 TEST_P(PushUpTest, FinishTriggerPushesUpWithAnOrdinaryForceInTheNextStep) {
@@ -52,7 +58,10 @@ TEST_P(PushUpTest, FinishTriggerPushesUpWithAnOrdinaryForceInTheNextStep) {
 
 INSTANTIATE_TEST_SUITE_P(Speeds, PushUpTest,
                          ::testing::Values(PushCase{30.0f, 40.0f}, PushCase{150.0f, 200.0f},
-                                           PushCase{300.0f, 350.0f}));
+                                           PushCase{300.0f, 350.0f}),
+                         [](const auto& info) {
+                             return "Speed" + std::to_string(static_cast<int>(info.param.speed));
+                         });
 
 TEST_F(FlightTest, RealJumpThroughTheFinishVolumeLiftsSpinsAndMarksTheBoatJumped) {
     player().speed_accel_ = 0.0f;
@@ -149,6 +158,10 @@ struct DragCase {
     float height;
     bool spins;
 };
+
+void PrintTo(const DragCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DragGateTest : public FlightTest, public ::testing::WithParamInterface<DragCase> {};
 

@@ -33,6 +33,10 @@ struct BoostCase {
     float kept;        // share of the speed gained when the boost ends
 };
 
+void PrintTo(const BoostCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class BoostGainTest : public BoatFixture, public ::testing::WithParamInterface<BoostCase> {};
 
 TEST_P(BoostGainTest, BoostMultipliesTheMoveAndLeavesItsShareWhenItEnds) {

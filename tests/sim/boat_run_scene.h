@@ -97,7 +97,7 @@ struct RunScene {
     void build() {
         eng::register_engine_components();
         register_game_components();
-        // The game's frame has its tween stage; the engine reset took it out.
+        // No tweens left from an earlier build on the frame's tween stage.
         eng::TweenManager::instance().reset();
         eng::TweenManager::instance().install_frame_hook();
         eng::Audio::init(false);

@@ -4,6 +4,9 @@
 // it can step over in one frame is simply missed.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "boat_run_scene.h"
 #include "engine/app/frame.h"
 #include "engine/platform/random.h"
@@ -15,6 +18,10 @@ struct BoardCase {
     float speed;      // units/s when the last boost ends and the board goes up
     const char* why;  // where a run meets this speed
 };
+
+void PrintTo(const BoardCase& c, std::ostream* os) {
+    *os << c.speed << " units/s, " << c.why;
+}
 
 class JumpBoardSpeedTest : public ::testing::TestWithParam<BoardCase> {
 protected:
@@ -61,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BoardCase{430.0f, "level 24 with upgrades 24, perfect taps"},
                       BoardCase{960.0f, "level 36 with upgrades 36, perfect taps"},
                       BoardCase{1230.0f, "every upgrade and level at the top"},
-                      BoardCase{1350.0f, "above the top, for crazy taps"}));
+                      BoardCase{1350.0f, "above the top, for crazy taps"}),
+    [](const auto& info) { return "Speed" + std::to_string(static_cast<int>(info.param.speed)); });
 
 }  // namespace
 }  // namespace boat_test

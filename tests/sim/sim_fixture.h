@@ -17,7 +17,6 @@
 #include "engine/resources/template_store.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
-#include "engine/tween/tween_manager.h"
 #include "sim/boat_controller.h"
 
 namespace simtest {
@@ -26,10 +25,7 @@ constexpr double FRAME = 0.02;  // s, the headless frame
 
 class SimTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        reset_game_world();
-        eng::TweenManager::instance().install_frame_hook();
-    }
+    void SetUp() override { reset_game_world(); }
     void TearDown() override { reset_game_world(); }
 
     static void frame() { eng::Frame::run(FRAME); }

@@ -11,7 +11,6 @@
 #include "engine/app/engine.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
-#include "engine/tween/tween_manager.h"
 #include "services/hly_helper.h"
 #include "services/y_ads_manager.h"
 #include "ui/in_game_ui_mgr.h"
@@ -19,7 +18,6 @@
 inline void reset_game_world() {
     // The ad SDK's overlay is a scene object: it goes while the scenes still stand.
     YAdsManager::set_sdk(nullptr);
-    eng::TweenManager::instance().reset();
     eng::Engine::reset_for_tests();
     eng::Input::reset_for_tests();
     eng::Application::reset_for_tests();

@@ -46,7 +46,6 @@ protected:
     // Tables and records read again from the data folder, and the lobby built anew.
     void reload() {
         reset_game_world();
-        eng::TweenManager::instance().install_frame_hook();
         eng::register_engine_components();
         register_game_components();
         eng::SceneDocumentLoader::install();

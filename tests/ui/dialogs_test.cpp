@@ -202,6 +202,10 @@ struct ReviewAnswer {
     bool opens_store;
 };
 
+void PrintTo(const ReviewAnswer& c, std::ostream* os) {
+    *os << c.button;
+}
+
 class ReviewAnswerTest : public DialogsTest, public ::testing::WithParamInterface<ReviewAnswer> {};
 
 TEST_P(ReviewAnswerTest, TheQuestionComesAtTheConfiguredPlayCountAndYesOrNoSticks) {
@@ -223,7 +227,8 @@ TEST_P(ReviewAnswerTest, TheQuestionComesAtTheConfiguredPlayCountAndYesOrNoStick
 INSTANTIATE_TEST_SUITE_P(Answers, ReviewAnswerTest,
                          ::testing::Values(ReviewAnswer{"btn_yes", true, true},
                                            ReviewAnswer{"btn_no", true, false},
-                                           ReviewAnswer{"btn_later", false, false}));
+                                           ReviewAnswer{"btn_later", false, false}),
+                         [](const auto& info) { return std::string(info.param.button); });
 
 TEST_F(DialogsTest, BackOnTheReviewWaitsForTheOpeningAndCountsAsLater) {
     InGameUIMgr* hub = load_ui();

@@ -102,7 +102,6 @@ TEST_F(InGameUIMgrTest, SafeAreaShiftsTheTopAndBottomGroups) {
         eng::Application::set_screen(1080, 1920, 254.0f);
         eng::Application::set_safe_area(c.safe);
         eng::Application::set_persistent_data_path(root_ / "data");
-        eng::TweenManager::instance().install_frame_hook();
         eng::SceneDocumentLoader::install();
         JsonDataMgr::create_instance();
         install_quick_ads();

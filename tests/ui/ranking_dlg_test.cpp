@@ -223,6 +223,10 @@ struct OddAnswer {
     size_t rows;
 };
 
+void PrintTo(const OddAnswer& c, std::ostream* os) {
+    *os << c.name;
+}
+
 Json many_entries(int n) {
     Json top = Json::array();
     for (int i = 1; i <= n; ++i) top.push_back(entry(i, "p" + std::to_string(i), 1000 - i, "kr"));

@@ -30,7 +30,6 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
-#include "engine/tween/tween_manager.h"
 #include "engine/ui/text.h"
 #include "platform/temp_folder.h"
 #include "services/hly_helper.h"
@@ -63,7 +62,6 @@ protected:
         eng::Log::set_sink([this](eng::LogLevel level, std::string_view line) {
             if (level == eng::LogLevel::kError) errors_.emplace_back(line);
         });
-        eng::TweenManager::instance().install_frame_hook();
         eng::register_engine_components();
         register_game_components();
         eng::SceneDocumentLoader::install();
