@@ -178,11 +178,14 @@ bool LocalAdSdk::take_ready(eKind kind, const std::string& placement) {
     return true;
 }
 
+bool LocalAdSdk::is_loaded(eKind kind, const std::string& placement) const {
+    auto it = slots_.find({kind, placement});
+    return it != slots_.end() && it->second.ready;
+}
+
 int LocalAdSdk::show_refusal(eKind kind, const std::string& placement) {
     if (showing_) return ERROR_BUSY;
-    auto it = slots_.find({kind, placement});
-    if (it == slots_.end() || !it->second.ready) return ERROR_NOT_READY;
-    return 0;
+    return is_loaded(kind, placement) ? 0 : ERROR_NOT_READY;
 }
 
 void LocalAdSdk::start_showing(eKind kind, const std::string& placement) {
@@ -224,8 +227,7 @@ void LocalAdSdk::loadSplash(const std::string& placementId, const Extras& extras
 }
 
 bool LocalAdSdk::isInterstitialReady(const std::string& placementId) {
-    auto it = slots_.find({eKind::kInterstitial, placementId});
-    return it != slots_.end() && it->second.ready;
+    return is_loaded(eKind::kInterstitial, placementId);
 }
 
 void LocalAdSdk::showInterstitial(const std::string& placementId) {
@@ -251,8 +253,7 @@ void LocalAdSdk::loadInterstitial(const std::string& placementId, const Extras& 
 }
 
 bool LocalAdSdk::isRewardVideoReady(const std::string& placementId) {
-    auto it = slots_.find({eKind::kRewardVideo, placementId});
-    return it != slots_.end() && it->second.ready;
+    return is_loaded(eKind::kRewardVideo, placementId);
 }
 
 void LocalAdSdk::showRewardVideo(const std::string& placementId) {

@@ -96,6 +96,7 @@ private:
     void load(eKind kind, const std::string& placement, float time_out);
     void finish_load(const Key& key, Slot& slot);
     bool take_ready(eKind kind, const std::string& placement);
+    bool is_loaded(eKind kind, const std::string& placement) const;
     // Why a show cannot start now, or 0.
     int show_refusal(eKind kind, const std::string& placement);
     void start_showing(eKind kind, const std::string& placement);
