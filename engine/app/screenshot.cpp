@@ -1,12 +1,13 @@
 #include "engine/app/screenshot.h"
 
 #include <epoxy/gl.h>
-#include <stb_image_write.h>
 
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <vector>
+
+#include "engine/render/png_encode.h"
 
 namespace eng {
 namespace {
@@ -41,20 +42,12 @@ bool write_screenshot(const std::filesystem::path& file, int width, int height,
     }
     // GL rows run bottom-up, PNG rows top-down. stb ignores write errors, so the PNG is made
     // in memory and written here, checked.
-    std::string png;
-    stbi_flip_vertically_on_write(1);
-    const int encoded = stbi_write_png_to_func(
-        [](void* context, void* data, int size) {
-            static_cast<std::string*>(context)->append(static_cast<const char*>(data),
-                                                       static_cast<size_t>(size));
-        },
-        &png, width, height, CHANNELS, pixels.data(), width * CHANNELS);
-    stbi_flip_vertically_on_write(0);
-    if (!encoded) {
+    const auto png = encode_png(pixels.data(), width, height, true);
+    if (!png) {
         if (error) *error = "the PNG could not be encoded";
         return false;
     }
-    return write_checked(file, png, error);
+    return write_checked(file, *png, error);
 }
 
 }  // namespace eng

@@ -4,13 +4,12 @@
 // date changes, and bad catalogues or pictures leave no popup and a clear log line.
 #include <gtest/gtest.h>
 
-#include <stb_image_write.h>
-
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/render/png_encode.h"
 #include "game_run.h"
 #include "platform/temp_folder.h"
 #include "support/local_http_peer.h"
@@ -29,14 +28,7 @@ std::string png(int width, int height) {
     if (width <= 512) {
         for (size_t i = 0; i < rgba.size(); ++i) rgba[i] = static_cast<unsigned char>(i * 7 % 251);
     }
-    std::string out;
-    stbi_write_png_to_func(
-        [](void* ctx, void* data, int size) {
-            static_cast<std::string*>(ctx)->append(static_cast<const char*>(data),
-                                                   static_cast<size_t>(size));
-        },
-        &out, width, height, 4, rgba.data(), width * 4);
-    return out;
+    return eng::encode_png(rgba.data(), width, height).value_or("");
 }
 
 Json entry(const LocalHttpPeer& peer, int app_id, const std::string& date) {

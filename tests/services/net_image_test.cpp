@@ -3,24 +3,18 @@
 #include "services/net_image.h"
 
 #include <gtest/gtest.h>
-#include <stb_image_write.h>
 
 #include <string>
 #include <vector>
+
+#include "engine/render/png_encode.h"
 
 namespace {
 
 std::string png_of(int width, int height) {
     std::vector<unsigned char> rgba(static_cast<size_t>(width) * height * 4);
     for (size_t i = 0; i < rgba.size(); ++i) rgba[i] = static_cast<unsigned char>(i * 13 % 251);
-    std::string out;
-    stbi_write_png_to_func(
-        [](void* ctx, void* data, int size) {
-            static_cast<std::string*>(ctx)->append(static_cast<const char*>(data),
-                                                   static_cast<size_t>(size));
-        },
-        &out, width, height, 4, rgba.data(), width * 4);
-    return out;
+    return eng::encode_png(rgba.data(), width, height).value_or("");
 }
 
 // Signature and IHDR chunk.
