@@ -15,7 +15,7 @@ binary="build/$preset/skiffrun"
 . tools/lib/private_xvfb.sh
 start_private_xvfb "$binary" "$preset"
 
-DISPLAY="$display" LIBGL_ALWAYS_SOFTWARE=1 SDL_VIDEODRIVER="" WAYLAND_DISPLAY="" \
+on_private_display \
     /usr/bin/time -f "%M" -o "$work/time.txt" \
     "$binary" --window "$size" --bot perfect --seed 1 --frames "$frames" \
     --data-dir "$work/data" --events "$work/events.jsonl" \

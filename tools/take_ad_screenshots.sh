@@ -12,7 +12,7 @@ binary="build/$preset/skiffrun"
 start_private_xvfb "$binary" "$preset"
 
 run() {
-    DISPLAY="$display" LIBGL_ALWAYS_SOFTWARE=1 SDL_VIDEODRIVER="" WAYLAND_DISPLAY="" \
+    on_private_display \
         "$binary" --window 720x1280 --seed 7 --set overlay=0 "$@" \
         2>>"$work/log.txt" || { echo "the run failed:" >&2; tail -n 20 "$work/log.txt" >&2; exit 1; }
 }

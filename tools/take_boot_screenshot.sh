@@ -14,7 +14,7 @@ start_private_xvfb "$binary" "$preset"
 
 # Frames at a fixed 1/50 s, so frame 50 is 1 s into the boot on any machine.
 echo '{"frame":0,"seconds":0.02}' >"$work/track.jsonl"
-DISPLAY="$display" LIBGL_ALWAYS_SOFTWARE=1 SDL_VIDEODRIVER="" WAYLAND_DISPLAY="" \
+on_private_display \
     "$binary" --window "$size" --seed 7 --frames 60 --data-dir "$work/data" \
     --input "$work/track.jsonl" --set overlay=0 \
     --screenshot "50:$work/logo.png" \

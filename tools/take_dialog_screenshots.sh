@@ -26,7 +26,7 @@ cat >"$work/track.jsonl" <<'TRACK'
 {"frame":398,"back":true}
 {"frame":408,"back":true}
 TRACK
-DISPLAY="$display" LIBGL_ALWAYS_SOFTWARE=1 SDL_VIDEODRIVER="" WAYLAND_DISPLAY="" \
+on_private_display \
     "$binary" --window 720x1280 --seed 7 --frames 488 --data-dir "$work/data" \
     --input "$work/track.jsonl" --set overlay=0 --set ad_fill=0 \
     --screenshot "100:$work/policy.png" --screenshot "178:$work/settings.png" \

@@ -22,7 +22,7 @@ peer="http://127.0.0.1:$(cat "$work/port")"
 
 shots=()
 for f in $(seq 0 "$every" $((frames - 1))); do shots+=(--screenshot "$f:$work/shot-$f.png"); done
-DISPLAY="$display" LIBGL_ALWAYS_SOFTWARE=1 SDL_VIDEODRIVER="" WAYLAND_DISPLAY="" \
+on_private_display \
     "$binary" --window 720x1280 --bot perfect --seed 7 --frames "$frames" \
     --data-dir "$work/data" --events "$work/events.jsonl" --set overlay=0 \
     --set "config_host=$peer" --set "more_game_url=$peer/more_games.json" "${shots[@]}" \

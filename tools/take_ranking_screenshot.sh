@@ -48,7 +48,7 @@ cat >"$work/shot.jsonl" <<'TRACK'
 {"frame":130,"click":"Canvas/Lobby/btn_ranking"}
 {"frame":190,"click":"Canvas/Ranking/panel/logon/btn_logon"}
 TRACK
-DISPLAY="$display" LIBGL_ALWAYS_SOFTWARE=1 SDL_VIDEODRIVER="" WAYLAND_DISPLAY="" \
+on_private_display \
     "$binary" --window 720x1280 --seed 7 --frames 310 --data-dir "$work/data" \
     --input "$work/shot.jsonl" --set overlay=0 --set ad_fill=0 \
     --set "net_url=http://127.0.0.1:$port/" --screenshot "300:$work/ranking.png" \

@@ -18,7 +18,7 @@ start_private_xvfb "$binary" "$preset"
 
 shots=()
 for f in $(seq 0 "$every" $((frames - 1))); do shots+=(--screenshot "$f:$work/shot-$f.png"); done
-DISPLAY="$display" LIBGL_ALWAYS_SOFTWARE=1 SDL_VIDEODRIVER="" WAYLAND_DISPLAY="" \
+on_private_display \
     "$binary" --window 720x1280 --bot perfect --seed 7 --frames "$frames" \
     --data-dir "$work/data" --events "$work/events.jsonl" --set overlay=0 --set ad_fill=0 "${shots[@]}" \
     2>"$work/log.txt" || { echo "the run failed:" >&2; tail -n 20 "$work/log.txt" >&2; exit 1; }
@@ -97,7 +97,7 @@ skin_frames=1800
     2>"$work/skins-log.txt" || { echo "the first run failed" >&2; exit 1; }
 shots=()
 for f in $(seq 900 "$every" $((skin_frames - 1))); do shots+=(--screenshot "$f:$work/skin-$f.png"); done
-DISPLAY="$display" LIBGL_ALWAYS_SOFTWARE=1 SDL_VIDEODRIVER="" WAYLAND_DISPLAY="" \
+on_private_display \
     "$binary" --window 720x1280 --bot perfect --seed 7 --frames "$skin_frames" \
     --data-dir "$work/skins" --events "$work/skin-events.jsonl" --set overlay=0 --set ad_fill=0 "${shots[@]}" \
     2>>"$work/skins-log.txt" || { echo "the level-up run failed:" >&2; tail -n 20 "$work/skins-log.txt" >&2; exit 1; }

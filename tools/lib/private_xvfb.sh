@@ -1,5 +1,6 @@
 # Sourced by the window scripts: checks the binary, makes a scratch folder ($work) and starts a
-# private Xvfb server on a free display ($display); both go when the script exits.
+# private Xvfb server on a free display ($display); both go when the script exits. Commands
+# prefixed with on_private_display run on it.
 #   start_private_xvfb BINARY PRESET
 start_private_xvfb() {
     local binary="$1" preset="$2"
@@ -17,4 +18,9 @@ start_private_xvfb() {
     exec 3>&-
     [ -s "$work/display" ] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
     display=":$(head -n 1 "$work/display")"
+}
+
+on_private_display() {
+    # The game in a window on that server, drawn by Mesa's software renderer.
+    DISPLAY="$display" LIBGL_ALWAYS_SOFTWARE=1 SDL_VIDEODRIVER="" WAYLAND_DISPLAY="" "$@"
 }
