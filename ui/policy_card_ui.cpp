@@ -6,6 +6,7 @@
 #include "services/hly_policy.h"
 #include "ui/boat_select_ui.h"
 #include "ui/in_game_ui_mgr.h"
+#include "ui/widget_calls.h"
 
 void PolicyCardUI::describe(eng::FieldList<PolicyCardUI>& f) {
     f.add("card_", &PolicyCardUI::card_);
@@ -20,24 +21,20 @@ bool PolicyCardUI::lobby_is_free() {
     return !(skins && skins->is_opened());
 }
 
-void PolicyCardUI::show(bool on) const {
-    if (card_ && card_->active_self() != on) card_->set_active(on);
-}
-
 void PolicyCardUI::start() {
     // Agreed at an earlier start: the card never shows again.
     gone_ = HLY_Policy::is_agreed();
-    show(!gone_ && lobby_is_free());
+    set_visible(card_, !gone_ && lobby_is_free());
 }
 
 void PolicyCardUI::update() {
     if (gone_) {
-        show(false);
+        set_visible(card_, false);
         return;
     }
     if (HLY_Policy::is_agreed()) {
         lingered_ += eng::Time::delta_time();
         gone_ = lingered_ >= LINGER_TIME;
     }
-    show(!gone_ && lobby_is_free());
+    set_visible(card_, !gone_ && lobby_is_free());
 }

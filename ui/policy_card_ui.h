@@ -26,7 +26,6 @@ public:
 private:
     // The lobby is up and nothing covers the card's place.
     static bool lobby_is_free();
-    void show(bool on) const;
 
     bool gone_ = false;
     float lingered_ = 0.0f;  // seconds since the agreement
