@@ -70,17 +70,32 @@ bool App::prepare_data_dir() {
     return true;
 }
 
-void App::load_settings() {
+int App::load_settings() {
     Settings::clear();
     // The settings the engine reads itself: the window backend's developer aids.
     Settings::declare({"overlay", "fps", "frame_stats", "debug_colliders"});
+    if (declare_keys_) declare_keys_();
     // A broken file is not worth stopping for: the run plays on empty settings and fails at
-    // the end.
+    // the end. A number out of range is refused now: the run would play on a value nothing can
+    // work with (an ad that never ends).
     if (!command_line_.settings_file.empty()) {
         Settings::load(command_line_.settings_file,
                        [](std::string what) { RunFaults::add(std::move(what)); });
     }
-    for (const auto& [key, value] : command_line_.settings_overrides) Settings::set(key, value);
+    const std::vector<std::string> file_errors = Settings::number_errors();
+    bool usage_error = false;
+    for (const auto& [key, value] : command_line_.settings_overrides) {
+        if (const auto error = Settings::number_error(key, value)) {
+            Log::error("--set {0}", *error);
+            usage_error = true;
+        }
+        Settings::set(key, value);
+    }
+    if (usage_error) return EXIT_CODE_USAGE;
+    for (const std::string& error : file_errors) {
+        Log::error("Settings file {0}: {1}", excerpt(command_line_.settings_file), error);
+    }
+    return file_errors.empty() ? EXIT_CODE_OK : EXIT_CODE_FAILURE;
 }
 
 void App::seed_random() {
@@ -119,8 +134,8 @@ std::unique_ptr<Backend> App::make_backend() const {
 }
 
 int App::run() {
+    if (const int settings = load_settings(); settings != EXIT_CODE_OK) return settings;
     if (!prepare_data_dir()) return EXIT_CODE_FAILURE;
-    load_settings();
     seed_random();
     if (!load_input_track()) return EXIT_CODE_FAILURE;
 
