@@ -22,6 +22,7 @@
 #include "engine/resources/scene_document_loader.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/tween/tween_manager.h"
+#include "engine/ui/event_system.h"
 
 namespace eng {
 namespace {
@@ -112,6 +113,7 @@ bool App::load_input_track() {
     if (command_line_.input_file.empty()) return true;
     track_ = ScriptedInput::load(command_line_.input_file);
     if (!track_) return false;
+    track_->set_touch_probe(&EventSystem::touch_miss_at);
     if (track_->unusable()) {
         Log::error("Input track {0}: every line was rejected; the input was unusable",
                    excerpt(command_line_.input_file));

@@ -100,7 +100,7 @@ TEST_F(BadInputRun, AHugeWidgetPathIsEchoedCut) {
     const std::string path(1 << 20, 'w');
     const RunResult r =
         run_skiffrun(headless({"--input", track("{\"frame\":3,\"click\":\"" + path + "\"}\n")}));
-    EXPECT_EQ(r.exit_code, 0) << r.err.substr(0, 2000);
+    EXPECT_EQ(r.exit_code, 1) << "a click on nothing fails the run";
     EXPECT_NE(r.err.find("Click on www"), std::string::npos) << r.err.substr(0, 2000);
     EXPECT_NE(r.err.find("(1048576 bytes)"), std::string::npos) << r.err.substr(0, 2000);
     EXPECT_LT(r.err.size(), 64u * 1024) << "the path is echoed whole";
@@ -111,12 +111,14 @@ TEST_F(BadInputRun, LongDragsCostNoMemory) {
     ChildProcess plain(skiffrun_command(headless({})));
     const auto baseline = plain.wait();
     ASSERT_EQ(baseline.exit_code, 0) << baseline.err;
+    // In the lobby with no splash ad over it, so each drag lands on the tap area.
     std::string lines;
     for (int i = 0; i < 100; ++i) {
-        lines += "{\"frame\":" + std::to_string(i) +
+        lines += "{\"frame\":" + std::to_string(BOOT_FRAMES + 2 + i % 20) +
                  ",\"drag\":[[100,100],[600,1200]],\"frames\":100000}\n";
     }
-    ChildProcess dragged(skiffrun_command(headless({"--input", track(lines)})));
+    ChildProcess dragged(
+        skiffrun_command(headless({"--input", track(lines), "--set", "ad_fill=0"})));
     const auto ended = dragged.wait();
     ASSERT_EQ(ended.exit_code, 0) << ended.err;
     EXPECT_LT(ended.peak_kb, baseline.peak_kb + 100 * 1024)
