@@ -169,7 +169,6 @@ int App::run_backend() {
         if (!recorder_->open(command_line_.record_file)) recorder_.reset();
     }
     loop(*backend);
-    if (recorder_ && Application::quit_requested()) recorder_->quit(frames_run_ - 1);
     recorder_.reset();
     Log::info("Run ended after {0} frames{1}", frames_run_,
               Application::quit_requested() ? " (quit)" : "");
@@ -192,7 +191,13 @@ void App::loop(Backend& backend) {
         // The backend's time, unless the track says what its recording ran with.
         const double seconds =
             track_ && track_->frame_seconds() ? *track_->frame_seconds() : backend.frame_seconds();
-        if (recorder_) recorder_->input_taken(seconds);
+        if (recorder_) {
+            recorder_->input_taken(seconds);
+            // Only a quit from outside (the window closed, a signal, a track) is input: one the
+            // game asks for itself (quit dialog's Yes) comes again from the replayed input, and a
+            // recorded one would stop the replay before the game's own quit ran.
+            if (Application::quit_requested()) recorder_->quit(frame);
+        }
         Frame::run(seconds);
         backend.end_frame(frame);
         frames_run_ = frame + 1;
