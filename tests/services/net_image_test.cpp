@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/render/png_encode.h"
+#include "support/hostile_pictures.h"
 
 namespace {
 
@@ -110,4 +111,42 @@ TEST(NetImage, TheCapsHoldBeforeDecoding) {
     EXPECT_FALSE(NetImage::decode("", &error));
     EXPECT_FALSE(NetImage::decode(std::string(NetImage::MAX_BYTES + 1, 'x'), &error));
     EXPECT_TRUE(NetImage::decode(png_of(4, 4), &error)) << error;
+}
+
+TEST(NetImage, PixelDataInflatingPastTheDeclaredSizeIsRefused) {
+    struct Case {
+        const char* name;
+        std::string png;
+        bool read;
+    };
+    const std::string rows(hostile::PNG_64_ROWS, '\0');
+    const Case cases[] = {
+        {"exact", hostile::png_bomb(0), true},
+        {"one_byte_more", hostile::png_bomb(1), false},
+        {"bomb", hostile::png_bomb(4u << 20), false},
+        {"interlaced_bomb", hostile::png_of_raw(64, 64, true, std::string(6u << 20, '\0')), false},
+        {"cut_short", hostile::png_of_raw(64, 64, false, rows.substr(0, rows.size() / 2)), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        const auto image = NetImage::decode(c.png, &error);
+        EXPECT_EQ(image.has_value(), c.read) << error;
+        if (image) {
+            EXPECT_EQ(image->width, 64);
+        }
+    }
+    std::string error;
+    EXPECT_FALSE(NetImage::decode(hostile::png_bomb(4u << 20), &error));
+    EXPECT_NE(error.find("inflates past the 16448 bytes"), std::string::npos) << error;
+}
+
+TEST(NetImage, AJpegRepeatingItsScanWithoutEndIsRefused) {
+    std::string error;
+    EXPECT_TRUE(NetImage::decode(hostile::jpeg_repeating_scan(1), &error)) << error;
+    EXPECT_TRUE(NetImage::decode(hostile::jpeg_repeating_scan(NetImage::MAX_JPEG_SCANS), &error))
+        << error;
+    EXPECT_FALSE(
+        NetImage::decode(hostile::jpeg_repeating_scan(NetImage::MAX_JPEG_SCANS + 1), &error));
+    EXPECT_NE(error.find("65 JPEG scans (at most 64)"), std::string::npos) << error;
 }
