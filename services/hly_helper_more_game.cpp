@@ -9,6 +9,7 @@
 #include "engine/platform/player_prefs.h"
 #include "engine/platform/random.h"
 #include "engine/platform/settings.h"
+#include "engine/platform/worker_job.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/transform.h"
@@ -25,6 +26,11 @@
 #include "services/net_request_events.h"
 
 namespace {
+
+struct DecodedPicture {
+    std::optional<eng::SpriteImage> image;
+    std::string error;  // why there is none
+};
 
 bool on_mobile() {
     return eng::Application::is_android() || eng::Application::is_ios();
@@ -134,11 +140,21 @@ eng::Routine HLY_Helper::download_more_game_image(size_t index,
     }
     std::string why = http->error();
     if (http->is_done()) {
-        if (auto image = NetImage::decode(http->body(), &why)) {
-            cache_more_game_image(entry, *image);
-            *out = std::make_shared<const eng::SpriteImage>(std::move(*image));
+        // Decoding takes up to tens of milliseconds: off the frame.
+        eng::WorkerJob<DecodedPicture> decoding([bytes = http->body()] {
+            DecodedPicture d;
+            d.image = NetImage::decode(bytes, &d.error);
+            return d;
+        });
+        http.reset();
+        while (!decoding.done()) co_await eng::next_frame();
+        DecodedPicture decoded = decoding.take();
+        if (decoded.image) {
+            cache_more_game_image(entry, *decoded.image);
+            *out = std::make_shared<const eng::SpriteImage>(std::move(*decoded.image));
             co_return;
         }
+        why = decoded.error;
     } else if (why.empty()) {
         why = "no answer in 30 s";
     }

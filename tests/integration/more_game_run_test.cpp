@@ -1,7 +1,8 @@
 // The more-games popup of the real binary, headless, played by the built-in player against a
 // local server that serves the remote configuration, the catalogue and its pictures: the popup
 // shows after a run, a picture is fetched once across starts and again only when its entry's
-// date changes, and bad catalogues or pictures leave no popup and a clear log line.
+// date changes, and bad catalogues or pictures (hostile ones too: a decompression bomb, a JPEG
+// repeating its scan) leave no popup and a clear log line.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +13,7 @@
 #include "engine/render/png_encode.h"
 #include "game_run.h"
 #include "platform/temp_folder.h"
+#include "support/hostile_pictures.h"
 #include "support/local_http_peer.h"
 
 namespace {
@@ -127,6 +129,11 @@ TEST_F(MoreGameRun, BadCataloguesAndPicturesLeaveNoPopupAndSayWhy) {
          LocalHttpPeer::Answer::with(200, "\x89PNG not really"), "Net Img Load Err"},
         {"huge_picture", Json::array({entry(peer, 7, "2024-05-01 10:00:00")}).dump(),
          LocalHttpPeer::Answer::with(200, png(1100, 1100)), "over the cap"},
+        {"picture_inflating_past_its_size",
+         Json::array({entry(peer, 7, "2024-05-01 10:00:00")}).dump(),
+         LocalHttpPeer::Answer::with(200, hostile::png_bomb(64u << 20)), "inflates past"},
+        {"jpeg_repeating_its_scan", Json::array({entry(peer, 7, "2024-05-01 10:00:00")}).dump(),
+         LocalHttpPeer::Answer::with(200, hostile::jpeg_repeating_scan(2000)), "JPEG scans"},
         {"missing_picture", Json::array({entry(peer, 7, "2024-05-01 10:00:00")}).dump(),
          LocalHttpPeer::Answer::with(404, "gone"), "HTTP status 404"},
     };
