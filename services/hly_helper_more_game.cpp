@@ -5,6 +5,7 @@
 
 #include "engine/net/http_transfer.h"
 #include "engine/platform/application.h"
+#include "engine/platform/excerpt.h"
 #include "engine/platform/log.h"
 #include "engine/platform/player_prefs.h"
 #include "engine/platform/random.h"
@@ -57,7 +58,7 @@ void HLY_Helper::Request_MoreGameList() {
         img_popupMoreGame = popup->picture();
         Layout_imgMoreGame = popup->picture_layout();
     }
-    eng::Log::info("MoreGame catalogue request: {0}", url);
+    eng::Log::info("MoreGame catalogue request: {0}", eng::excerpt(url));
     NetRequestUrl(url, std::nullopt, [this](bool success, const nlohmann::ordered_json& answer) {
         on_more_game_list(success, answer);
     });
@@ -65,7 +66,8 @@ void HLY_Helper::Request_MoreGameList() {
 
 void HLY_Helper::on_more_game_list(bool success, const nlohmann::ordered_json& answer) {
     if (!success) {
-        const std::string why = answer.is_string() ? answer.get<std::string>() : answer.dump();
+        const std::string why =
+            eng::excerpt(answer.is_string() ? answer.get<std::string>() : answer.dump());
         if (Cnt_RetryMoreGameRequest < MaxCount_RetryMoreGameRequest) {
             eng::Log::warning("MoreGame catalogue request failed ({0}); retry {1} of {2} in {3} s",
                               why, Cnt_RetryMoreGameRequest + 1, MaxCount_RetryMoreGameRequest,
@@ -111,8 +113,8 @@ std::shared_ptr<const eng::SpriteImage> HLY_Helper::cached_more_game_image(
     if (stored.empty() || !ExistBinaryFile(key)) return nullptr;
     const auto date = MoreGameData::parse_date(stored);
     if (!date || *date != entry.update_date) {
-        eng::Log::info("MoreGame {0}: picture of {1} replaced by that of {2}", key, stored,
-                       entry.update_date_text());
+        eng::Log::info("MoreGame {0}: picture of {1} replaced by that of {2}", key,
+                       eng::excerpt(stored), entry.update_date_text());
         return nullptr;
     }
     const auto text = LoadBinaryData(key, MORE_GAME_CACHE_BYTES);
@@ -158,7 +160,8 @@ eng::Routine HLY_Helper::download_more_game_image(size_t index,
     } else if (why.empty()) {
         why = "no answer in 30 s";
     }
-    eng::Log::error("Net Img Load Err : {0} ({1})", entry.material_link, why);
+    eng::Log::error("Net Img Load Err : {0} ({1})", eng::excerpt(entry.material_link),
+                    eng::excerpt(why));
 }
 
 void HLY_Helper::cache_more_game_image(const MoreGameData& entry, const eng::SpriteImage& image) {

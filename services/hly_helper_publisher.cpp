@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/json_value_text.h"
+#include "engine/platform/excerpt.h"
 #include "engine/platform/log.h"
 #include "engine/platform/player_prefs.h"
 #include "services/hly_helper.h"
@@ -94,7 +95,7 @@ bool HLY_Helper::store_identity(const std::string& answer, bool with_nation) {
     const std::optional<LoginIdentity> identity =
         identity_from(j.is_discarded() ? Json() : j, with_nation, &error);
     if (!identity) {
-        eng::Log::error("Login answer {0}: {1}", error, mask_token(answer));
+        eng::Log::error("Login answer {0}: {1}", error, eng::excerpt(mask_token(answer)));
         return false;
     }
     TW_AC_Token = identity->token;
@@ -111,7 +112,7 @@ void HLY_Helper::clear_identity() {
 
 void HLY_Helper::login_failed(const std::string& answer) {
     clear_identity();
-    eng::Log::error("Login fail \n{0}", mask_token(answer));
+    eng::Log::error("Login fail \n{0}", eng::excerpt(mask_token(answer)));
 }
 
 void HLY_Helper::TWPlug_LoginGuest(const std::function<void(bool)>& callBack) {
