@@ -1,8 +1,15 @@
 // The helper's more-games popup: the catalogue request, the picture cache ("MC_{0}" keys: the
 // entry's date in the preferences, the pixels in a file of the same name) and the popup itself.
+#include <algorithm>
+#include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
 
+#include "data/binary_file.h"
 #include "engine/net/http_transfer.h"
 #include "engine/platform/application.h"
 #include "engine/platform/excerpt.h"
@@ -27,6 +34,15 @@
 #include "services/net_request_events.h"
 
 namespace {
+
+// "MC_" and an app id's digits, then the cache extension.
+bool is_more_game_cache_file(std::string_view name) {
+    const std::string_view ext = BinaryFile::EXTENSION;
+    if (!name.starts_with("MC_") || !name.ends_with(ext) || name.size() <= 3 + ext.size())
+        return false;
+    const std::string_view id = name.substr(3, name.size() - 3 - ext.size());
+    return std::all_of(id.begin(), id.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
 
 struct DecodedPicture {
     std::optional<eng::SpriteImage> image;
@@ -81,6 +97,8 @@ void HLY_Helper::on_more_game_list(bool success, const nlohmann::ordered_json& a
     }
     List_MoreGame = MoreGameCatalogue::parse(answer);
     eng::Log::info("MoreGame catalogue: {0} entries", List_MoreGame.size());
+    // A catalogue whose entries change would otherwise leave megabytes behind at every start.
+    if (MoreGameCatalogue::is_catalogue(answer)) prune_more_game_cache();
     if (!List_MoreGame.empty()) start_routine(LoadImage_MoreGame());
 }
 
@@ -172,6 +190,28 @@ void HLY_Helper::cache_more_game_image(const MoreGameData& entry, const eng::Spr
     eng::PlayerPrefs::save();
 }
 
+void HLY_Helper::prune_more_game_cache() {
+    std::set<std::string> listed;
+    for (const MoreGameData& entry : List_MoreGame) listed.insert(entry.cache_key());
+    std::vector<std::string> stale;
+    std::error_code ec;
+    for (const auto& file :
+         std::filesystem::directory_iterator(eng::Application::persistent_data_path(), ec)) {
+        const std::string name = file.path().filename().string();
+        if (!is_more_game_cache_file(name)) continue;
+        std::string key = file.path().stem().string();
+        if (!listed.contains(key)) stale.push_back(std::move(key));
+    }
+    for (const std::string& key : stale) {
+        DeleteBinaryFile(key);
+        eng::PlayerPrefs::delete_key(key);
+    }
+    if (stale.empty()) return;
+    eng::Log::info("MoreGame cache: {0} pictures of apps no longer listed deleted", stale.size());
+    if (!eng::PlayerPrefs::save())
+        eng::Log::error("MoreGame cache: the preferences were not saved");
+}
+
 bool HLY_Helper::isLoadedMoreGame() const {
     return Trans_PopupMoreGame && !List_ImageMoreGame.empty();
 }
@@ -192,13 +232,12 @@ void HLY_Helper::ShowPopup_MoreGame() {
         eng::Random::game().range(0, static_cast<int>(List_ImageMoreGame.size()));
     const auto& shown = List_ImageMoreGame[static_cast<size_t>(nowIndex_showMoreGame)];
     if (img_popupMoreGame) img_popupMoreGame->set_texture(shown.sprite);
-    if (Layout_imgMoreGame) {
-        Layout_imgMoreGame->set_min_height(width_moreGame /
-                                           static_cast<float>(shown.sprite->width) *
-                                           static_cast<float>(shown.sprite->height));
-    }
+    // A tall picture is shown narrower, so the close button and title stay on the screen.
+    const glm::vec2 size =
+        MoreGamePopup::shown_size(width_moreGame, shown.sprite->width, shown.sprite->height);
+    if (Layout_imgMoreGame) Layout_imgMoreGame->set_min_height(size.y);
     auto* go = Trans_PopupMoreGame->game_object();
-    if (auto* popup = go->get_component<MoreGamePopup>()) popup->fit_picture();
+    if (auto* popup = go->get_component<MoreGamePopup>()) popup->fit_picture(size);
     if (eng::Canvas* canvas = first_canvas()) {
         Trans_PopupMoreGame->set_parent(canvas->transform(), false);
         Trans_PopupMoreGame->set_sibling_index(canvas->transform()->child_count() - 1);
