@@ -8,6 +8,8 @@
 #include <array>
 #include <string>
 
+#include "services/net_jpeg.h"
+
 namespace {
 
 constexpr std::string_view PNG_SIGNATURE = "\x89PNG\r\n\x1a\n";
@@ -112,48 +114,6 @@ std::string pixel_data_problem(std::string_view zlib_data, uint64_t limit) {
     return {};
 }
 
-// The decoder writes past a Huffman table built from more than 256 codes. Every place a table
-// segment could start (FF C4 cannot occur inside the coded data) is checked; one that would
-// overflow refuses the picture.
-bool jpeg_tables_fit(std::string_view bytes) {
-    for (size_t at = bytes.find("\xff\xc4"); at != std::string_view::npos;
-         at = bytes.find("\xff\xc4", at + 1)) {
-        if (at + 4 > bytes.size()) break;
-        // As the decoder reads it: whole tables while the segment length is not used up.
-        long left =
-            (long{static_cast<uint8_t>(bytes[at + 2])} << 8 | static_cast<uint8_t>(bytes[at + 3])) -
-            2;
-        // Bytes past the end read as zero, so a cut table still counts what it has.
-        for (size_t p = at + 4; left > 0 && p < bytes.size();) {
-            long codes = 0;
-            for (size_t i = p + 1; i <= p + 16 && i < bytes.size(); ++i)
-                codes += static_cast<uint8_t>(bytes[i]);
-            if (codes > 256) return false;
-            p += 17 + static_cast<size_t>(codes);
-            left -= 17 + codes;
-        }
-    }
-    return true;
-}
-
-// Every scan costs the decoder a pass over the whole picture, and nothing stops a picture
-// from repeating scans: 1 MiB holds ~87,000 of them. Every place a scan could start (FF DA)
-// counts, so none the decoder reads is missed.
-size_t jpeg_scan_marks(std::string_view bytes) {
-    size_t n = 0;
-    for (size_t at = bytes.find("\xff\xda"); at != std::string_view::npos;
-         at = bytes.find("\xff\xda", at + 2))
-        ++n;
-    return n;
-}
-
-std::string jpeg_problem(std::string_view bytes) {
-    if (!jpeg_tables_fit(bytes)) return "a JPEG Huffman table holds more than 256 codes";
-    if (const size_t scans = jpeg_scan_marks(bytes); scans > NetImage::MAX_JPEG_SCANS)
-        return fmt::format("{0} JPEG scans (at most {1})", scans, NetImage::MAX_JPEG_SCANS);
-    return {};
-}
-
 }  // namespace
 
 std::optional<eng::SpriteImage> NetImage::decode(std::string_view bytes, std::string* error) {
@@ -163,29 +123,25 @@ std::optional<eng::SpriteImage> NetImage::decode(std::string_view bytes, std::st
     }
     // PNG and JPEG only: the catalogue's pictures are those, and the decoder's other readers
     // (its PNM header reader overflows an int on long numbers) are not exposed to the network.
+    // JPEG goes to libjpeg-turbo: this decoder's JPEG reader writes past a Huffman table of
+    // more than 256 codes, shifts by 32 bits on damaged coded data and repeats scans unbounded.
     const bool is_png = bytes.substr(0, PNG_SIGNATURE.size()) == PNG_SIGNATURE;
     if (!is_png && bytes.substr(0, 3) != "\xff\xd8\xff") {
         *error = "not a PNG or JPEG picture";
         return std::nullopt;
     }
-    std::optional<PngParts> png;
-    if (is_png) {
-        png = png_parts(bytes);
-        if (!png) {
-            *error = "a PNG chunk runs past the end";
-            return std::nullopt;
-        }
-        if (png->apple) {
-            *error = "an Apple CgBI PNG";
-            return std::nullopt;
-        }
-    } else {
-        *error = jpeg_problem(bytes);
-        if (!error->empty()) return std::nullopt;
+    if (!is_png) return NetJpeg::decode(bytes, MAX_SIDE, MAX_PIXELS, error);
+    const std::optional<PngParts> png = png_parts(bytes);
+    if (!png) {
+        *error = "a PNG chunk runs past the end";
+        return std::nullopt;
     }
-    const std::string_view given = png ? std::string_view(png->bytes) : bytes;
-    const auto* data = reinterpret_cast<const stbi_uc*>(given.data());
-    const int length = static_cast<int>(given.size());
+    if (png->apple) {
+        *error = "an Apple CgBI PNG";
+        return std::nullopt;
+    }
+    const auto* data = reinterpret_cast<const stbi_uc*>(png->bytes.data());
+    const int length = static_cast<int>(png->bytes.size());
     int width = 0, height = 0, channels = 0;
     if (!stbi_info_from_memory(data, length, &width, &height, &channels)) {
         *error = fmt::format("not a picture ({0})", stbi_failure_reason());
@@ -197,10 +153,8 @@ std::optional<eng::SpriteImage> NetImage::decode(std::string_view bytes, std::st
         return std::nullopt;
     }
     // Within the caps, the declared size bounds what inflating may give.
-    if (png) {
-        *error = pixel_data_problem(png->pixels, png_row_data_bytes(png->header));
-        if (!error->empty()) return std::nullopt;
-    }
+    *error = pixel_data_problem(png->pixels, png_row_data_bytes(png->header));
+    if (!error->empty()) return std::nullopt;
     stbi_uc* pixels = stbi_load_from_memory(data, length, &width, &height, &channels, 4);
     if (!pixels) {
         *error = fmt::format("not a picture ({0})", stbi_failure_reason());

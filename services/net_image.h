@@ -1,7 +1,7 @@
 // Pictures downloaded from the network are untrusted: the header is checked against the caps
 // before anything is decoded, the decoder's work is bounded (PNG pixel data may not inflate past
-// the declared size, a JPEG may not repeat scans without end), and any failure reads as "no
-// picture". Safe to call off the main thread.
+// the declared size; a JPEG, read by NetJpeg, may not repeat scans without end), and any failure
+// reads as "no picture". Safe to call off the main thread.
 #pragma once
 
 #include <cstddef>
@@ -17,7 +17,6 @@ public:
     static constexpr size_t MAX_BYTES = 1024 * 1024;    // encoded bytes (the transfer cap)
     static constexpr int MAX_SIDE = 2048;               // pixels along either edge
     static constexpr int64_t MAX_PIXELS = 1024 * 1024;  // width x height
-    static constexpr size_t MAX_JPEG_SCANS = 64;  // passes over the picture; encoders use <= 10
 
     // RGBA pixels, rows top-down; nothing with *error set when the bytes are not a picture
     // within the caps.

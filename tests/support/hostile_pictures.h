@@ -1,9 +1,14 @@
 // Pictures a hostile server sends: small on the wire, costly to decode. A PNG whose pixel data
-// inflates far past the size its header declares, and a JPEG that repeats its scan.
+// inflates far past the size its header declares, and a progressive JPEG repeating its scan.
 #pragma once
 
-#include <stb_image_write.h>
+// clang-format off: jpeglib.h needs the declarations of stdio.h first.
+#include <jpeglib.h>
+#include <cstdio>
+// clang-format on
 #include <zlib.h>
+
+#include <cstdlib>
 
 #include <cstdint>
 #include <string>
@@ -50,22 +55,42 @@ inline std::string png_bomb(size_t extra) {
     return png_of_raw(64, 64, false, std::string(PNG_64_ROWS + extra, '\0'));
 }
 
-// A 16x16 baseline JPEG whose one scan is given `scans` times before its end.
+// A 16x16 progressive JPEG of `scans` scans in all: its last scan (a refinement) is repeated,
+// which a reader only warns about, each time a pass over the whole picture.
 inline std::string jpeg_repeating_scan(int scans) {
-    std::vector<unsigned char> rgb(16 * 16 * 3, 0x80);
-    std::string jpeg;
-    stbi_write_jpg_to_func(
-        [](void* out, void* data, int size) {
-            static_cast<std::string*>(out)->append(static_cast<const char*>(data),
-                                                   static_cast<size_t>(size));
-        },
-        &jpeg, 16, 16, 3, rgb.data(), 90);
-    const size_t scan = jpeg.find("\xff\xda");
+    jpeg_compress_struct cinfo{};
+    jpeg_error_mgr err{};
+    cinfo.err = jpeg_std_error(&err);
+    jpeg_create_compress(&cinfo);
+    unsigned char* out = nullptr;
+    unsigned long out_size = 0;
+    jpeg_mem_dest(&cinfo, &out, &out_size);
+    cinfo.image_width = 16;
+    cinfo.image_height = 16;
+    cinfo.input_components = 3;
+    cinfo.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&cinfo);
+    jpeg_simple_progression(&cinfo);
+    jpeg_start_compress(&cinfo, TRUE);
+    std::vector<unsigned char> row(16 * 3);
+    for (size_t i = 0; i < row.size(); ++i) row[i] = static_cast<unsigned char>(i * 5);
+    while (cinfo.next_scanline < cinfo.image_height) {
+        JSAMPROW r = row.data();
+        jpeg_write_scanlines(&cinfo, &r, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    const std::string jpeg(reinterpret_cast<const char*>(out), out_size);
+    std::free(out);
+    int written = 0;
+    for (size_t at = jpeg.find("\xff\xda"); at != std::string::npos;
+         at = jpeg.find("\xff\xda", at + 2))
+        ++written;
+    const size_t last = jpeg.rfind("\xff\xda");
     const size_t end = jpeg.rfind("\xff\xd9");
-    if (scan == std::string::npos || end == std::string::npos) return {};
-    std::string out = jpeg.substr(0, scan);
-    for (int i = 0; i < scans; ++i) out += jpeg.substr(scan, end - scan);
-    return out + "\xff\xd9";
+    std::string repeated = jpeg.substr(0, end);
+    for (int i = written; i < scans; ++i) repeated += jpeg.substr(last, end - last);
+    return repeated + "\xff\xd9";
 }
 
 }  // namespace hostile
