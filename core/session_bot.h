@@ -4,7 +4,7 @@
 // taps the gear gauge in the perfect zone (ok: as soon as the gauge runs; idle: never), steers
 // the boat level in the air (perfect only), collects every payout and plays run after run.
 // Casual taps and steers as a person does, from what the screen draws only (CasualPlayer).
-// Between runs, perfect and ok spend their gold by one fixed rule (BotShopper): accept the
+// Between runs, perfect, ok and casual spend their gold by one fixed rule (BotShopper): accept the
 // first-boost offer, then buy the cheapest affordable upgrade until none is affordable.
 // `--set bot_shop=0` keeps the gold unspent, for runs that study something else.
 // `--set bot_ads=1` takes the rewarded video at every payout instead of collecting, and collects
