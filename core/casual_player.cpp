@@ -9,13 +9,13 @@
 
 namespace {
 
-constexpr double HISTORY = 2.0;                  // s of sightings kept
-constexpr glm::vec2 THUMB_REST{360.0f, 640.0f};  // reference pixels, where a drag starts
-constexpr glm::vec2 THUMB_SPREAD{30.0f, 60.0f};  // reference pixels
+constexpr double SIGHTING_HISTORY = 2.0;              // s of sightings kept
+constexpr glm::vec2 DRAG_THUMB_REST{360.0f, 640.0f};  // reference pixels, where a drag starts
+constexpr glm::vec2 DRAG_THUMB_SPREAD{30.0f, 60.0f};  // reference pixels
 constexpr float MAX_PLAUSIBLE_DRAIN = 5.0f;  // gauge fractions/s; faster is the needle resetting
 
-// Degrees in (-180, 180].
-float wrap(float degrees) {
+// A change of angle in degrees, brought into (-180, 180].
+float angle_change(float degrees) {
     float a = std::fmod(degrees, 360.0f);
     if (a > 180.0f) a -= 360.0f;
     if (a <= -180.0f) a += 360.0f;
@@ -74,7 +74,7 @@ CasualPlayer::Sighting CasualPlayer::seen(double at) const {
 std::optional<CasualPlayer::Stroke> CasualPlayer::fly(const FlightView& view) {
     sightings_.push_back({view.time, view.pitch + normal(0.0f, SIGHT_SPREAD),
                           view.roll + normal(0.0f, SIGHT_SPREAD)});
-    while (sightings_.front().time < view.time - HISTORY) sightings_.pop_front();
+    while (sightings_.front().time < view.time - SIGHTING_HISTORY) sightings_.pop_front();
 
     if (finger_down_) {
         Stroke s;
@@ -98,8 +98,8 @@ std::optional<CasualPlayer::Stroke> CasualPlayer::plan_drag(const FlightView& vi
     const Sighting before = seen(now.time - TURN_LOOK);
     if (now.time - before.time < TURN_LOOK * 0.5) return std::nullopt;  // not seen long enough
     const float span = static_cast<float>(now.time - before.time);
-    const glm::vec2 turn{wrap(now.pitch - before.pitch) / span,
-                         wrap(now.roll - before.roll) / span};
+    const glm::vec2 turn{angle_change(now.pitch - before.pitch) / span,
+                         angle_change(now.roll - before.roll) / span};
     // Where the boat is by now, going on as it was seen.
     const float ahead = static_cast<float>(view.time - now.time);
     const glm::vec2 attitude = glm::vec2(now.pitch, now.roll) + turn * ahead;
@@ -130,8 +130,8 @@ std::optional<CasualPlayer::Stroke> CasualPlayer::plan_drag(const FlightView& vi
     const double seconds = DRAG_MIN_TIME + (DRAG_MAX_TIME - DRAG_MIN_TIME) * random_.value();
     const int frames =
         std::max(1, static_cast<int>(std::lround(seconds / std::max(view.frame_time, 1e-3f))));
-    glm::vec2 start =
-        THUMB_REST + glm::vec2(normal(0.0f, THUMB_SPREAD.x), normal(0.0f, THUMB_SPREAD.y));
+    glm::vec2 start = DRAG_THUMB_REST + glm::vec2(normal(0.0f, DRAG_THUMB_SPREAD.x),
+                                                  normal(0.0f, DRAG_THUMB_SPREAD.y));
     // The whole stroke stays on the screen.
     start = glm::clamp(start, glm::max(-drag, glm::vec2(0.0f)) + 20.0f,
                        glm::vec2(720.0f, 1280.0f) - glm::max(drag, glm::vec2(0.0f)) - 20.0f);

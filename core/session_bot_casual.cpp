@@ -2,12 +2,11 @@
 // judgement (CasualPlayer) and how its taps and drags reach the game.
 #include <glm/vec3.hpp>
 
-#include <cmath>
-
 #include "core/casual_player.h"
 #include "core/in_game_mgr.h"
 #include "core/object_mgr.h"
 #include "core/session_bot.h"
+#include "core/util.h"
 #include "engine/input/input.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -18,14 +17,6 @@
 #include "ui/in_game_ui_mgr.h"
 
 namespace {
-
-// Degrees in (-180, 180].
-float casual_signed_angle(float degrees) {
-    float a = std::fmod(degrees, 360.0f);
-    if (a > 180.0f) a -= 360.0f;
-    if (a <= -180.0f) a += 360.0f;
-    return a;
-}
 
 // The needle as drawn, as a fraction of the gauge; a needle at the top reads 360 as 0.
 float drawn_needle(const BoatGearUI& gauge) {
@@ -64,8 +55,8 @@ void SessionBot::step_casual_flight() {
     CasualPlayer::FlightView view;
     view.ring_shown =
         objects && objects->balance_guide_ && objects->balance_guide_->active_in_hierarchy();
-    view.pitch = casual_signed_angle(euler.x);
-    view.roll = casual_signed_angle(euler.z);
+    view.pitch = Util::make_rotate_360_to_180_degree(euler.x);
+    view.roll = Util::make_rotate_360_to_180_degree(euler.z);
     view.time = eng::Time::time();
     view.frame_time = eng::Time::delta_time();
     const auto stroke = casual_->fly(view);
