@@ -120,6 +120,20 @@ TEST_F(DialogsRun, HomeAbandonsTheRunUnpaidAndTheNextRunMoves) {
     EXPECT_GT(r.exit()["run_dist"].get<double>(), 0.0);
 }
 
+TEST_F(DialogsRun, HomeLeavesNoGaugeDrainingOverTheLobby) {
+    // The player stays in the lobby long after Home: a gauge left running would empty there.
+    const GameRun r = play({START_CLICK, back_at(70), click_at(150, HOME)}, 450);
+    ASSERT_EQ(r.run.exit_code, 0) << r.run.err;
+    const std::vector<std::string> want = {"kLoading", "kReady",     "kStart",
+                                           "kPlay",    "kResetPlay", "kReady"};
+    EXPECT_EQ(r.states(), want);
+    EXPECT_EQ(r.count("Game_Result"), 0);
+    EXPECT_EQ(r.count("Gameover_Reason"), 0);
+    EXPECT_EQ(r.exit()["gold"], 0) << "the abandoned first run pays no welcome gold";
+    EXPECT_FALSE(shows_under(r, "Canvas/InGame"));
+    EXPECT_FALSE(shows_under(r, "Canvas/Result"));
+}
+
 TEST_F(DialogsRun, BackPressesDuringTheOpeningOrInOneFrameActOnce) {
     // Two presses in one frame, one during the opening bounce, then one that closes.
     const GameRun open = play({START_CLICK, PAUSE_AT_100, back_at(100), back_at(110)}, 150);
