@@ -120,4 +120,19 @@ TEST(SkinWindowRun, ALevelUpShowsTheSkinWonChoosesItAndTheWindowThenChangesIt) {
         << "hidden while the window is open";
 }
 
+TEST(SkinWindowRun, AWindowClosedByItsButtonLeavesTheBackKeyToPauseTheNextRun) {
+    TempFolder dir;
+    const std::vector<std::string> track = {
+        R"({"frame":20,"click":"Canvas/Lobby/btn_boat_select"})",
+        R"({"frame":60,"click":"Canvas/BoatSelect/window/btn_close"})",
+        R"({"frame":90,"click":"Canvas/Lobby/btn_start"})", R"({"frame":130,"back":true})"};
+    const GameRun r = play_skins(dir, 200, track, "");
+    ASSERT_EQ(r.run.exit_code, 0) << r.run.err;
+    EXPECT_EQ(r.count("Click_Pause"), 1) << "back pauses the run";
+    EXPECT_EQ(r.count("Gameover_Reason"), 0);
+    EXPECT_EQ(r.states().back(), "kPlay");
+    EXPECT_TRUE(r.shown("Canvas/Pause/panel/btn_resume"));
+    EXPECT_FALSE(r.shown("Canvas/BoatSelect/level_info/txt_level")) << "the window stays shut";
+}
+
 }  // namespace

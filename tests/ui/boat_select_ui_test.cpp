@@ -143,6 +143,15 @@ TEST_F(BoatSelectUITest, TheButtonSlidesTheWindowInAndTheBackKeyOrTheButtonSlide
     wait(BoatSelectUI::TWEEN_DURATION + 0.04);
     EXPECT_FALSE(window_->is_opened());
     EXPECT_FALSE(shown(WINDOW));
+    // Closed by its own button, the window is no longer the back key's: back asks to quit.
+    EXPECT_FALSE(hub_->last_menu_ui_);
+    back();
+    EXPECT_FALSE(window_->is_opened());
+    EXPECT_TRUE(shown("Canvas/Quit"));
+    // Even when still registered, back never opens the window.
+    hub_->set_last_menu_ui(window_);
+    EXPECT_TRUE(window_->close_by_back_press());
+    EXPECT_FALSE(window_->is_opened());
 }
 
 TEST_F(BoatSelectUITest, TappingAnOwnedTileChoosesAndSavesItAndTheChosenOneSavesNothing) {
