@@ -33,6 +33,7 @@
 #include "engine/ui/event_trigger.h"
 #include "services/hly_helper.h"
 #include "services/rank_api_form.h"
+#include "services/y_ads_manager.h"
 #include "sim/boat_buttom.h"
 #include "sim/boat_controller.h"
 #include "sim/cam_script.h"
@@ -108,6 +109,8 @@ void InGameMgr::awake() {
 
 void InGameMgr::on_destroy() {
     if (inst_ == this) inst_ = nullptr;
+    // The ad manager outlives the scene; no run holds its splash any more.
+    if (YAdsManager* ads = YAdsManager::instance) ads->hold_splash(false);
 }
 
 void InGameMgr::start() {
@@ -151,7 +154,14 @@ void InGameMgr::change_state(eGameState state) {
             break;
     }
     game_state_ = state;
+    hold_splash_during_run();
     GameStateEvents::notify_changed(state);
+}
+
+void InGameMgr::hold_splash_during_run() const {
+    const bool run = game_state_ == eGameState::kStart || game_state_ == eGameState::kPlay ||
+                     game_state_ == eGameState::kInputEnd;
+    if (YAdsManager* ads = YAdsManager::instance) ads->hold_splash(run);
 }
 
 void InGameMgr::update() {

@@ -105,7 +105,13 @@ void YAdsManager::onSplashAdClose(const std::string& placementId) {
 }
 
 void YAdsManager::on_application_focus(bool focused) {
-    if (focused) ShowSplashAD();
+    if (!focused) return;
+    if (splash_held_) {
+        eng::Log::info("Splash on return skipped: a run is in progress");
+        AdEvents::notify("splash", "skipped");
+        return;
+    }
+    ShowSplashAD();
 }
 
 // ---- interstitial ----

@@ -132,6 +132,11 @@ void InGameUIMgr::update() {
     if (eng::Input::back_pressed() && !(ads && ads->is_ad_showing())) on_back_press();
 }
 
+// A run the player leaves waits for them, paused: it must not run on, unseen, to its end.
+void InGameUIMgr::on_application_focus(bool focused) {
+    if (!focused && pause_dlg_ && in_run(session_state())) pause_dlg_->show_dlg();
+}
+
 void InGameUIMgr::on_destroy() {
     if (inst_ == this) inst_ = nullptr;
 }

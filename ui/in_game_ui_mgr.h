@@ -98,6 +98,7 @@ public:
     void start() override;
     void update() override;
     void on_destroy() override;
+    void on_application_focus(bool focused) override;
 
 private:
     // Shifts the top and bottom groups clear of the screen's insets.

@@ -189,6 +189,17 @@ TEST_F(SplashStep, ForegroundReturnShowsAReadySplashOrLoadsOne) {
     EXPECT_FALSE(audio_held());
 }
 
+TEST_F(SplashStep, AReturnWhileTheSplashIsHeldShowsAndLoadsNothing) {
+    sdk_->splash_ready = true;
+    ads_->hold_splash(true);
+    ads_->on_application_focus(true);
+    EXPECT_EQ(sdk_->count("showSplash"), 0);
+    EXPECT_EQ(sdk_->count("loadSplash"), 0);
+    ads_->hold_splash(false);
+    ads_->on_application_focus(true);
+    EXPECT_EQ(sdk_->count("showSplash"), 1);
+}
+
 class Singletons : public AdsTest {};
 
 TEST_F(Singletons, ASecondManagerOrViewPlacedLaterRemovesItself) {
