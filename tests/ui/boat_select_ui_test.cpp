@@ -227,6 +227,23 @@ TEST_F(BoatSelectUITest, SkinsWonMarkTheFirstLockedTilesAsNewUntilTheResetAfterT
     EXPECT_FALSE(tile(2).new_boat_marker()->active_self());
 }
 
+TEST_F(BoatSelectUITest, ASkinWonMarksItsOwnTileAndAnOwnedOneChangesNoTile) {
+    data().game_.add_skin(2);
+    data().game_.save_game_info();
+    reload();
+    window_->on_unlock_skin(2);  // owned already
+    EXPECT_EQ(caption(1), data().get_boat_skin_name(2));
+    EXPECT_FALSE(tile(2).is_enabled());
+    EXPECT_EQ(caption(2), "LEVEL 3");
+    // A skin further down the list: its own tile, not the first locked one.
+    data().game_.add_skin(5);
+    window_->on_unlock_skin(5);
+    EXPECT_TRUE(tile(4).is_enabled());
+    EXPECT_EQ(caption(4), data().get_boat_skin_name(5));
+    EXPECT_FALSE(tile(2).is_enabled());
+    EXPECT_EQ(caption(2), "LEVEL 3");
+}
+
 TEST_F(BoatSelectUITest, ASavedSkinTheTableLacksIsLoggedNoTileIsChosenAndTheGridStillWorks) {
     data().game_.add_skin(99);
     data().game_.set_select_skin(99);
