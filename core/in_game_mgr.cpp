@@ -253,6 +253,8 @@ void InGameMgr::update_ready() {
     const ForceBoostUpgradeUI* offer = ui ? ui->force_upgrade_ui() : nullptr;
     if (!ui || (offer && (offer->is_open() || offer->is_declined()))) return;
     if (skin_window() && skin_window()->is_opened()) return;
+    // One dialog at a time: the offer waits until the review question (or any other) is closed.
+    if (ui->is_dialog_up()) return;
     if (d->user_.gold() > d->lv_boost_.Getgold_cost(0)) ui->show_force_upgrade();
 }
 

@@ -221,6 +221,16 @@ void InGameUIMgr::update_top_ui_info() {
 
 void InGameUIMgr::on_setting_open(bool /*open*/) {}
 
+bool InGameUIMgr::is_dialog_up() const {
+    const auto up = [](const eng::Component* c) { return c && c->game_object()->active_self(); };
+    if (up(review_dlg_.get()) || up(quit_dlg_.get()) || up(setting_dlg_.get()) ||
+        up(ranking_dlg_.get()) || up(pause_dlg_.get()) || up(result_.get())) {
+        return true;
+    }
+    const HLY_Helper* helper = HLY_Helper::_instance;
+    return helper && helper->more_game_menu();
+}
+
 void InGameUIMgr::on_back_press() {
     // The more-games popup takes the key first, whatever menu is registered.
     if (HLY_Helper* helper = HLY_Helper::_instance) {
