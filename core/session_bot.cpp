@@ -151,6 +151,8 @@ void SessionBot::step_lobby() {
             if (click_if_shown(shop_click->c_str())) return;
         }
     }
+    // An offer it does not take it closes: a run started under it could not be played.
+    if (click_if_shown(OFFER_CLOSE_BUTTON)) return;
     if (click_if_shown(START_BUTTON)) lobby_frames_ = 0;
 }
 

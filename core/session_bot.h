@@ -33,6 +33,7 @@ public:
     static constexpr const char* AD_OVERLAY = "HouseAd";
     static constexpr const char* AD_CLOSE_BUTTON = "HouseAd/btn_close";
     static constexpr const char* NOTICE_OK_BUTTON = "DialogView/notice/panel/btn_ok";
+    static constexpr const char* OFFER_CLOSE_BUTTON = "Canvas/force_boost_upgrade/panel/btn_close";
     static constexpr int LOBBY_WAIT_FRAMES = 25;            // a person looks at the lobby first
     static constexpr int LOBBY_UNCOVERED_WAIT_FRAMES = 60;  // after closing a window over it
     static constexpr int RESULT_READ_FRAMES = 40;  // and reads a payout before collecting it

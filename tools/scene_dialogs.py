@@ -261,7 +261,8 @@ def patch(scene):
     replace_children(child(canvas, "Lobby"), LOBBY_ADDED, [
         button("Canvas/Lobby", "btn_setting", "btn_settings", (70, -80), (104, 112), anchor=(0, 1)), cheat_ui()])
     replace_children(child(canvas, "InGame"), IN_GAME_ADDED, [
-        hints(), button("Canvas/InGame", "btn_pause", "btn_pause", (70, -80), (104, 112), anchor=(0, 1))])
+        hints(), button("Canvas/InGame", "btn_pause", "btn_pause", (70, -80), (104, 112), anchor=(0, 1))],
+        before="Bottom")
     hub = next(c for c in canvas["components"] if c["type"] == "InGameUIMgr")
     hub.update({"quit_dlg_": "Canvas/Quit", "pause_dlg_": "Canvas/Pause", "review_dlg_": "Canvas/Review",
                 "setting_dlg_": "Canvas/Setting", "cheat_": "Canvas/Lobby/Cheat",

@@ -95,6 +95,8 @@ private:
     void fill_update_contents();
     void update_button_select();
     void upgrade_contents(eUpgradeContents kind);
+    void grant_free_upgrade(eUpgradeContents kind);
+    bool is_at_top(eUpgradeContents kind) const;
     void check_upgrade_achievements() const;
     void play_sound(const char* sound) const;
     TabGroup* selected_tab();

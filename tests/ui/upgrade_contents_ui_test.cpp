@@ -287,6 +287,58 @@ TEST_F(UpgradeContentsUITest, OneFreeUpgradeStandsAtATimeAndIsGrantedAfterTheVid
     EXPECT_EQ(UpgradeLadder::level(saved_user(), kind), 1);
 }
 
+TEST_F(UpgradeContentsUITest, AFreeUpgradeNeverGoesPastTheTopOfItsLadder) {
+    data().lv_speed_.LoadAndCacheText(ladder(5));
+    open_lobby(1'000'000);
+    auto& speed_offer = shop_->tab_groups_[0].is_ads_enable_;
+    // Bought to the top with the offer standing: the offer goes.
+    speed_offer = true;
+    shop_->on_btn_tab(0);
+    for (int i = 0; i < 4; ++i) click(BUY);
+    EXPECT_EQ(data().user_.speed_lv(), 4);
+    EXPECT_FALSE(speed_offer);
+    EXPECT_FALSE(shown(FREE));
+    // A video finishing after the kind reached its top (here set behind the shop's back)
+    // grants nothing.
+    data().user_.set_speed_lv(3);
+    speed_offer = true;
+    shop_->on_btn_tab(0);
+    click(FREE);
+    data().user_.set_speed_lv(4);
+    events_.clear();
+    watch_video();
+    EXPECT_EQ(data().user_.speed_lv(), 4);
+    EXPECT_EQ(text_at(TITLE), "Speed [4]");
+    EXPECT_EQ(text_at(DESC), "row 4");
+    EXPECT_FALSE(speed_offer);
+    EXPECT_THAT(events_, IsEmpty());
+}
+
+TEST_F(UpgradeContentsUITest, AFreeUpgradeWhoseVideoCannotBeShownStaysOffered) {
+    open_lobby(0);
+    auto& speed_offer = shop_->tab_groups_[0].is_ads_enable_;
+    speed_offer = true;
+    shop_->on_btn_tab(0);
+    session_->set_full_complete_cnt(3);
+    // An interstitial on screen: the SDK refuses the video.
+    YAdsManager::Instance()->ShowInterstitialAd();
+    frame();
+    ASSERT_TRUE(YAdsManager::Instance()->is_ad_showing());
+    click(FREE);
+    frames(3);
+    EXPECT_EQ(data().user_.speed_lv(), 0);
+    EXPECT_TRUE(speed_offer) << "kept for a later try";
+    EXPECT_TRUE(shown(FREE));
+    EXPECT_EQ(session_->full_complete_cnt(), 3);
+    // The later try, with the screen clear, is granted.
+    watch_video();
+    click(FREE);
+    watch_video();
+    EXPECT_EQ(data().user_.speed_lv(), 1);
+    EXPECT_FALSE(speed_offer);
+    EXPECT_FALSE(shown(FREE));
+}
+
 TEST_F(UpgradeContentsUITest, AMaxedKindDrawsABlank) {
     for (int k = 0; k < UpgradeContentsUI::KIND_COUNT; ++k) {
         const auto kind = static_cast<eUpgradeContents>(k);
