@@ -68,7 +68,10 @@ def ranking_dlg():
         d.node("panel", [d.rect((0.5, 0.5), (0, 10), (620, 1060)), d.image("panel_dialog")], [
             d.title("ranking_title", "RANKING", 620),
             d.button(PANEL, "btn_close", "btn_close", (-22, -22), (88, 88), anchor=(1, 1)),
-            d.node("list", [d.rect((0.5, 1), (0, -130), (572, 640), pivot=(0.5, 1)), {"type": "RectMask2D"},
+            # The list's clear face takes the touches, so a drag anywhere on it, rows included,
+            # reaches the scroll list.
+            d.node("list", [d.rect((0.5, 1), (0, -130), (572, 640), pivot=(0.5, 1)),
+                            d.image("", True, [1, 1, 1, 0]), {"type": "RectMask2D"},
                             {"type": "ScrollRect", "content": CONTENT}], [
                 d.node("content", [d.rect((0, 1), (0, 0), (0, 0), pivot=(0.5, 1)) | {"anchor_max": [1, 1]},
                                    {"type": "VerticalLayoutGroup", "spacing": 8, "padding_left": 6,
