@@ -20,6 +20,7 @@ GREY_TEXT = [0.45, 0.5, 0.6, 1]
 YELLOW_TEXT = [1.0, 0.85, 0.2, 1]
 MIDDLE_LEFT = 3
 MIDDLE_CENTER = 4
+MIDDLE_RIGHT = 5
 
 DIALOGS = ("Setting", "Pause", "Quit", "Review")
 LOBBY_ADDED = ("btn_setting", "Cheat")
