@@ -25,8 +25,9 @@ inline bool overlap(const eng::UiRect& a, const eng::UiRect& b) {
            b.y < a.y + a.height;
 }
 
-// b lies inside a, give or take slack units.
-inline bool inside(const eng::UiRect& a, const eng::UiRect& b, float slack = 0.5f) {
+// b lies inside a, give or take slack units: a glyph's side bearing (a "J") may reach a unit or
+// two past its pen.
+inline bool inside(const eng::UiRect& a, const eng::UiRect& b, float slack = 2.0f) {
     return b.x >= a.x - slack && b.y >= a.y - slack && b.x + b.width <= a.x + a.width + slack &&
            b.y + b.height <= a.y + a.height + slack;
 }
