@@ -17,7 +17,9 @@ TAB_W, TAB_H, TAB_GAP = 166, 72, 6
 # it, so a free-upgrade button beside the buy button never covers the description.
 BODY_H = 188
 BUTTON_H = 92
-ENABLED_GOLD = [0.858, 0.368, 0.101, 1]
+# A deep amber: the lighter gold of old read at 3.6:1 on the buy button's cream and 2.6:1 on the
+# offer's yellow; this one reads at 4.5:1 or more on both (the shop sets the same colour).
+ENABLED_GOLD = [0.561, 0.227, 0.024, 1]
 NAVY = [0.114, 0.169, 0.325, 1]
 WHITE = [1, 1, 1, 1]
 
@@ -87,7 +89,7 @@ def upgrade_contents():
         node("icon", [rect([0, 0.5], [0, 0.5], [0.5, 0.5], [44, 8], [52, 52]),
                       image("shop_video_marker")]),
         node("caption", [rect([0, 0], [1, 1], [0, 0.5], [72, 8], [-80, 0]),
-                         text("FREE", 32, 3, WHITE)])], active=False)
+                         text("FREE", 32, 3, NAVY)])], active=False)
     body = node("body", [rect([0, 0], [1, 0], [0.5, 0], [0, 0], [0, BODY_H]),
                          image("shop_body", KINDS[0][2])], [
         node("title_bar", [rect([0, 1], [1, 1], [0.5, 1], [0, -6], [-24, 46]),
