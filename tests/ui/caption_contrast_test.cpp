@@ -60,12 +60,6 @@ float slice_to_sprite(float p, float size, float pixels, float low, float high) 
     return low + (p - a) / std::max(b - a, 1e-6f) * (pixels - low - high);
 }
 
-struct ButtonFace {
-    std::string where;
-    const eng::GameObject* face = nullptr;  // the object whose Image the button shows
-    glm::vec4 tint{1.0f};                   // the normal state's tint
-};
-
 class CaptionContrast : public testing::Test {
 protected:
     void SetUp() override {
@@ -96,8 +90,8 @@ protected:
         const auto text = eng::ResourceFiles::read_text(path + ".json");
         if (!text) return {};
         eng::DocumentReader reader(path + ".json");
-        if (path.rfind("Scene/", 0) == 0) return reader.read_scene(*text).value_or(
-            std::vector<eng::GameObject*>{});
+        if (path.rfind("Scene/", 0) == 0)
+            return reader.read_scene(*text).value_or(std::vector<eng::GameObject*>{});
         eng::GameObject* top = reader.read_prefab(*text, fs::path(path).filename().string());
         return top ? std::vector<eng::GameObject*>{top} : std::vector<eng::GameObject*>{};
     }
@@ -158,15 +152,16 @@ protected:
                     const glm::vec2 p{(r.x - ref.x) * own.width / ref.width,
                                       (r.y - ref.y) * own.height / ref.height};
                     if (p.x < 0 || p.y < 0 || p.x >= own.width || p.y >= own.height) continue;
-                    const float sx = slice_to_sprite(p.x, own.width, frame->size.x,
-                                                     frame->border.x, frame->border.z);
+                    const float sx = slice_to_sprite(p.x, own.width, frame->size.x, frame->border.x,
+                                                     frame->border.z);
                     const float sy = slice_to_sprite(p.y, own.height, frame->size.y,
                                                      frame->border.y, frame->border.w);
                     const int px = std::clamp(static_cast<int>(left + sx), 0, pixels->width - 1);
-                    const int py = std::clamp(
-                        static_cast<int>(top + frame->size.y - 1.0f - sy), 0, pixels->height - 1);
+                    const int py = std::clamp(static_cast<int>(top + frame->size.y - 1.0f - sy), 0,
+                                              pixels->height - 1);
                     const uint8_t* c = &pixels->rgba[(static_cast<size_t>(py) * pixels->width +
-                                                      static_cast<size_t>(px)) * 4];
+                                                      static_cast<size_t>(px)) *
+                                                     4];
                     const glm::vec4 pixel = glm::vec4(c[0], c[1], c[2], c[3]) / 255.0f * face;
                     if (pixel.w < 0.5f) continue;  // the rim's anti-aliasing
                     // What shows behind a translucent face is unknown: both extremes count.
@@ -184,6 +179,31 @@ protected:
         return least;
     }
 
+    // Each caption under the button at o, against what it is written on. The button tints its
+    // target Image by its normal state colour; without a target nothing tints.
+    void check_captions(const eng::GameObject& o, const std::string& path, int& captions) {
+        const auto* button = o.get_component<eng::Button>();
+        if (!button) return;
+        const eng::Image* target = button->target_graphic();
+        const eng::GameObject* face = target ? target->game_object() : &o;
+        const glm::vec4 tint = target ? button->colors().normal : glm::vec4(1.0f);
+        walk(o, path, [&](const eng::GameObject& c, const std::string& caption_path) {
+            const auto* text = c.get_component<eng::Text>();
+            if (!text || text->text().empty()) return;
+            ++captions;
+            const eng::GameObject* back = backdrop(c);
+            if (!back) {
+                ADD_FAILURE() << caption_path << ": written on nothing the game draws";
+                return;
+            }
+            std::string why;
+            const double ratio =
+                least_contrast(c, *back, back == face ? tint : glm::vec4(1.0f), why);
+            EXPECT_GE(ratio, AA_TEXT) << caption_path << " \"" << text->text() << "\" on "
+                                      << back->name() << (why.empty() ? "" : ": " + why);
+        });
+    }
+
     uitest::DrawnLabels labels_;
     eng::AtlasSpriteSource sprites_;
 };
@@ -193,34 +213,10 @@ TEST_F(CaptionContrast, EveryButtonCaptionReadsAtLeastAaAgainstItsButton) {
     for (const std::string& doc : documents()) {
         const auto tops = read(doc);
         for (eng::GameObject* top : tops) {
-            walk(*top, doc + ":" + top->name(), [&](const eng::GameObject& o,
-                                                    const std::string& path) {
-                const auto* button = o.get_component<eng::Button>();
-                if (!button) return;
-                ButtonFace b{path, &o, button->colors().normal};
-                if (const eng::Image* target = button->target_graphic()) {
-                    b.face = target->game_object();
-                } else {
-                    b.tint = glm::vec4(1.0f);  // without a target nothing tints
-                }
-                if (!b.face->get_component<eng::Image>()) return;
-                walk(o, path, [&](const eng::GameObject& c, const std::string& caption_path) {
-                    const auto* text = c.get_component<eng::Text>();
-                    if (!text || text->text().empty()) return;
-                    ++captions;
-                    const eng::GameObject* back = backdrop(c);
-                    if (!back) {
-                        ADD_FAILURE() << caption_path << ": written on nothing the game draws";
-                        return;
-                    }
-                    const glm::vec4 tint = back == b.face ? b.tint : glm::vec4(1.0f);
-                    std::string why;
-                    const double ratio = least_contrast(c, *back, tint, why);
-                    EXPECT_GE(ratio, AA_TEXT)
-                        << caption_path << " \"" << text->text() << "\" on " << back->name()
-                        << (why.empty() ? "" : ": " + why);
-                });
-            });
+            walk(*top, doc + ":" + top->name(),
+                 [&](const eng::GameObject& o, const std::string& path) {
+                     check_captions(o, path, captions);
+                 });
         }
         for (eng::GameObject* top : tops) eng::TemplateStore::free(top);
     }
