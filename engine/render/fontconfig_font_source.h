@@ -8,6 +8,8 @@
 
 #include "engine/render/font_source.h"
 
+typedef struct _FcConfig FcConfig;  // as fontconfig.h declares it
+
 namespace eng {
 
 class FontconfigFontSource : public FontSource {
@@ -24,12 +26,12 @@ public:
 
 private:
     struct ConfigDeleter {
-        void operator()(struct _FcConfig* c) const;
+        void operator()(FcConfig* c) const;
     };
-    struct _FcConfig* config();  // loaded on first use, kept: loading scans the font cache
+    FcConfig* config();  // loaded on first use, kept: loading scans the font cache
 
     std::string cjk_family_;
-    std::unique_ptr<struct _FcConfig, ConfigDeleter> config_;
+    std::unique_ptr<FcConfig, ConfigDeleter> config_;
 };
 
 }  // namespace eng
