@@ -28,6 +28,8 @@ public:
     FontSet(const FontSet&) = delete;
     FontSet& operator=(const FontSet&) = delete;
 
+    // Where faces come from; only before opening.
+    void use_source(std::unique_ptr<FontSource> source) { source_ = std::move(source); }
     // The leading face from this file and the others from the source; false (logged) when the
     // file cannot be read.
     bool open(const std::string& primary_file);

@@ -2,6 +2,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <cctype>
 #include <memory>
 
 namespace eng {
@@ -56,8 +57,12 @@ FcConfig* FontconfigFontSource::config() {
     return config_.get();
 }
 
-std::string FontconfigFontSource::cjk_family_for(const std::string& language) {
-    if (language == "zh-TW" || language == "zh-HK") return "Noto Sans CJK TC";
+std::string FontconfigFontSource::cjk_family_for(const std::string& code) {
+    std::string language = code;
+    for (char& c : language) c = c == '_' ? '-' : static_cast<char>(std::tolower(c));
+    if (language == "zh-tw" || language == "zh-hk" || language == "zh-mo") {
+        return "Noto Sans CJK TC";
+    }
     if (language.rfind("zh", 0) == 0) return "Noto Sans CJK SC";
     if (language.rfind("ko", 0) == 0) return "Noto Sans CJK KR";
     return "Noto Sans CJK JP";

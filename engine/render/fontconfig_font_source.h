@@ -21,7 +21,7 @@ public:
     std::vector<FontFile> faces() override;
     std::optional<FontFile> covering(char32_t code) override;
 
-    // The CJK cut a language's readers expect: "zh", "zh-TW", "ja", "ko" or any other code.
+    // The CJK cut a language's readers expect: "zh", "zh-TW" (or "zh_tw"), "ja", "ko", any other.
     static std::string cjk_family_for(const std::string& language);
 
 private:

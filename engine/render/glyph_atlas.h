@@ -36,6 +36,8 @@ public:
     // source: where faces come from; nullptr means the installed faces (fontconfig).
     explicit GlyphAtlas(std::unique_ptr<FontSource> source = nullptr, int max_pages = MAX_PAGES);
 
+    // Where faces come from; only before opening.
+    void use_source(std::unique_ptr<FontSource> source) { fonts_.use_source(std::move(source)); }
     // The leading face from this file, the fallbacks from the source; false (logged) when
     // FreeType cannot read the file.
     bool open(const std::string& font_file);

@@ -12,11 +12,14 @@
 
 #include "engine/physics/physics_world.h"
 #include "engine/platform/application.h"
+#include "engine/platform/device_locale.h"
 #include "engine/platform/letterbox.h"
 #include "engine/platform/log.h"
+#include "engine/platform/settings.h"
 #include "engine/render/atlas_sprite_source.h"
 #include "engine/render/camera.h"
 #include "engine/render/collider_wireframe.h"
+#include "engine/render/fontconfig_font_source.h"
 #include "engine/render/frustum.h"
 #include "engine/render/gpu_mesh.h"
 #include "engine/render/mesh_builder.h"
@@ -92,6 +95,17 @@ void set_blend(ParticleSystem::BlendMode mode) {
     }
 }
 
+// The language text is read in ("zh-TW"): the one setting names, else the device's first. Han
+// characters take the shapes its readers expect.
+std::string language() {
+    std::string chosen = Settings::get("language");
+    if (!chosen.empty()) return chosen;
+    const auto locales = DeviceLocale::preferred_locales();
+    if (locales.empty()) return "";
+    const Locale& first = locales.front();
+    return first.country.empty() ? first.language : first.language + "-" + first.country;
+}
+
 }  // namespace
 
 Renderer::Renderer() : ui_batcher_(nullptr, &glyphs_, Letterbox(1, 1)) {}
@@ -120,6 +134,8 @@ std::unique_ptr<Renderer> Renderer::create(bool gles, std::string* error) {
                                          {2, offsetof(UiVertex, uv)},
                                          {4, offsetof(UiVertex, color)},
                                          {1, offsetof(UiVertex, textured)}});
+    r->glyphs_.use_source(
+        std::make_unique<FontconfigFontSource>(FontconfigFontSource::cjk_family_for(language())));
     if (r->glyphs_.open_default()) {
         Log::info("UI font {0}, {1} faces for fallback", r->glyphs_.fonts().file(0).path,
                   r->glyphs_.fonts().face_count() - 1);
