@@ -148,7 +148,9 @@ def setting_dlg():
 
 
 def wide_button(panel, name, sprite, y, key, default, icon=None, x=0, w=420):
-    children = [label("caption", key, default, 48, (24 if icon else 0, 4), (w - 120, 90), color=CAPTION)]
+    # Without an icon the caption has the face's width but for its rounded ends.
+    children = [label("caption", key, default, 48, (24 if icon else 0, 4), (w - (120 if icon else 40), 90),
+                      color=CAPTION)]
     if icon:
         children.insert(0, node("icon", [rect((0, 0.5), (64, 4), (76, 80)), image(icon)]))
     return button(panel, name, sprite, (x, y), (w, 124), children)

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Puts a language key on every caption of the scenes and templates: a label whose scene text
 (or whose Korean/default pair's default) is the English text of a key in
-tools/localize/translations.json gets a LocalizeText with that key, in place of the pair. Run it
-after any tool that writes scenes or templates; it changes nothing on a second run.
+tools/localize/translations.json gets a LocalizeText with that key, in place of the pair, and
+shrinks to fit its box (a translation may be longer than the English). Run it after any tool
+that writes scenes or templates; it changes nothing on a second run.
   tools/scene_localize.py [--check]   (--check: only say whether every document is keyed)"""
 
 import argparse
@@ -43,6 +44,7 @@ def key_label(obj, keys, korean, problems, where):
         problems.append("{0}: the label's Korean '{1}' is not the table's '{2}' for {3}".format(
             where, kr, korean.get(key), key))
         return
+    text["shrink_to_fit"] = True
     comps[:] = [c for c in comps if not (isinstance(c, dict) and c.get("type") in PAIRS)]
     comps.append({"type": "LocalizeText", "Key_Localize": key})
 
