@@ -10,6 +10,7 @@ void GameSettings::declare_keys() {
         "cs_mail",
         "store_package_id",
         "more_game_url",  // the more-games catalogue; empty: no popup, no traffic
+        "net_timeout",    // s of game time one request may take; empty: 30
         // publisher SDK account
         "publisher_app_id",
         "publisher_app_key",

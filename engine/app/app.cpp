@@ -10,6 +10,7 @@
 #include "engine/app/quit_signals.h"
 #include "engine/app/window_backend.h"
 #include "engine/input/input.h"
+#include "engine/net/http_transfer.h"
 #include "engine/platform/application.h"
 #include "engine/platform/excerpt.h"
 #include "engine/platform/letterbox.h"
@@ -72,8 +73,9 @@ bool App::prepare_data_dir() {
 
 void App::load_settings() {
     Settings::clear();
-    // The settings the engine reads itself: the window backend's developer aids.
-    Settings::declare({"overlay", "fps", "frame_stats", "debug_colliders"});
+    // The settings the engine reads itself: the window backend's developer aids, and the
+    // headless runs' wait for the network.
+    Settings::declare({"overlay", "fps", "frame_stats", "debug_colliders", NET_WAIT_SETTING});
     // A broken file is not worth stopping for: the run plays on empty settings and fails at
     // the end.
     if (!command_line_.settings_file.empty()) {
@@ -81,6 +83,18 @@ void App::load_settings() {
                        [](std::string what) { RunFaults::add(std::move(what)); });
     }
     for (const auto& [key, value] : command_line_.settings_overrides) Settings::set(key, value);
+}
+
+// Headless frames take no real time, so an answer would only arrive within a frame count that
+// depends on the machine: waiting for it makes runs against a real server reproducible.
+bool App::read_net_wait() {
+    const std::string value = Settings::get(NET_WAIT_SETTING);
+    if (!value.empty() && value != "0" && value != "1") {
+        Log::error("Setting {0}={1} refused: 0 or 1", NET_WAIT_SETTING, excerpt(value));
+        return false;
+    }
+    wait_for_network_ = command_line_.headless && value == "1";
+    return true;
 }
 
 void App::seed_random() {
@@ -121,6 +135,7 @@ std::unique_ptr<Backend> App::make_backend() const {
 int App::run() {
     if (!prepare_data_dir()) return EXIT_CODE_FAILURE;
     load_settings();
+    if (!read_net_wait()) return EXIT_CODE_USAGE;
     seed_random();
     if (!load_input_track()) return EXIT_CODE_FAILURE;
 
@@ -151,6 +166,7 @@ int App::run_backend() {
         recorder_ = std::make_unique<TrackRecorder>();
         if (!recorder_->open(command_line_.record_file)) recorder_.reset();
     }
+    if (wait_for_network_) Log::info("Headless frames wait for the network ({0}=1)", NET_WAIT_SETTING);
     loop(*backend);
     if (recorder_ && Application::quit_requested()) recorder_->quit(frames_run_ - 1);
     recorder_.reset();
@@ -177,6 +193,7 @@ void App::loop(Backend& backend) {
             track_ && track_->frame_seconds() ? *track_->frame_seconds() : backend.frame_seconds();
         if (recorder_) recorder_->input_taken(seconds);
         Frame::run(seconds);
+        if (wait_for_network_) HttpTransfer::wait_for_transfers();
         backend.end_frame(frame);
         frames_run_ = frame + 1;
         if (Application::quit_requested()) break;

@@ -19,6 +19,9 @@ public:
     static constexpr int EXIT_CODE_FAILURE =
         1;                                     // could not start: data folder, display, input track
     static constexpr int EXIT_CODE_USAGE = 2;  // bad command line (reported by main)
+    // "1": each headless frame with a transfer in flight waits for it in real time, up to the
+    // transfer's own time-out.
+    static constexpr const char* NET_WAIT_SETTING = "net_wait";
 
     explicit App(CommandLine command_line);
 
@@ -34,6 +37,7 @@ public:
 private:
     bool prepare_data_dir();
     void load_settings();
+    bool read_net_wait();
     void seed_random();
     bool load_input_track();
     int run_backend();
@@ -48,6 +52,7 @@ private:
     std::optional<ScriptedInput> track_;
     std::unique_ptr<TrackRecorder> recorder_;
     int64_t frames_run_ = 0;
+    bool wait_for_network_ = false;
     DataFolderLock data_folder_lock_;
 };
 
