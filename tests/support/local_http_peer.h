@@ -29,6 +29,7 @@ public:
         std::string body = R"({"result":"success"})";
         std::string location;  // a redirect when set, with status 3xx
         bool held = false;     // waits for release() before answering
+        std::chrono::milliseconds delay{0};  // real time before the answer goes
         int uses = -1;         // requests it answers before the path is answered as by default;
                                // -1: all
 
@@ -123,6 +124,7 @@ private:
                                   [&] { return stopping_ || release_round_ != round; });
             }
         }
+        std::this_thread::sleep_for(a.delay);
         if (!a.location.empty()) {
             res.set_redirect(a.location, a.status);
             return;
