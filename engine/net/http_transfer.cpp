@@ -4,6 +4,9 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
+#include <system_error>
+
 #include "engine/net/curl_multi.h"
 #include "engine/net/redirect_policy.h"
 
@@ -22,6 +25,13 @@ std::string escape(CURL* easy, const std::string& text) {
     std::string out(escaped);
     curl_free(escaped);
     return out;
+}
+
+bool has_default_ca_bundle(CURL* easy) {
+    char* bundle = nullptr;
+    if (curl_easy_getinfo(easy, CURLINFO_CAINFO, &bundle) != CURLE_OK || !bundle) return false;
+    std::error_code ec;
+    return std::filesystem::is_regular_file(bundle, ec);
 }
 
 bool is_redirect(long status) {
@@ -123,6 +133,10 @@ void HttpTransfer::start(const std::string& url, const std::string* post_body) {
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!ca_file().empty()) curl_easy_setopt(e, CURLOPT_CAINFO, ca_file().c_str());
+    // libcurl keeps the CA store it read for the next transfers only when it has a bundle
+    // file and no certificate folder besides (Debian's build sets both): the folder would add
+    // nothing the bundle lacks.
+    if (!ca_file().empty() || has_default_ca_bundle(e)) curl_easy_setopt(e, CURLOPT_CAPATH, nullptr);
     curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(MAX_BODY_BYTES));
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &HttpTransfer::on_body);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, this);
