@@ -43,7 +43,8 @@ void https_transfer(benchmark::State& state, bool keep_connections) {
         while (!t->is_done() && t->error().empty()) {
             const auto start = Clock::now();
             t->poll();
-            const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            const double ms =
+                std::chrono::duration<double, std::milli>(Clock::now() - start).count();
             longest = std::max(longest, ms);
             total_poll_ms += ms;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -69,10 +69,9 @@ void BestScoreReport::queue_report(NetRequestQueue& queue, const Unsent& report)
     const std::string url = Def::get_net_url();
     // Without a game server nothing is sent, and nothing is kept for later either.
     if (url.empty()) return;
-    queue.NetRequestUrl(url, RankApiForm::best_score(report.gsn, report.nickname, report.best),
-                        [report](bool success, const nlohmann::ordered_json&) {
-                            on_answer(success, report);
-                        });
+    queue.NetRequestUrl(
+        url, RankApiForm::best_score(report.gsn, report.nickname, report.best),
+        [report](bool success, const nlohmann::ordered_json&) { on_answer(success, report); });
 }
 
 // The server keeps a member's highest best, so one kept best per member is enough.

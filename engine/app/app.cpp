@@ -166,7 +166,8 @@ int App::run_backend() {
         recorder_ = std::make_unique<TrackRecorder>();
         if (!recorder_->open(command_line_.record_file)) recorder_.reset();
     }
-    if (wait_for_network_) Log::info("Headless frames wait for the network ({0}=1)", NET_WAIT_SETTING);
+    if (wait_for_network_)
+        Log::info("Headless frames wait for the network ({0}=1)", NET_WAIT_SETTING);
     loop(*backend);
     if (recorder_ && Application::quit_requested()) recorder_->quit(frames_run_ - 1);
     recorder_.reset();

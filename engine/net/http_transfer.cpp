@@ -136,7 +136,8 @@ void HttpTransfer::start(const std::string& url, const std::string* post_body) {
     // libcurl keeps the CA store it read for the next transfers only when it has a bundle
     // file and no certificate folder besides (Debian's build sets both): the folder would add
     // nothing the bundle lacks.
-    if (!ca_file().empty() || has_default_ca_bundle(e)) curl_easy_setopt(e, CURLOPT_CAPATH, nullptr);
+    if (!ca_file().empty() || has_default_ca_bundle(e))
+        curl_easy_setopt(e, CURLOPT_CAPATH, nullptr);
     curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(MAX_BODY_BYTES));
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &HttpTransfer::on_body);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, this);

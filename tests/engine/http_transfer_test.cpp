@@ -74,8 +74,8 @@ TEST_F(HttpTransferTest, RedirectsAreFollowedOnlyToTheSameHost) {
         SCOPED_TRACE(c.name);
         peer.answer("/start", c.answer);
         const size_t before = peer.requests().size();
-        const auto t = eng::HttpTransfer::post_form(peer.url("/start"),
-                                                    {{"gsn", "1234567890123456"}, {"nickname", "Ann"}});
+        const auto t = eng::HttpTransfer::post_form(
+            peer.url("/start"), {{"gsn", "1234567890123456"}, {"nickname", "Ann"}});
         finish(*t);
         EXPECT_EQ(t->is_done(), c.followed) << t->error();
         const auto reqs = peer.requests();
@@ -83,9 +83,9 @@ TEST_F(HttpTransferTest, RedirectsAreFollowedOnlyToTheSameHost) {
             ASSERT_EQ(reqs.size() - before, 2u);
             EXPECT_EQ(reqs.back().path, "/next");
             EXPECT_EQ(reqs.back().method, c.landed_method);
-            EXPECT_EQ(reqs.back().body,
-                      std::string(c.landed_method) == "POST" ? "gsn=1234567890123456&nickname=Ann"
-                                                             : "");
+            EXPECT_EQ(reqs.back().body, std::string(c.landed_method) == "POST"
+                                            ? "gsn=1234567890123456&nickname=Ann"
+                                            : "");
         } else {
             EXPECT_EQ(reqs.size() - before, 1u);
             EXPECT_NE(t->error().find("refused"), std::string::npos) << t->error();

@@ -166,7 +166,8 @@ TEST(RankReportRun, EveryBestReachesTheServerWhateverTheOtherRequestsMeet) {
         EXPECT_EQ(sent.size(), bests.size()) << "every best is sent";
         const auto reported = reported_points(peer);
         EXPECT_EQ(reported, sent);
-        EXPECT_EQ(reported.empty() ? "" : reported.back(), RankApiForm::format_point(p.best_dist()));
+        EXPECT_EQ(reported.empty() ? "" : reported.back(),
+                  RankApiForm::format_point(p.best_dist()));
         EXPECT_NE(p.run.err.find(c.log), std::string::npos) << p.run.err;
     }
 }
@@ -201,8 +202,9 @@ TEST(RankReportRun, AReportIsNeverRedirectedToAnotherHost) {
     LocalHttpPeer peer;
     LocalHttpPeer elsewhere;
     // The same machine under another name: another host to the game.
-    peer.answer("/rank", LocalHttpPeer::Answer::redirect(
-                             "http://localhost:" + std::to_string(elsewhere.port()) + "/rank", 307));
+    peer.answer("/rank",
+                LocalHttpPeer::Answer::redirect(
+                    "http://localhost:" + std::to_string(elsewhere.port()) + "/rank", 307));
     TempFolder dir;
     const GameRun p = play_reports(dir, {"net_url=" + peer.url("/rank")});
     ASSERT_EQ(p.run.exit_code, 0) << p.run.err;

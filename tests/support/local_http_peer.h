@@ -27,11 +27,11 @@ public:
     struct Answer {
         int status = 200;
         std::string body = R"({"result":"success"})";
-        std::string location;  // a redirect when set, with status 3xx
-        bool held = false;     // waits for release() before answering
+        std::string location;                // a redirect when set, with status 3xx
+        bool held = false;                   // waits for release() before answering
         std::chrono::milliseconds delay{0};  // real time before the answer goes
-        int uses = -1;         // requests it answers before the path is answered as by default;
-                               // -1: all
+        int uses = -1;  // requests it answers before the path is answered as by default;
+                        // -1: all
 
         static Answer with(int status, std::string body) {
             return {status, std::move(body), "", false};
