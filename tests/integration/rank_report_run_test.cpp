@@ -111,7 +111,7 @@ std::vector<std::string> reported_points(const LocalHttpPeer& peer) {
 std::vector<std::string> best_points(const GameRun& p) {
     std::vector<std::string> out;
     for (const auto& e : p.named("http")) {
-        const auto& f = e["fields"];
+        const Json f = e.value("fields", Json());
         if (f.is_object() && f.value("pg", "") == "rank_bestscore") out.push_back(f["point"]);
     }
     return out;
