@@ -1,14 +1,7 @@
 #include "services/net_request_queue.h"
 
-#include <cmath>
-#include <cstdlib>
-
-#include <fmt/format.h>
-
 #include "engine/platform/excerpt.h"
 #include "engine/platform/log.h"
-#include "engine/platform/run_faults.h"
-#include "engine/platform/settings.h"
 #include "engine/resources/json.h"
 #include "engine/scene/component.h"
 #include "engine/time/routine_scheduler.h"
@@ -39,17 +32,13 @@ std::string NetRequestQueue::with_scheme(const std::string& tag) {
     return "http://" + tag;
 }
 
+void NetRequestQueue::declare_numbers() {
+    eng::Settings::declare_number(TIMEOUT_SETTING, TIMEOUT_RULE);
+}
+
 float NetRequestQueue::timeout_from_settings() {
-    const std::string text = eng::Settings::get(TIMEOUT_SETTING);
-    if (text.empty()) return DEFAULT_TIMEOUT;
-    char* end = nullptr;
-    const double seconds = std::strtod(text.c_str(), &end);
-    if (end == text.c_str() + text.size() && std::isfinite(seconds) && seconds > 0.0 &&
-        seconds <= MAX_TIMEOUT)
-        return static_cast<float>(seconds);
-    eng::RunFaults::add(fmt::format("Setting {0}={1} refused: seconds above 0, at most {2}",
-                                    TIMEOUT_SETTING, eng::excerpt(text), MAX_TIMEOUT));
-    return DEFAULT_TIMEOUT;
+    const auto seconds = eng::Settings::number(TIMEOUT_SETTING, TIMEOUT_RULE);
+    return seconds ? static_cast<float>(*seconds) : DEFAULT_TIMEOUT;
 }
 
 void NetRequestQueue::NetRequestUrl(const std::string& url, std::optional<NetForm> sendData,

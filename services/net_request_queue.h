@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/net/http_transfer.h"
+#include "engine/platform/settings.h"
 #include "engine/time/routine.h"
 
 namespace eng {
@@ -40,9 +41,9 @@ public:
 
     static constexpr const char* TIMEOUT_ERROR = "NETWORK_TIMEOUT";
     static constexpr float DEFAULT_TIMEOUT = 30.0f;  // s of game time for one transfer
-    static constexpr float MAX_TIMEOUT = 300.0f;     // s; a longer setting is refused
     // Seconds of game time one transfer may take; empty: DEFAULT_TIMEOUT.
     static constexpr const char* TIMEOUT_SETTING = "net_timeout";
+    static constexpr eng::Settings::NumberRule TIMEOUT_RULE{0.1, 300.0};  // s
 
     // runner owns the send routine and must outlive the queue's requests.
     explicit NetRequestQueue(eng::Component& runner) : runner_(&runner) {}
@@ -64,7 +65,8 @@ public:
 
     // "http://" before a URL that starts with neither "http://" nor "https://".
     static std::string with_scheme(const std::string& tag);
-    // The time-out the setting asks for; an unusable value is a run fault and gives the default.
+    static void declare_numbers();
+    // The time-out the setting asks for, else DEFAULT_TIMEOUT.
     static float timeout_from_settings();
 
 private:
