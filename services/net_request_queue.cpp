@@ -107,7 +107,8 @@ void NetRequestQueue::fail_head(const std::string& transfer_error) {
     const std::string error = transfer_error;  // the transfer holding it goes first
     // The transfer is released (an unfinished one aborted) whatever the callback does.
     netUrlHttp.reset();
-    eng::Log::error("NetRequestUrl Err {0} : {1}", eng::excerpt(list_.front().tag), error);
+    eng::Log::error("NetRequestUrl Err {0} : {1}", eng::excerpt(list_.front().tag),
+                    eng::excerpt(error));
     finish_head(false, nlohmann::ordered_json(error.empty() ? TIMEOUT_ERROR : error));
 }
 
