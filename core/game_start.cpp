@@ -5,6 +5,7 @@
 #include "data/json_data_mgr.h"
 #include "engine/platform/application.h"
 #include "engine/platform/log.h"
+#include "engine/platform/random.h"
 #include "engine/resources/resource_files.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/time/time.h"
@@ -20,7 +21,8 @@ GameStart::~GameStart() {
 
 bool GameStart::check_command_line() const {
     if (command_line_.bot.empty() || SessionBot::parse(command_line_.bot)) return true;
-    eng::Log::error("--bot {0}: no such player; use perfect, ok or idle", command_line_.bot);
+    eng::Log::error("--bot {0}: no such player; use perfect, ok, casual or idle",
+                    command_line_.bot);
     return false;
 }
 
@@ -35,7 +37,10 @@ void GameStart::run() {
     YAdsManager::set_sdk(std::make_unique<ads::LocalAdSdk>(
         ads::LocalAdSdk::config_from_settings(command_line_.headless)));
     if (const auto policy = SessionBot::parse(command_line_.bot)) {
-        bot_ = std::make_unique<SessionBot>(*policy);
+        // The casual player's errors follow the run's seed without drawing from the game's own
+        // numbers, so the game plays the same whoever plays it.
+        eng::Random from_seed = eng::Random::game();
+        bot_ = std::make_unique<SessionBot>(*policy, from_seed.next_u64() ^ CASUAL_SEED_SALT);
         bot_->install();
     }
     const std::string scene_path = std::string("Scene/") + BOOT_SCENE;

@@ -34,6 +34,7 @@
 #include "engine/ui/event_trigger.h"
 #include "services/best_score_report.h"
 #include "services/hly_helper.h"
+#include "services/y_ads_manager.h"
 #include "sim/boat_buttom.h"
 #include "sim/boat_controller.h"
 #include "sim/cam_script.h"
@@ -109,6 +110,8 @@ void InGameMgr::awake() {
 
 void InGameMgr::on_destroy() {
     if (inst_ == this) inst_ = nullptr;
+    // The ad manager outlives the scene; no run holds its splash any more.
+    if (YAdsManager* ads = YAdsManager::instance) ads->hold_splash(false);
 }
 
 void InGameMgr::start() {
@@ -152,7 +155,14 @@ void InGameMgr::change_state(eGameState state) {
             break;
     }
     game_state_ = state;
+    hold_splash_during_run();
     GameStateEvents::notify_changed(state);
+}
+
+void InGameMgr::hold_splash_during_run() const {
+    const bool run = game_state_ == eGameState::kStart || game_state_ == eGameState::kPlay ||
+                     game_state_ == eGameState::kInputEnd;
+    if (YAdsManager* ads = YAdsManager::instance) ads->hold_splash(run);
 }
 
 void InGameMgr::update() {
@@ -244,6 +254,8 @@ void InGameMgr::update_ready() {
     const ForceBoostUpgradeUI* offer = ui ? ui->force_upgrade_ui() : nullptr;
     if (!ui || (offer && (offer->is_open() || offer->is_declined()))) return;
     if (skin_window() && skin_window()->is_opened()) return;
+    // One dialog at a time: the offer waits until the review question (or any other) is closed.
+    if (ui->is_dialog_up()) return;
     if (d->user_.gold() > d->lv_boost_.Getgold_cost(0)) ui->show_force_upgrade();
 }
 

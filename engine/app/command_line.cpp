@@ -155,7 +155,7 @@ std::string CommandLine::usage() {
            "  --record FILE         write the session's input as a track for --input\n"
            "  --screenshot F:FILE   write a PNG of frame F (window runs)\n"
            "  --window WxH          window (or headless screen) size in pixels\n"
-           "  --bot POLICY          a built-in player\n";
+           "  --bot POLICY          a built-in player: perfect, ok, casual or idle\n";
 }
 
 }  // namespace eng
