@@ -1,18 +1,24 @@
-#!/ usr / bin / env bash
-#Builds the libFuzzer targets(fuzz preset : clang, ASan and UBSan) and runs each for SECONDS
-#(default 60) from its seed corpus in fuzz / corpus / <name> /.New inputs go to a scratch folder,
-#so the committed seeds stay small; a crash is kept in build / fuzz / crashes / and fails the run.
-#Executions and coverage per target go to docs / reliability.md.
-#CI gives each target 12 s, so the whole fuzz step(twelve targets) stays within three
-#minutes.
-set - euo pipefail cd "$(dirname " $0 ")/.." seconds =
-    "${1:-60}"./ tools / install - packages.sh cmake-- preset fuzz >
-    / dev / null cmake-- build-- preset fuzz - j 4 --target fuzz_targets targets =
-        $(sed - n '/^set(FUZZ_TARGETS/,/)/p' fuzz / CMakeLists.txt | grep - o '[a-z_]*_fuzz') work =
-            "$(mktemp -d)" trap 'rm -rf "$work"' EXIT crashes =
-                build / fuzz / crashes mkdir - p "$crashes"
-#The shipped scene is far larger than any other input.
-                max_len() {
+#!/usr/bin/env bash
+# Builds the libFuzzer targets (fuzz preset: clang, ASan and UBSan) and runs each for SECONDS
+# (default 60) from its seed corpus in fuzz/corpus/<name>/. New inputs go to a scratch folder,
+# so the committed seeds stay small; a crash is kept in build/fuzz/crashes/ and fails the run.
+# Executions and coverage per target go to docs/reliability.md.
+# CI gives each target 12 s, so the whole fuzz step (twelve targets) stays within three
+# minutes.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds="${1:-60}"
+./tools/install-packages.sh
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j 4 --target fuzz_targets
+targets=$(sed -n '/^set(FUZZ_TARGETS/,/)/p' fuzz/CMakeLists.txt | grep -o '[a-z_]*_fuzz')
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+crashes=build/fuzz/crashes
+mkdir -p "$crashes"
+
+# The shipped scene is far larger than any other input.
+max_len() {
   case "$1" in
     document_fuzz) echo 200000 ;;
     data_table_fuzz | input_track_fuzz | net_image_fuzz) echo 16384 ;;
@@ -46,11 +52,12 @@ done
 
 python3 tools/reliability_doc.py fuzz <<EOF_REPORT
 Measured by \`tools/fuzz.sh $seconds\` on $(date +%F) on a $(nproc)-core $(uname -m) machine:
-      each target ran ${seconds} s from its seeds,
-          one after another.*Coverage *is libFuzzer's count of instrumented edges reached,
-          *features *its finer count(edges with hit counts);
-      both count the whole linked game, so they compare runs of one target,
-          not targets.
+each target ran ${seconds} s from its seeds, one after another. *Coverage* is libFuzzer's count
+of instrumented edges reached, *features* its finer count (edges with hit counts); both count
+the whole linked game, so they compare runs of one target, not targets.
 
-              | target | executions | coverage(edges) | features | seeds | new inputs | result | |
-              -- - | -- - | -- - | -- - | -- - | -- - | -- - | $rows EOF_REPORT exit "$failed"
+| target | executions | coverage (edges) | features | seeds | new inputs | result |
+|---|---|---|---|---|---|---|
+$rows
+EOF_REPORT
+exit "$failed"
