@@ -7,18 +7,11 @@ namespace {
 constexpr int KEEP_ALIVE_REQUESTS = 1000;  // one game keeps one connection for many requests
 constexpr time_t KEEP_ALIVE_SECONDS = 5;
 constexpr time_t READ_TIMEOUT_SECONDS = 5;
-constexpr std::string_view FORM_TYPE = "application/x-www-form-urlencoded";
 
 // httplib routes by regular expression; the path is matched as it stands.
 std::string literal_pattern(const std::string& path) {
     static const std::regex special(R"([.^$|()\[\]{}*+?\\])");
     return std::regex_replace(path, special, R"(\$&)");
-}
-
-bool is_form(const httplib::Request& request) {
-    std::string type = request.get_header_value("Content-Type");
-    for (char& c : type) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return type.rfind(FORM_TYPE, 0) == 0;
 }
 
 }  // namespace
@@ -74,12 +67,18 @@ void RankServer::send(const RankAnswer& answer, httplib::Response& response) {
 }
 
 void RankServer::serve_form(const httplib::Request& request, httplib::Response& response) const {
-    if (!is_form(request)) {
+    if (!FormBody::is_form_type(request.get_header_value("Content-Type"))) {
         send(RankApi::failure(415, "the body must be an application/x-www-form-urlencoded form"),
              response);
         return;
     }
-    send(api_.handle(request.params), response);
+    // Only the body is the form: fields in the URL's query are not the game's.
+    const std::optional<FormFields> fields = FormBody::decode(request.body);
+    if (!fields) {
+        send(RankApi::failure(400, "the form holds a malformed %-escape"), response);
+        return;
+    }
+    send(api_.handle(*fields), response);
 }
 
 // httplib's own refusals (no such path, body too large, malformed request) come without a

@@ -164,10 +164,14 @@ bool RedisRankStore::read_names(const std::string& board, RankList& list, std::s
 StoreResult<RankList> RedisRankStore::rank_list(const std::string& board, const std::string& gsn,
                                                 int count) {
     const std::string key = board_key(board);
+    // Only finite scores are distances: an "inf" written into the set by something else is
+    // left out of the list and of the ranks instead of failing every list.
     const std::vector<RedisCommand> commands = {
-        {"ZREVRANGE", key, "0", std::to_string(count - 1), "WITHSCORES"},
+        {"ZREVRANGEBYSCORE", key, "(+inf", "(-inf", "WITHSCORES", "LIMIT", "0",
+         std::to_string(count)},
         {"ZREVRANK", key, gsn},
         {"ZSCORE", key, gsn},
+        {"ZCOUNT", key, "+inf", "+inf"},
     };
     std::string error;
     const std::vector<RedisReply> replies = run(commands, error);
@@ -189,11 +193,11 @@ StoreResult<RankList> RedisRankStore::rank_list(const std::string& board, const 
         }
         list.top.push_back(std::move(entry));
     }
-    if (replies[1]->type == REDIS_REPLY_INTEGER) {
-        list.own_rank = replies[1]->integer + 1;
-        if (!parse_score(replies[2].get(), list.own_centi)) {
-            return {std::nullopt, "Redis answered a score that is not a number"};
-        }
+    if (replies[1]->type == REDIS_REPLY_INTEGER && replies[3]->type == REDIS_REPLY_INTEGER &&
+        parse_score(replies[2].get(), list.own_centi)) {
+        list.own_rank = replies[1]->integer - replies[3]->integer + 1;
+    } else {
+        list.own_centi = 0;  // no entry, or one without a readable distance
     }
     if (!list.top.empty() && !read_names(board, list, error)) return {std::nullopt, error};
     return {std::move(list), ""};
