@@ -6,11 +6,13 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "raw_http_client.h"
 #include "sqlite_rank_store.h"
 #include "temp_dir.h"
 
@@ -67,12 +69,23 @@ public:
         return -1;
     }
     void stop() { kill(pid_, SIGTERM); }
+    pid_t pid() const { return pid_; }
 
 private:
     pid_t pid_ = -1;
     int out_ = -1;
     bool exited_ = false;
 };
+
+// Peak resident memory of a process, from /proc; 0 when unreadable.
+size_t peak_resident_bytes(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) return std::stoul(line.substr(6)) * 1024;
+    }
+    return 0;
+}
 
 int port_from(const std::string& line) {
     const size_t at = line.find("127.0.0.1:");
@@ -138,4 +151,35 @@ TEST(ServerBinary, BadCommandLinesExitWithoutServing) {
         ServerProcess server(flags);
         EXPECT_EQ(server.wait_exit(), c.exit_code) << c.flags[0];
     }
+}
+
+TEST(ServerBinary, EndlessHeadersOrChunkedBodiesKeepTheServerSmall) {
+    TempDir dir("skiffrun-server-bin");
+    ServerProcess server(
+        {"--port", "0", "--store", "sqlite:" + (dir.path() / "rank.sqlite3").string()});
+    const int port = port_from(server.first_line());
+    ASSERT_GT(port, 0);
+    struct Case {
+        std::string name, head, filler;
+        size_t limit;
+    };
+    const std::string post = "POST / HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    const std::vector<Case> cases = {
+        {"400 MB of headers", post, "X-Fill: " + std::string(1000, 'h') + "\r\n", 400u << 20},
+        {"1 GB chunked body",
+         post + "Content-Type: application/x-www-form-urlencoded\r\n"
+                "Transfer-Encoding: chunked\r\n\r\n",
+         "10000\r\n" + std::string(65536, 'a') + "\r\n", 1024u << 20},
+    };
+    for (const Case& c : cases) {
+        RawHttpClient client(port);
+        ASSERT_TRUE(client.send(c.head)) << c.name;
+        client.flood(c.filler, c.limit);
+        const std::optional<RawReply> reply = client.read_reply();
+        ASSERT_TRUE(reply) << c.name;
+        EXPECT_GE(reply->status, 413) << c.name;
+    }
+    const size_t peak = peak_resident_bytes(server.pid());
+    EXPECT_GT(peak, 0u);
+    EXPECT_LT(peak, size_t{100} << 20);
 }
