@@ -130,4 +130,6 @@ TEST_P(RankServerTest, CountryIsTheServersOwnRecordOfTheMember) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, RankServerTest,
-                         testing::Values(StoreKind::kSqlite, StoreKind::kRedis), store_kind_name);
+                         testing::Values(StoreKind::kSqlite, StoreKind::kRedis,
+                                         StoreKind::kRedisSharded),
+                         store_kind_name);

@@ -143,6 +143,8 @@ TEST(ServerBinary, BadCommandLinesExitWithoutServing) {
         {{"--path", "rank"}, 2},
         {{"--store", "mysql://127.0.0.1"}, 1},
         {{"--store", "redis://127.0.0.1:1"}, 1},  // nothing listens there
+        {{"--store", "redis://127.0.0.1:6379?shards=0"}, 1},
+        {{"--store", "redis://127.0.0.1:6379?colour=red"}, 1},
         {{"--store", "sqlite:/nonexistent-dir/rank.sqlite3"}, 1},
     };
     for (const Case& c : cases) {
