@@ -180,14 +180,23 @@ std::vector<RedisReply> RedisRouter::run(const std::string& key,
     int single_retries = 1;
     for (;;) {
         const std::string node = ask_node.empty() ? node_for(slot) : ask_node;
-        std::vector<RedisCommand> sent = commands;
-        if (!ask_node.empty()) sent.insert(sent.begin(), RedisCommand{"ASKING"});
+        // ASKING admits only the command right after it: each one gets its own.
+        const bool asking = !ask_node.empty();
+        std::vector<RedisCommand> sent;
+        for (const RedisCommand& command : commands) {
+            if (asking) sent.push_back({"ASKING"});
+            sent.push_back(command);
+        }
         ask_node.clear();
         std::unique_ptr<RedisConnection> connection = acquire(node, error);
         std::vector<RedisReply> replies;
         if (connection) replies = connection->pipeline(sent, error);
         release(node, std::move(connection));
-        if (!replies.empty() && sent.size() > commands.size()) replies.erase(replies.begin());
+        if (asking && !replies.empty()) {
+            std::vector<RedisReply> answers;
+            for (size_t i = 1; i < replies.size(); i += 2) answers.push_back(std::move(replies[i]));
+            replies = std::move(answers);
+        }
 
         std::string moved;
         bool retry = replies.empty();  // the node is gone or unreachable

@@ -53,7 +53,8 @@ int free_loopback_port() {
 
 }  // namespace
 
-std::unique_ptr<RedisProcess> RedisProcess::start(std::string& error) {
+std::unique_ptr<RedisProcess> RedisProcess::start(std::string& error,
+                                                  const std::vector<std::string>& extra) {
     const std::string binary = find_in_path("redis-server");
     if (binary.empty()) {
         error =
@@ -62,13 +63,15 @@ std::unique_ptr<RedisProcess> RedisProcess::start(std::string& error) {
         return nullptr;
     }
     std::unique_ptr<RedisProcess> redis(new RedisProcess());
+    redis->binary_ = binary;
+    redis->extra_ = extra;
     if (!redis->dir_.ok()) {
         error = "cannot make a temporary directory for redis-server";
         return nullptr;
     }
     for (int attempt = 0; attempt < START_ATTEMPTS; ++attempt) {
         const int port = free_loopback_port();
-        if (port != 0 && redis->launch(binary, port, error) && redis->wait_until_ready(error)) {
+        if (port != 0 && redis->launch(port, error) && redis->wait_until_ready(error)) {
             return redis;
         }
         redis->terminate();
@@ -76,24 +79,26 @@ std::unique_ptr<RedisProcess> RedisProcess::start(std::string& error) {
     return nullptr;
 }
 
-bool RedisProcess::launch(const std::string& binary, int port, std::string& error) {
+bool RedisProcess::launch(int port, std::string& error) {
+    const std::string& binary = binary_;
     port_ = port;
     const std::string log = (dir_.path() / "redis.log").string();
-    const std::vector<std::string> args = {binary,
-                                           "--port",
-                                           std::to_string(port),
-                                           "--bind",
-                                           "127.0.0.1",
-                                           "--save",
-                                           "",
-                                           "--appendonly",
-                                           "no",
-                                           "--dir",
-                                           dir_.path().string(),
-                                           "--daemonize",
-                                           "no",
-                                           "--protected-mode",
-                                           "yes"};
+    std::vector<std::string> args = {binary,
+                                     "--port",
+                                     std::to_string(port),
+                                     "--bind",
+                                     "127.0.0.1",
+                                     "--save",
+                                     "",
+                                     "--appendonly",
+                                     "no",
+                                     "--dir",
+                                     dir_.path().string(),
+                                     "--daemonize",
+                                     "no",
+                                     "--protected-mode",
+                                     "yes"};
+    args.insert(args.end(), extra_.begin(), extra_.end());
     std::vector<char*> argv;
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
@@ -104,7 +109,7 @@ bool RedisProcess::launch(const std::string& binary, int port, std::string& erro
         return false;
     }
     if (pid_ == 0) {
-        const int fd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int fd = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
         if (fd >= 0) {
             dup2(fd, STDOUT_FILENO);
             dup2(fd, STDERR_FILENO);
@@ -149,6 +154,17 @@ void RedisProcess::terminate() {
         std::this_thread::sleep_for(POLL_STEP);
     }
     pid_ = -1;
+}
+
+void RedisProcess::kill_hard() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+}
+
+bool RedisProcess::restart(std::string& error) {
+    return pid_ <= 0 && launch(port_, error) && wait_until_ready(error);
 }
 
 RedisProcess::~RedisProcess() {

@@ -5,14 +5,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "rank_store_factory.h"
 #include "raw_http_client.h"
+#include "redis_process.h"
 #include "sqlite_rank_store.h"
 #include "temp_dir.h"
 
@@ -69,6 +73,12 @@ public:
         return -1;
     }
     void stop() { kill(pid_, SIGTERM); }
+    // As a crash: the process gets no chance to flush or close anything.
+    void kill_hard() {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+        exited_ = true;
+    }
     pid_t pid() const { return pid_; }
 
 private:
@@ -184,4 +194,58 @@ TEST(ServerBinary, EndlessHeadersOrChunkedBodiesKeepTheServerSmall) {
     const size_t peak = peak_resident_bytes(server.pid());
     EXPECT_GT(peak, 0u);
     EXPECT_LT(peak, size_t{100} << 20);
+}
+
+TEST(ServerBinary, KilledUnderLoadLosesNoAcknowledgedBest) {
+    std::string error;
+    const auto redis = RedisProcess::start(error);
+    ASSERT_TRUE(redis) << error;
+    TempDir dir("skiffrun-server-kill");
+    for (const std::string& store :
+         {"sqlite:" + (dir.path() / "rank.sqlite3").string(), redis->address()}) {
+        auto server = std::make_unique<ServerProcess>(
+            std::vector<std::string>{"--port", "0", "--store", store});
+        const int port = port_from(server->first_line());
+        ASSERT_GT(port, 0) << store;
+        constexpr int THREADS = 4;
+        std::vector<std::map<std::string, int64_t>> acknowledged(THREADS);
+        std::atomic<int> answered{0};
+        std::atomic<int> stopped{0};
+        std::vector<std::thread> threads;
+        for (int t = 0; t < THREADS; ++t) {
+            threads.emplace_back([&, t] {
+                httplib::Client client("127.0.0.1", port);
+                // Until the server is gone: every report a new best of one of ten members.
+                for (int i = 1; i < 100'000; ++i) {
+                    const std::string gsn = "k" + std::to_string(t) + "-" + std::to_string(i % 10);
+                    const auto reply =
+                        client.Post("/", httplib::Params{{"pg", "rank_bestscore"},
+                                                         {"gsn", gsn},
+                                                         {"appId", "681"},
+                                                         {"point", std::to_string(i)},
+                                                         {"nickname", gsn}});
+                    if (!reply) break;
+                    if (reply->status == 200) acknowledged[t][gsn] = i * 100;
+                    ++answered;
+                }
+                ++stopped;
+            });
+        }
+        while (answered < 2000 && stopped == 0) std::this_thread::yield();
+        EXPECT_EQ(stopped, 0) << store << ": the server stopped answering before the kill";
+        server->kill_hard();
+        for (std::thread& thread : threads) thread.join();
+
+        // Started again over the same store, it has every acknowledged best.
+        server.reset();
+        const auto reopened = RankStoreFactory::open(store, error);
+        ASSERT_TRUE(reopened) << error;
+        for (const auto& per_thread : acknowledged) {
+            for (const auto& [gsn, centi] : per_thread) {
+                const auto found = reopened->find_member("681", gsn);
+                ASSERT_TRUE(found.ok() && *found.value) << store << ": " << gsn << " lost";
+                EXPECT_GE((*found.value)->centi, centi) << store << ": " << gsn;
+            }
+        }
+    }
 }
