@@ -2,6 +2,7 @@
 
 #include <boost/asio/buffer.hpp>
 #include <boost/asio/dispatch.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/beast/core/error.hpp>
 #include <boost/beast/http/empty_body.hpp>
 #include <boost/beast/http/error.hpp>
@@ -22,10 +23,12 @@ constexpr unsigned HTTP_1_1 = 11;
 }  // namespace
 
 HttpSession::HttpSession(boost::asio::ip::tcp::socket socket, const RankRequestHandler& handler,
-                         const ServerOptions& options, ConnectionTicket ticket)
+                         boost::asio::thread_pool& store_pool, const ServerOptions& options,
+                         ConnectionTicket ticket)
     : stream_(std::move(socket)),
       buffer_(options.max_header_bytes + options.max_body_bytes + BUFFER_SLACK_BYTES),
       handler_(handler),
+      store_pool_(store_pool),
       options_(options),
       ticket_(std::move(ticket)) {}
 
@@ -88,8 +91,14 @@ void HttpSession::read_body() {
 
 void HttpSession::on_body(error_code error) {
     if (error) return fail(error);
-    const HttpRequest& request = parser_->get();
-    send(handler_.answer(request), request.keep_alive());
+    boost::asio::post(store_pool_, [self = shared_from_this()] {
+        const HttpRequest& request = self->parser_->get();
+        RankAnswer answer = self->handler_.answer(request);
+        const bool keep_alive = request.keep_alive();
+        boost::asio::dispatch(
+            self->stream_.get_executor(),
+            [self, answer = std::move(answer), keep_alive] { self->send(answer, keep_alive); });
+    });
 }
 
 void HttpSession::fail(error_code error) {

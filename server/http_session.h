@@ -6,6 +6,7 @@
 // byte, and a connection idle past the idle time-out is closed.
 #include <array>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/thread_pool.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http/parser.hpp>
@@ -18,8 +19,11 @@
 
 class HttpSession : public std::enable_shared_from_this<HttpSession> {
 public:
+    // Store calls block (a commit, a Redis round trip): they run on `store_pool`, and the
+    // answer comes back to the connection's strand.
     HttpSession(boost::asio::ip::tcp::socket socket, const RankRequestHandler& handler,
-                const ServerOptions& options, ConnectionTicket ticket);
+                boost::asio::thread_pool& store_pool, const ServerOptions& options,
+                ConnectionTicket ticket);
 
     // Serves requests until the client leaves, breaks the protocol or times out.
     void start();
@@ -49,6 +53,7 @@ private:
     boost::beast::http::response<boost::beast::http::string_body> response_;
     std::array<char, 4096> drain_{};
     const RankRequestHandler& handler_;
+    boost::asio::thread_pool& store_pool_;
     const ServerOptions& options_;
     ConnectionTicket ticket_;
 };

@@ -25,6 +25,7 @@ RankServer::RankServer(RankStore& store, ServerOptions options)
     : options_(std::move(options)),
       handler_(store, options_),
       limit_(options_.max_connections_per_address),
+      store_pool_(static_cast<size_t>(options_.store_threads)),
       io_(options_.threads),
       acceptor_(io_),
       retry_accept_(io_) {}
@@ -59,6 +60,8 @@ bool RankServer::run() {
     for (int i = 1; i < options_.threads; ++i) threads.emplace_back([this] { io_.run(); });
     io_.run();
     for (std::thread& thread : threads) thread.join();
+    // Store calls still running answer into a stopped loop; they finish before the store goes.
+    store_pool_.join();
     running_ = false;
     return true;
 }
@@ -92,8 +95,8 @@ void RankServer::on_accept(boost::system::error_code error, tcp::socket socket) 
     const tcp::endpoint peer = socket.remote_endpoint(ignored);
     ConnectionTicket ticket = limit_.admit(peer.address().to_string());
     const bool admitted = ticket.admitted();
-    auto session =
-        std::make_shared<HttpSession>(std::move(socket), handler_, options_, std::move(ticket));
+    auto session = std::make_shared<HttpSession>(std::move(socket), handler_, store_pool_, options_,
+                                                 std::move(ticket));
     if (admitted) {
         session->start();
     } else {

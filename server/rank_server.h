@@ -5,6 +5,7 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <boost/asio/thread_pool.hpp>
 #include <string>
 
 #include "connection_limit.h"
@@ -31,6 +32,7 @@ private:
     ServerOptions options_;
     RankRequestHandler handler_;
     ConnectionLimit limit_;
+    boost::asio::thread_pool store_pool_;
     boost::asio::io_context io_;
     boost::asio::ip::tcp::acceptor acceptor_;
     boost::asio::steady_timer retry_accept_;

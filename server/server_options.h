@@ -13,7 +13,8 @@ struct ServerOptions {
     std::string store = "sqlite:skiffrun-rank.sqlite3";
     std::vector<std::string> app_ids = {"681"};  // boards the server keeps
     std::string default_country = "US";          // for a member the server has not seen
-    int threads = 16;                            // event-loop threads (store calls run on them)
+    int threads = 4;                             // event-loop threads: reading, parsing, writing
+    int store_threads = 64;                      // threads that wait on the store for requests
     size_t max_body_bytes = 4096;                // a form the game sends is under 200
     size_t max_header_bytes = 8192;              // request line and header fields
     int header_timeout_s = 10;                   // a request arrives whole within this, s
