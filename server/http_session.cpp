@@ -120,8 +120,7 @@ void HttpSession::send(const RankAnswer& answer, bool keep_alive) {
     response_.version(HTTP_1_1);
     response_.result(static_cast<unsigned>(answer.status));
     response_.set(http::field::content_type, "application/json");
-    // A stored nickname is valid UTF-8; replacing keeps one bad byte from failing a list.
-    response_.body() = answer.body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    response_.body() = answer.serialized();
     response_.keep_alive(keep_alive);
     response_.prepare_payload();
     stream_.expires_after(std::chrono::seconds(options_.header_timeout_s));

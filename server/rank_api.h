@@ -11,6 +11,9 @@
 struct RankAnswer {
     int status = 200;
     nlohmann::ordered_json body;
+    std::string text;  // the body already written out (a list's long answer); else `body`
+
+    std::string serialized() const;
 };
 
 class RankApi {

@@ -96,7 +96,11 @@ start_nginx() {  # RATE (requests/s per address) UPSTREAM_PORT
     -days 2 -keyout "$WORK/key.pem" -out "$WORK/cert.pem" 2>/dev/null
   cp "$WORK/cert.pem" "$WORK/key.pem" "$prefix/"
   NGINX_PORT=$(free_port)
+  # A load run is one address: it lifts the per-address limits unless it checks them.
+  local connections=32
+  [ "$1" -gt 20 ] && connections=60000
   sed -e "s/rate=20r\/s/rate=$1r\/s/" -e "s/127\.0\.0\.1:8080/127.0.0.1:$2/" \
+    -e "s/limit_conn rank_connections 32/limit_conn rank_connections $connections/" \
     -e "s/listen 8443 /listen 127.0.0.1:$NGINX_PORT /" -e "s/worker_processes auto/worker_processes 3/" \
     deploy/nginx.conf >"$prefix/nginx.conf"
   taskset -c "$NGINX_CPUS" nginx -p "$prefix" -c "$prefix/nginx.conf" -g "daemon off;" &
