@@ -1,7 +1,6 @@
 #include "core/game_start.h"
 
 #include "core/game_components.h"
-#include "core/game_settings.h"
 #include "core/ui_dump.h"
 #include "data/json_data_mgr.h"
 #include "engine/platform/application.h"
@@ -29,7 +28,6 @@ void GameStart::run() {
     eng::Time::set_target_frame_rate(FRAME_RATE);
     eng::Application::set_multi_touch_enabled(false);
     register_game_components();
-    GameSettings::declare_keys();
     // Listening starts before the save files load, so a repair written at start is logged.
     if (!command_line_.events_file.empty()) event_log_.open(command_line_.events_file);
     JsonDataMgr::create_instance();

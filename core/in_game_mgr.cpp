@@ -21,6 +21,7 @@
 #include "data/json_data_mgr.h"
 #include "data/player_progression.h"
 #include "engine/platform/clock.h"
+#include "engine/platform/excerpt.h"
 #include "engine/platform/log.h"
 #include "engine/platform/player_prefs.h"
 #include "engine/platform/random.h"
@@ -455,8 +456,8 @@ void InGameMgr::bank_offline_gold() {
     eng::PlayerPrefs::delete_key(EXIT_TIME_KEY);
     const std::optional<int64_t> left_at = ExitTime::parse(text);
     if (!left_at) {
-        eng::Log::warning("Offline - \"{0}\" under {1} is not a time; nothing paid", text,
-                          EXIT_TIME_KEY);
+        eng::Log::warning("Offline - \"{0}\" under {1} is not a time; nothing paid",
+                          eng::excerpt(text), EXIT_TIME_KEY);
         eng::PlayerPrefs::save();
         return;
     }
