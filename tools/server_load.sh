@@ -5,7 +5,9 @@
 #   ./tools/server_load.sh quick      a few seconds through nginx with TLS, and its rate limit
 #   ./tools/server_load.sh check [N]  100,000 reports and 10,000 lists from N clients (16), then
 #                                     every best checked ("sqlite", "redis", "both" as "check")
-# SKIFFRUN_BUILD names the build folder (default build/release, built first when not given).
+# SKIFFRUN_BUILD names the build folder (default build/release, built first when not given);
+# SKIFFRUN_LOAD_STORES the stores of the table ("sqlite redis"), SKIFFRUN_LOAD_SECONDS a run's
+# length (8).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 MODE="${1:-full}"
@@ -39,8 +41,19 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# A free loopback port; below 55,536 so that a cluster node's bus (port + 10,000) fits too.
 free_port() {
-  python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'
+  python3 -c '
+import random, socket
+while True:
+    port = random.randint(20000, 55535)
+    try:
+        for p in (port, port + 10000):
+            socket.socket().bind(("127.0.0.1", p))
+        print(port)
+        break
+    except OSError:
+        pass'
 }
 
 wait_port() {  # PORT
@@ -61,7 +74,7 @@ start_server() {  # STORE
   SERVER_PID=$!
   PIDS+=("$SERVER_PID")
   for _ in $(seq 200); do
-    SERVER_PORT=$(sed -n 's/.*127\.0\.0\.1:\([0-9]*\).*/\1/p' "$out")
+    SERVER_PORT=$(sed -n 's/.*on http:\/\/127\.0\.0\.1:\([0-9]*\).*/\1/p' "$out")
     [ -n "$SERVER_PORT" ] && return 0
     sleep 0.05
   done
@@ -101,6 +114,7 @@ start_nginx() {  # RATE (requests/s per address) UPSTREAM_PORT
   [ "$1" -gt 20 ] && connections=60000
   sed -e "s/rate=20r\/s/rate=$1r\/s/" -e "s/127\.0\.0\.1:8080/127.0.0.1:$2/" \
     -e "s/limit_conn rank_connections 32/limit_conn rank_connections $connections/" \
+    -e "s/burst=40/burst=$((connections * 2))/" \
     -e "s/listen 8443 /listen 127.0.0.1:$NGINX_PORT /" -e "s/worker_processes auto/worker_processes 3/" \
     deploy/nginx.conf >"$prefix/nginx.conf"
   taskset -c "$NGINX_CPUS" nginx -p "$prefix" -c "$prefix/nginx.conf" -g "daemon off;" &
@@ -141,8 +155,9 @@ echo "Load average at start: $(cut -d' ' -f1-3 /proc/loadavg); server on cores $
 echo
 echo "| store, members, load, connections | requests/s | p50 / p99 / p99.9 | failed |"
 echo "|---|---|---|---|"
+HOSTILE=""
 REDIS_PORT=$(start_redis "${REDIS_CPUS[0]}")
-for store in sqlite redis; do
+for store in ${SKIFFRUN_LOAD_STORES-sqlite redis}; do
   for members in 10000 1000000; do
     if [ "$store" = sqlite ]; then
       rm -f "$WORK"/rank.sqlite3*

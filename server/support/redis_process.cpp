@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <sstream>
@@ -34,12 +35,17 @@ std::string find_in_path(const std::string& name) {
     return {};
 }
 
-// A loopback port nobody listens on right now.
-int free_loopback_port() {
+constexpr int MAX_PORT_PICKS = 200;
+constexpr int CLUSTER_BUS_OFFSET = 10000;
+constexpr int MAX_PORT = 65535;
+
+// A loopback port nobody listens on right now (`wanted`, or any when 0).
+int free_loopback_port(int wanted = 0) {
     const int fd = socket(AF_INET, SOCK_STREAM, 0);
     if (fd < 0) return 0;
     sockaddr_in address{};
     address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(wanted));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t length = sizeof address;
     int port = 0;
@@ -49,6 +55,10 @@ int free_loopback_port() {
     }
     close(fd);
     return port;
+}
+
+bool loopback_port_free(int port) {
+    return free_loopback_port(port) == port;
 }
 
 }  // namespace
@@ -69,8 +79,15 @@ std::unique_ptr<RedisProcess> RedisProcess::start(std::string& error,
         error = "cannot make a temporary directory for redis-server";
         return nullptr;
     }
-    for (int attempt = 0; attempt < START_ATTEMPTS; ++attempt) {
+    // A cluster node also listens on its port + 10,000 (the cluster bus).
+    const bool cluster = std::find(extra.begin(), extra.end(), "--cluster-enabled") != extra.end();
+    for (int attempt = 0, picks = 0; attempt < START_ATTEMPTS && picks < MAX_PORT_PICKS; ++picks) {
         const int port = free_loopback_port();
+        if (cluster && (port + CLUSTER_BUS_OFFSET > MAX_PORT ||
+                        !loopback_port_free(port + CLUSTER_BUS_OFFSET))) {
+            continue;
+        }
+        ++attempt;
         if (port != 0 && redis->launch(port, error) && redis->wait_until_ready(error)) {
             return redis;
         }
