@@ -1,7 +1,7 @@
 // No caption leaves its box in any language: every keyed label of every scene and template is
 // laid out with the real faces (shaping and fallback as drawn) in each shipped language table,
 // at the size its own fit rule gives: its glyphs must stay inside its box, and shrinking to fit
-// must leave it readable.
+// must leave it readable, and clear of the icon beside it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,6 +16,7 @@
 #include "engine/resources/resource_files.h"
 #include "engine/resources/scene_document_loader.h"
 #include "engine/resources/template_store.h"
+#include "engine/ui/image.h"
 #include "shipped_documents.h"
 #include "tests/support/game_world.h"
 #include "ui/localize_text.h"
@@ -58,11 +59,39 @@ protected:
             EXPECT_GE(d.size, MIN_SHRINK * static_cast<float>(text->font_size()))
                 << language << " " << path << " \"" << text->text() << "\" shrinks to " << d.size
                 << " of " << text->font_size();
+            for (const eng::UiRect& icon : icons_beside(o)) {
+                EXPECT_FALSE(uitest::overlap(icon, shrunk(d.ink, 2.0f)))
+                    << language << " " << path << " \"" << text->text() << "\": glyphs "
+                    << uitest::describe(d.ink) << " run over the icon beside them "
+                    << uitest::describe(icon);
+            }
             EXPECT_TRUE(uitest::inside(d.box, d.ink))
                 << language << " " << path << " \"" << text->text() << "\": glyphs "
                 << uitest::describe(d.ink) << " leave the box " << uitest::describe(d.box);
         }
         text->set_text(scene_text);
+    }
+
+    // The pictures drawn next to the label under the same parent (a button's icon).
+    static std::vector<eng::UiRect> icons_beside(const eng::GameObject& o) {
+        std::vector<eng::UiRect> out;
+        const eng::GameObject* parent = o.parent();
+        if (!parent) return out;
+        const eng::UiRect own = o.get_component<eng::RectTransform>()->reference_rect();
+        const eng::Transform* t = parent->transform();
+        for (int i = 0; i < t->child_count(); ++i) {
+            const eng::GameObject* s = t->child(i)->game_object();
+            const auto* image = s->get_component<eng::Image>();
+            const auto* rt = s->get_component<eng::RectTransform>();
+            if (s == &o || !s->active_self() || !image || !rt || image->sprite().empty()) continue;
+            // A picture the label sits on (a backdrop) is not beside it.
+            if (!uitest::inside(rt->reference_rect(), own, 0.0f))
+                out.push_back(rt->reference_rect());
+        }
+        return out;
+    }
+    static eng::UiRect shrunk(const eng::UiRect& r, float by) {
+        return {r.x + by, r.y + by, r.width - 2 * by, r.height - 2 * by};
     }
 
     uitest::DrawnLabels labels_;
