@@ -178,8 +178,8 @@ TEST_F(BoatSelectUITest, TappingAnOwnedTileChoosesAndSavesItAndTheChosenOneSaves
 }
 
 TEST_F(BoatSelectUITest, TheRandomTileUnselectsEverySkinSavesRandomAndReopensAtTheTop) {
-    data().game_.set_select_skin(31);
     for (int id = 2; id <= 31; ++id) data().game_.add_skin(id);
+    data().game_.set_select_skin(31);
     data().game_.save_game_info();
     reload();
     auto* scroll = find("Canvas/BoatSelect/window/scroll")->get_component<eng::ScrollRect>();
