@@ -55,8 +55,7 @@ TEST_F(SaveRecordContractsTest, ABestDistanceIsAFiniteDistance) {
         const char* shown;
     };
     for (const Case c : {Case{std::numeric_limits<float>::quiet_NaN(), "nan"},
-                         Case{std::numeric_limits<float>::infinity(), "inf"},
-                         Case{-3.0f, "-3"}}) {
+                         Case{std::numeric_limits<float>::infinity(), "inf"}, Case{-3.0f, "-3"}}) {
         SCOPED_TRACE(c.shown);
         if (falls_back_after([&] { mgr_->user_.set_best_dist(c.value); },
                              std::string("best distance ") + c.shown + " is not a distance")) {

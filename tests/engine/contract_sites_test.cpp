@@ -61,6 +61,16 @@ TEST_F(ContractSitesTest, AComponentIsAddedOnlyWhenThereIsOne) {
     }
 }
 
+TEST_F(ContractSitesTest, ATransformGoesOnlyWithItsObject) {
+    auto* a = eng::GameObject::create("a");
+    if (falls_back_after([&] { eng::destroy(a->transform()); },
+                         "the Transform of a cannot be destroyed")) {
+        frame();
+        EXPECT_NE(a->transform(), nullptr);
+        EXPECT_EQ(a->transform()->game_object(), a);
+    }
+}
+
 TEST_F(ContractSitesTest, AFrameDoesNotRunInsideAFrame) {
     int nested = 0;
     bool ran_inside = false;
