@@ -19,8 +19,12 @@ PACKAGES=(
   libfmt-dev libspdlog-dev libimgui-dev
   # tests, benchmarks and their peers
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
+  # the throw-away certificate of the local HTTPS peer, and the system CA bundle
+  openssl ca-certificates
   # the reference game server's stores, and the Redis server its tests start
   libsqlite3-dev libhiredis-dev redis-server
+  # its HTTP front (Boost.Beast, header-only), and the proxy and load tool of its deployment
+  libboost-dev nginx-light wrk openssl
   xvfb xauth libgl1-mesa-dri python3
 )
 # Only tools/balance_report.sh needs it; the build and CI do not.

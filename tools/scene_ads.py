@@ -11,7 +11,7 @@ an earlier run added and leaves every other object as it stands. Same input, sam
 import sys
 
 from lib import scene_kit
-from lib.scene_kit import MIDDLE_CENTER, NAVY_TEXT, WHITE, button, dim, node, rect, text
+from lib.scene_kit import CAPTION, MIDDLE_CENTER, NAVY_TEXT, WHITE, button, dim, node, rect, text
 
 ROOT_NAME = "DialogView"
 SORT_ORDER = 900  # over the game's canvas; the house ads draw at 1000
@@ -41,7 +41,7 @@ def notice_template():
             caption("txt_info", "No video is ready yet.", 38, (0, -10), (540, 56)),
             caption("txt_retry", "Please try again in a moment.", 32, (0, -60), (540, 50)),
             button(panel, "btn_ok", "btn_collect", (0, -160), (300, 116), [
-                caption("caption", "OK", 48, (0, 4), (260, 90), color=WHITE)]),
+                caption("caption", "OK", 48, (0, 4), (260, 90), color=CAPTION)]),
         ]),
     ], active=False)
 

@@ -13,7 +13,7 @@ have changed. Same input, same bytes out.
 import sys
 
 from lib import scene_kit as k
-from lib.scene_kit import GREY_TEXT, MIDDLE_LEFT, NAVY_TEXT, WHITE, button, dim, image, node, rect, text
+from lib.scene_kit import CAPTION, GREY_TEXT, MIDDLE_LEFT, NAVY_TEXT, WHITE, button, dim, image, node, rect, text
 
 DIALOGS = ("Setting", "Pause", "Quit", "Review")
 LOBBY_ADDED = ("btn_setting", "Cheat")
@@ -73,7 +73,7 @@ def setting_dlg():
                                   "GAME CENTER")], active=False),
             button(panel, "btn_review", "btn_upgrade", (0, -250), (400, 116), [
                 node("icon", [rect((0, 0.5), (58, 4), (64, 64)), image("icon_star_big")]),
-                T.label("caption", "setting_rate_us", "RATE US", 44, (30, 4), (300, 80), color=WHITE)]),
+                T.label("caption", "setting_rate_us", "RATE US", 44, (30, 4), (300, 80), color=CAPTION)]),
             node("txt_ver", [rect((0.5, 0), (0, 46), (500, 40)), text("VER : ", 28, GREY_TEXT)]),
         ]),
     ], active=False)

@@ -16,8 +16,11 @@ NAVY_TEXT = (0.11, 0.17, 0.33, 1)
 WHITE = (1, 1, 1, 1)
 GREY_TEXT = (0.45, 0.5, 0.6, 1)
 YELLOW_TEXT = (1.0, 0.85, 0.2, 1)
+# Captions on the bright, glossy buttons are navy: white on them reads at under 2:1.
+CAPTION = NAVY_TEXT
 MIDDLE_LEFT = 3
 MIDDLE_CENTER = 4
+MIDDLE_RIGHT = 5
 
 
 def rect(anchor=(0.5, 0.5), pos=(0, 0), size=(0, 0), pivot=(0.5, 0.5), stretch=False):
@@ -76,15 +79,12 @@ class Captions:
         return node(name, [rect(anchor, pos, box, stretch=stretch), text(default, size, color, align),
                            self.localized(default)])
 
-    def caption(self, key, default, size=44, color=WHITE):
-        return self.label("caption", key, default, size, stretch=True, color=color)
-
     def title(self, key, default, panel_w):
         return node("title", [rect((0.5, 1), (0, -10), (panel_w - 60, 96)), image("dialog_title")],
                     [self.label("caption", key, default, 46, stretch=True, color=WHITE)])
 
     def wide_button(self, panel, name, sprite, y, key, default, icon=None, x=0, w=420):
-        children = [self.label("caption", key, default, 48, (24 if icon else 0, 4), (w - 120, 90), color=WHITE)]
+        children = [self.label("caption", key, default, 48, (24 if icon else 0, 4), (w - 120, 90), color=CAPTION)]
         if icon:
             children.insert(0, node("icon", [rect((0, 0.5), (64, 4), (76, 80)), image(icon)]))
         return button(panel, name, sprite, (x, y), (w, 124), children)
