@@ -41,7 +41,8 @@ const char* const TABS[] = {"Canvas/Lobby/upgrade_contents/tabs/tab_speed",
 // The shop's colours as the design gives them, so a changed constant shows here.
 constexpr glm::vec4 ENABLED_ICON{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr glm::vec4 DISABLED_ICON{1.0f, 1.0f, 1.0f, 0.6f};
-constexpr glm::vec4 ENABLED_GOLD{0.858f, 0.368f, 0.101f, 1.0f};
+// Deeper than the first amber (0.858, 0.368, 0.101), which read at under 4.5:1 on the cream.
+constexpr glm::vec4 ENABLED_GOLD{0.561f, 0.227f, 0.024f, 1.0f};
 constexpr glm::vec4 DISABLED_UP_TXT{0.396f, 0.388f, 0.368f, 1.0f};
 constexpr glm::vec4 DISABLED_GOLD_TXT{0.756f, 0.756f, 0.756f, 1.0f};
 
