@@ -19,10 +19,10 @@ fs::path tool(const char* name) {
     return fs::path(SKIFFRUN_TEST_DIR).parent_path() / "tools" / name;
 }
 
-// Nobody edited the tables by hand, and no scene tool left a caption without its key.
-TEST(LanguageTables, AreMadeFromTheSourceAndKeyEveryCaption) {
+// Nobody edited the tables by hand. (The scene and template generators key the captions as
+// they write; their own test remakes the committed documents.)
+TEST(LanguageTables, AreMadeFromTheOneSourceOfTranslations) {
     EXPECT_EQ(run_tool({"python3", tool("make_language_tables.py").string(), "--check"}), 0);
-    EXPECT_EQ(run_tool({"python3", tool("scene_localize.py").string(), "--check"}), 0);
 }
 
 class LanguageSelection : public testing::Test {
