@@ -1,9 +1,11 @@
-// No caption leaves its box in any language: every keyed label of every scene and template is
+// No caption leaves its box in any language: every keyed label of every scene and template (and
+// the labels the code words from a key) is
 // laid out with the real faces (shaping and fallback as drawn) in each shipped language table,
 // at the size its own fit rule gives: its glyphs must stay inside its box, and shrinking to fit
 // must leave it readable, and clear of the icon beside it.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,11 +21,19 @@
 #include "engine/ui/image.h"
 #include "shipped_documents.h"
 #include "tests/support/game_world.h"
+#include "ui/first_run_hint_ui.h"
 #include "ui/localize_text.h"
 
 namespace {
 
 constexpr float MIN_SHRINK = 0.6f;
+
+// Labels the code words from a key when they show.
+const std::map<std::string, std::string> CODE_KEYED = {
+    {"Scene/in_game:Canvas/InGame/hints/gauge/txt", FirstRunHintUI::GAUGE_KEY},
+    {"Scene/in_game:Canvas/InGame/hints/flight/txt", FirstRunHintUI::FLIGHT_KEY},
+    {"Scene/in_game:Canvas/InGame/hints/landing/txt", FirstRunHintUI::LANDING_KEY},
+};
 
 class CaptionFit : public testing::Test {
 protected:
@@ -106,9 +116,12 @@ TEST_F(CaptionFit, EveryKeyedCaptionFitsItsBoxInEveryLanguage) {
             uitest::walk_objects(*top, doc + ":" + top->name(),
                                  [&](const eng::GameObject& o, const std::string& path) {
                                      const auto* keyed = o.get_component<LocalizeText>();
-                                     if (!keyed || keyed->Key_Localize.empty()) return;
-                                     check(const_cast<eng::GameObject&>(o), path,
-                                           keyed->Key_Localize, checked);
+                                     std::string key = keyed ? keyed->Key_Localize : "";
+                                     if (const auto it = CODE_KEYED.find(path);
+                                         it != CODE_KEYED.end())
+                                         key = it->second;
+                                     if (key.empty()) return;
+                                     check(const_cast<eng::GameObject&>(o), path, key, checked);
                                  });
         }
         for (eng::GameObject* top : tops) eng::TemplateStore::free(top);
