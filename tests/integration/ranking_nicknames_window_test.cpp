@@ -1,7 +1,8 @@
 // Nicknames from everywhere on the ranking, in a real window (private Xvfb): the reference game
 // server has Korean, Japanese, Arabic, Hebrew, Thai and Latin names on its board; the list is
-// opened and shot, and every name's box in the picture holds ink, as wide as the name, where
-// before shaping a Korean or Japanese name drew as boxes or as nothing.
+// opened and shot, and every name's ink in the picture spans what the shaped layout with the
+// installed faces predicts (a Korean or Japanese name drawn as missing-glyph boxes is narrower
+// by a third, one drawn as nothing has no ink).
 #include <gtest/gtest.h>
 
 #include <httplib.h>
@@ -14,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "boot_frames.h"
+#include "engine/render/text_layout.h"
 #include "json_lines.h"
 #include "local_rank_server.h"
 #include "platform/temp_folder.h"
@@ -25,6 +27,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr const char* NICK_ROWS = "Canvas/Ranking/panel/list/content/";
+constexpr int NICK_FONT_SIZE = 30;  // the row template's nickname label, which shrinks to fit
 
 struct Player {
     const char* nickname;
@@ -139,17 +142,36 @@ TEST_F(RankingNicknamesWindow, EveryScriptOnTheBoardIsDrawnInItsRow) {
     std::map<std::string, Json> boxes;
     for (const Json& l : read_json_lines(dir / "ui.jsonl")) {
         const std::string path = l["path"];
-        if (path.rfind(NICK_ROWS, 0) == 0 && path.ends_with("/nick") && l.contains("box"))
+        // Rows the list's mask cuts are not judged: what shows there is partly the panel below.
+        if (path.rfind(NICK_ROWS, 0) == 0 && path.ends_with("/nick") && l.contains("box") &&
+            l["box"] == l["clip"])
             boxes[l["text"]] = l["box"];
     }
+    eng::GlyphAtlas atlas;
+    ASSERT_TRUE(atlas.open_default());
     for (const Player& p : PLAYERS) {
         SCOPED_TRACE(p.nickname);
-        ASSERT_TRUE(boxes.count(p.nickname)) << "not listed; " << r.err;
-        const Ink ink = ink_in(img, boxes[p.nickname]);
-        const int chars = characters(p.nickname);
-        // Every character leaves a few columns of ink; boxes or blanks would not spread so.
-        EXPECT_GE(ink.columns, chars * 6 * scale) << ink.left << ".." << ink.right;
-        EXPECT_GE(ink.right - ink.left, chars * 10 * scale);
+        if (!boxes.count(p.nickname)) {
+            // The first six rows are in the list's view; the seventh may be cut by its foot.
+            EXPECT_GE(&p - PLAYERS, 6) << "not in view; " << r.err;
+            continue;
+        }
+        const Json& box = boxes[p.nickname];
+        const Ink ink = ink_in(img, box);
+        const eng::UiRect own{0, 0, box[2].get<float>(), box[3].get<float>()};
+        const auto laid =
+            eng::TextLayout::lay_out(atlas, {{p.nickname, glm::vec4(1)}}, NICK_FONT_SIZE, true, own,
+                                     eng::TextAnchor::kMiddleLeft);
+        ASSERT_FALSE(laid.quads.empty());
+        float lo = 1e9f, hi = -1e9f;
+        for (const eng::GlyphQuad& q : laid.quads) {
+            lo = std::min(lo, q.rect.x);
+            hi = std::max(hi, q.rect.x + q.rect.width);
+        }
+        const double predicted = (hi - lo) * scale;
+        const double drawn = ink.right - ink.left + 1;
+        EXPECT_NEAR(drawn, predicted, predicted * 0.12 + 3) << ink.left << ".." << ink.right;
+        EXPECT_GE(ink.columns, characters(p.nickname) * 4 * scale);
     }
 }
 
