@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The whole performance report: builds the release preset, runs every measurement (headless
 # whole game, the run benchmarks, start-up, memory, the window run on software GL, the reference
-# server under load) and writes docs/performance.md with each figure beside its budget and the
-# machine it ran on.
-#   tools/measure_all.sh [output]   (default docs/performance.md)
+# server under load) and writes them, each figure beside its budget and the machine it ran on,
+# into its own section of docs/performance.md; the wrk section below it is tools/server_load.sh's
+# and is left as it is.
+#   tools/measure_all.sh [output]   (default docs/performance.md; a new file gets both sections)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 output="${1:-docs/performance.md}"
@@ -65,7 +66,7 @@ echo "reference server under load" >&2
 ./tools/server_load.sh both 16 >"$work/server.txt"
 
 python3 - "$work" "$output" "$lobby_frame" <<'PY'
-import json, re, statistics, sys
+import json, pathlib, re, statistics, sys
 
 work, output, lobby_frame = sys.argv[1], sys.argv[2], int(sys.argv[3])
 read = lambda name: open(f"{work}/{name}").read()
@@ -170,9 +171,8 @@ for store, goal in (("SQLite", 5000), ("Redis", 20000)):
     rows.append(f"| server latency, {store}: report p50 / p99, list p50 / p99 | {report}; {listing} "
                 "| — | — |")
 
-text = f"""# Performance
-
-Written by `tools/measure_all.sh`; run it again to refresh every figure.
+text = f"""Written by `tools/measure_all.sh`; run it again to refresh every figure above the
+server's wrk section, which `tools/server_load.sh` writes.
 
 - Build: commit {machine['commit']}, {machine['date']}, release preset (RelWithDebInfo).
 - Machine: {machine['cores']}-core {machine['cpu']}, {machine['allowed']} cores allowed to the
@@ -220,6 +220,13 @@ How each is measured:
 
 {chr(10).join(l for l in server.splitlines() if l.startswith("|"))}
 """
-open(output, "w").write(text)
-print(f"wrote {output}")
+sys.path.insert(0, "tools")
+from reliability_doc import replace_section  # noqa: E402
+doc = pathlib.Path(output)
+if not doc.exists():
+    doc.write_text("# Performance\n\n<!-- measure-all:begin -->\n<!-- measure-all:end -->\n\n"
+                   "## Server under load (wrk)\n\n<!-- server-load:begin -->\n"
+                   "<!-- server-load:end -->\n")
+replace_section("measure-all", text, doc)
+print(f"wrote its section of {output}")
 PY
