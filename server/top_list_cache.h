@@ -16,6 +16,23 @@ class TopListCache {
 public:
     explicit TopListCache(std::chrono::milliseconds life) : life_(life) {}
 
+    // A list of `count` entries with the kept top when there is one: `read(n)` reads the own
+    // rank and the first n entries (0 when the kept top answers) from the store.
+    template <class Read>
+    StoreResult<RankList> list(const std::string& board, int count, Read&& read) {
+        uint64_t generation = 0;
+        std::optional<std::vector<RankedMember>> top = find(board, count, generation);
+        StoreResult<RankList> list = read(top ? 0 : count);
+        if (top) {
+            if (list.ok()) list.value->top = std::move(*top);
+        } else if (list.ok()) {
+            store(board, count, list.value->top, generation);
+        } else {
+            abandon();
+        }
+        return list;
+    }
+
     // The board's first `count` entries when a fresh list holds them. A miss makes the caller
     // a reader of the list: it must end with store() or abandon(), and `generation` tells
     // store() whether a report came in while the list was read.
