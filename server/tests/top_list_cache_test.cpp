@@ -23,7 +23,7 @@ bool kept(TopListCache& cache, const std::function<void(TopListCache&)>& meanwhi
     cache.store("681", 3, three_entries(), generation);
     afterwards(cache);
     const bool hit = cache.find("681", 3, generation).has_value();
-    if (!hit) cache.abandon();
+    if (!hit) cache.abandon(generation);
     return hit;
 }
 
@@ -39,10 +39,15 @@ TEST(TopListCache, KeepsAListUnlessAReportMayHaveChangedIt) {
     const auto none = [](TopListCache&) {};
     const std::vector<Case> cases = {
         {"nothing happens", none, none, true},
-        {"a report lands while the list is read, even one below it",
-         [](TopListCache& c) { c.reported("681", "z", 1); }, none, false},
-        {"a report for another board while the list is read",
-         [](TopListCache& c) { c.reported("999", "z", 1); }, none, false},
+        // The list read may predate a report that lands meanwhile.
+        {"a report that enters lands while the list is read",
+         [](TopListCache& c) { c.reported("681", "z", 150); }, none, false},
+        {"a member of the list reports while it is read",
+         [](TopListCache& c) { c.reported("681", "b", 200); }, none, false},
+        {"a report below lands while the list is read",
+         [](TopListCache& c) { c.reported("681", "z", 1); }, none, true},
+        {"a report for another board lands while the list is read",
+         [](TopListCache& c) { c.reported("999", "z", 900); }, none, true},
         {"a report below the kept list", none, [](TopListCache& c) { c.reported("681", "z", 1); },
          true},
         {"a report on the kept list's last place, member id lower", none,
@@ -71,7 +76,7 @@ TEST(TopListCache, AnswersFewerEntriesFromAKeptListAndMoreOnlyWhenItIsTheWholeBo
     ASSERT_TRUE(two);
     EXPECT_EQ(two->size(), 2u);
     EXPECT_FALSE(cache.find("681", 4, generation));  // three kept of at least four
-    cache.abandon();
+    cache.abandon(generation);
 
     std::vector<RankedMember> whole = three_entries();  // a board of two members
     whole.pop_back();
@@ -86,4 +91,26 @@ TEST(TopListCache, ListPastItsLifeIsReadAgain) {
     TopListCache cache(std::chrono::milliseconds(-1));  // stale as soon as it is kept
     const auto none = [](TopListCache&) {};
     EXPECT_FALSE(kept(cache, none, none));
+}
+
+// Two lists read at once: the one begun before a report that enters it is not kept, the one
+// begun after it (which holds the report) is.
+TEST(TopListCache, OnlyAListBegunBeforeAReportThatEntersItIsDropped) {
+    TopListCache cache(LONG_LIFE);
+    uint64_t before = 0;
+    uint64_t after = 0;
+    ASSERT_FALSE(cache.find("681", 3, before));
+    cache.reported("681", "z", 900);
+    ASSERT_FALSE(cache.find("681", 3, after));
+    cache.store("681", 3, three_entries(), before);
+    uint64_t generation = 0;
+    EXPECT_FALSE(cache.find("681", 3, generation));
+    cache.abandon(generation);
+    std::vector<RankedMember> with_report = three_entries();
+    with_report.insert(with_report.begin(), {1, {"z", "Z", "", 900}});
+    with_report.pop_back();
+    cache.store("681", 3, with_report, after);
+    const auto kept = cache.find("681", 3, generation);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->front().member.gsn, "z");
 }
