@@ -37,7 +37,8 @@ SECONDS_PER_RUN="${SKIFFRUN_LOAD_SECONDS:-8}"
 WORK=$(mktemp -d /tmp/skiffrun-load.XXXXXX)
 PIDS=()
 cleanup() {
-  for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  # redis-servers start inside $(...), so their ids come back through a file.
+  for pid in "${PIDS[@]}" $(cat "$WORK/redis.pids" 2>/dev/null); do kill "$pid" 2>/dev/null || true; done
   wait 2>/dev/null || true
   rm -rf "$WORK"
 }
@@ -98,7 +99,7 @@ start_redis() {  # CPU [cluster flags...] -> prints its port
   mkdir -p "$dir"
   taskset -c "$cpu" redis-server --port "$port" --bind 127.0.0.1 --save "" --appendonly no \
     --dir "$dir" "$@" >"$dir/log" 2>&1 &
-  PIDS+=("$!")
+  echo "$!" >>"$WORK/redis.pids"
   wait_port "$port"
   echo "$port"
 }
