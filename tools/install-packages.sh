@@ -3,10 +3,14 @@
 # Idempotent: quiet when everything is already there.
 #   tools/install-packages.sh [balance]   ("balance" adds the plotting tool of the balance report)
 set -euo pipefail
+# shellcheck source=tools/lib/usage.sh
+. "$(dirname "$0")/lib/usage.sh" && answer_help "$0" "$@"
 
 PACKAGES=(
   # toolchain
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev clang-format
+  # the style checks (tools/lint.sh)
+  shellcheck
   # platform, drawing, audio, text
   libsdl2-dev libepoxy-dev libglm-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libfontconfig-dev fonts-dejavu-core libstb-dev zlib1g-dev libjpeg62-turbo-dev

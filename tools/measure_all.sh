@@ -6,6 +6,8 @@
 # and is left as it is.
 #   tools/measure_all.sh [output]   (default docs/performance.md; a new file gets both sections)
 set -euo pipefail
+# shellcheck source=tools/lib/usage.sh
+. "$(dirname "$0")/lib/usage.sh" && answer_help "$0" "$@"
 cd "$(dirname "$0")/.."
 output="${1:-docs/performance.md}"
 ./tools/build.sh release >/dev/null
@@ -43,7 +45,7 @@ for line in open(sys.argv[1]):
     if e["event"] == "state" and e.get("state") == "kReady":
         print(e["frame"]); break
 ' "$work/boot.jsonl")"
-for i in 1 2 3 4 5; do
+for _ in 1 2 3 4 5; do
     rm -rf "$work/data"
     /usr/bin/time -f "%e %M" -a -o "$work/startup.txt" \
         "$binary" --headless --bot perfect --seed 1 --frames "$lobby_frame" \

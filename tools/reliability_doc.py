@@ -2,6 +2,7 @@
 """Replaces one measured section of docs/reliability.md, or of another document given (between
 the section's begin and end markers), so each script rewrites only what it measured. Used by
 kill_test.py and fuzz.sh, and for docs/performance.md by measure_all.sh and server_load.sh."""
+import argparse
 import pathlib
 import sys
 
@@ -18,6 +19,10 @@ def replace_section(name: str, body: str, doc: pathlib.Path = DOC) -> None:
 
 
 if __name__ == "__main__":
-    # reliability_doc.py SECTION [DOCUMENT] < body
-    replace_section(sys.argv[1], sys.stdin.read(),
-                    pathlib.Path(sys.argv[2]) if len(sys.argv) > 2 else DOC)
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0],
+                                     epilog="The new body is read from standard input.")
+    parser.add_argument("section", help="the section's marker name, such as fuzz")
+    parser.add_argument("document", nargs="?", type=pathlib.Path, default=DOC,
+                        help="the document (default docs/reliability.md)")
+    args = parser.parse_args()
+    replace_section(args.section, sys.stdin.read(), args.document)

@@ -11,6 +11,8 @@
 # SKIFFRUN_LOAD_STORES the stores of the table ("sqlite redis"), SKIFFRUN_LOAD_SECONDS a run's
 # length (8).
 set -euo pipefail
+# shellcheck source=tools/lib/usage.sh
+. "$(dirname "$0")/lib/usage.sh" && answer_help "$0" "$@"
 cd "$(dirname "$0")/.."
 MODE="${1:-full}"
 if [ -z "${SKIFFRUN_BUILD:-}" ]; then
@@ -196,7 +198,9 @@ CLUSTER_PORTS=()
 for cpu in "${REDIS_CPUS[@]}"; do
   CLUSTER_PORTS+=("$(start_redis "$cpu" --cluster-enabled yes --cluster-config-file nodes.conf)")
 done
-redis-cli --cluster create $(printf '127.0.0.1:%s ' "${CLUSTER_PORTS[@]}") --cluster-yes >/dev/null
+cluster_nodes=()
+for port in "${CLUSTER_PORTS[@]}"; do cluster_nodes+=("127.0.0.1:$port"); done
+redis-cli --cluster create "${cluster_nodes[@]}" --cluster-yes >/dev/null
 for _ in $(seq 200); do
   redis-cli -p "${CLUSTER_PORTS[0]}" cluster info | grep -q cluster_state:ok && break
   sleep 0.1

@@ -21,9 +21,9 @@
 #include <vector>
 
 #include "local_rank_server.h"
+#include "rank_point.h"
 #include "rank_store_factory.h"
 #include "raw_http_client.h"
-#include "rank_point.h"
 #include "redis_process.h"
 #include "temp_dir.h"
 
@@ -218,8 +218,8 @@ int seed(const std::string& spec, int members) {
 double list_latency_p50(int port, int queries) {
     std::vector<double> ms;
     RawHttpClient client(port);
-    const std::string request = RawHttpClient::form_request(
-        "pg=rank_realnumber&appId=681&gsn=m1&number=100&nickname=");
+    const std::string request =
+        RawHttpClient::form_request("pg=rank_realnumber&appId=681&gsn=m1&number=100&nickname=");
     for (int i = 0; i < queries; ++i) {
         const auto start = Clock::now();
         if (!client.send(request) || !client.read_reply()) return -1;
@@ -235,8 +235,8 @@ int hostile(int port) {
     std::vector<std::unique_ptr<RawHttpClient>> held;
     for (int i = 0; i < 1000; ++i) {
         held.push_back(std::make_unique<RawHttpClient>(port));
-        held.back()->send(RawHttpClient::form_request(
-            "pg=rank_realnumber&appId=681&gsn=m2&number=1&nickname="));
+        held.back()->send(
+            RawHttpClient::form_request("pg=rank_realnumber&appId=681&gsn=m2&number=1&nickname="));
         held.back()->read_reply();
     }
     for (int i = 0; i < 100; ++i) {
@@ -246,9 +246,10 @@ int hostile(int port) {
     const double beside = list_latency_p50(port, QUERIES);
     size_t open = 0;
     for (auto& client : held) open += client->open_now() ? 1 : 0;
-    std::printf("list p50 alone %.3f ms, beside 1,000 idle + 100 slowloris %.3f ms "
-                "(delay %.3f ms; %zu of 1,100 still open)\n",
-                alone, beside, beside - alone, open);
+    std::printf(
+        "list p50 alone %.3f ms, beside 1,000 idle + 100 slowloris %.3f ms "
+        "(delay %.3f ms; %zu of 1,100 still open)\n",
+        alone, beside, beside - alone, open);
     return alone >= 0 && beside >= 0 ? 0 : 1;
 }
 
@@ -257,8 +258,9 @@ int main(int argc, char** argv) {
     if (mode == "seed" && argc == 4) return seed(argv[2], std::atoi(argv[3]));
     if (mode == "hostile" && argc == 3) return hostile(std::atoi(argv[2]));
     if (mode != "check") {
-        std::fprintf(stderr, "usage: server_load_bench check [sqlite|redis|both] [clients] | "
-                             "seed STORE MEMBERS | hostile PORT\n");
+        std::fprintf(stderr,
+                     "usage: server_load_bench check [sqlite|redis|both] [clients] | "
+                     "seed STORE MEMBERS | hostile PORT\n");
         return 2;
     }
     const std::string which = argc > 2 ? argv[2] : "both";
