@@ -74,7 +74,7 @@ bool App::prepare_data_dir() {
 int App::load_settings() {
     Settings::clear();
     // The settings the engine reads itself: the window backend's developer aids.
-    Settings::declare({"overlay", "fps", "frame_stats", "debug_colliders"});
+    Settings::declare({"overlay", "fps", "frame_stats", "debug_colliders", "view_ids"});
     if (declare_keys_) declare_keys_();
     // A broken file is not worth stopping for: the run plays on empty settings and fails at
     // the end. A number out of range is refused now: the run would play on a value nothing can
