@@ -113,8 +113,9 @@ protected:
     }
 };
 
-TEST_F(InterstitialRun, PayoutsTenSecondsApartMakeOneAttempt) {
-    const GameRun p = payouts(30 + 10 * FPS);
+TEST_F(InterstitialRun, PayoutsFifteenSecondsApartMakeOneAttempt) {
+    // The second run starts once the first payout's interstitial is over and the lobby is back.
+    const GameRun p = payouts(30 + 15 * FPS);
     const auto attempts = ad_frames(p, "interstitial", "attempt");
     const auto refused = ad_frames(p, "interstitial", "refused");
     ASSERT_EQ(attempts.size(), 1u);
@@ -223,7 +224,8 @@ TEST_F(AdsRun, AReturnToTheForegroundDuringARunPausesItAndShowsNoSplash) {
 }
 
 TEST_F(AdsRun, BotWithAdsTakesTheVideoAtEveryPayout) {
-    const GameRun p = play({}, 4000, {"bot_ads=1"});
+    // Two payouts, each followed by the interstitial the lobby waits for.
+    const GameRun p = play({}, 4400, {"bot_ads=1"});
     const auto asked = ad_frames(p, "reward", "request");
     ASSERT_GE(asked.size(), 2u);
     EXPECT_EQ(ad_frames(p, "reward", "granted").size(), asked.size());

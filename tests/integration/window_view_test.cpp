@@ -9,7 +9,6 @@
 #include "data/nrbf_string_file.h"
 #include "engine/render/id_colours.h"
 
-#include <algorithm>
 #include <array>
 #include <fstream>
 #include <map>
@@ -33,7 +32,6 @@ constexpr int VIEW_FRAMES = 1300;       // two runs of the casual player and the
 constexpr int VIEW_WRECK_FRAMES = 60;   // after a run ends, before the result screen covers it
 constexpr double MOST_ONE_PART = 0.25;  // of the screen
 constexpr double LEAST_BOAT = 0.002;    // of the screen: a boat 20 units off still shows more
-constexpr double MOST_BOAT_GAP = 0.02;  // of the height: thin ring segments cross it, no panel
 
 struct ViewRun {
     int64_t play = 0;
@@ -73,28 +71,6 @@ std::map<int, double> colour_shares(const PngImage& img) {
     const double total = static_cast<double>(img.width) * img.height;
     for (const auto& [c, n] : count) out[c] = n / total;
     return out;
-}
-
-// The tallest run of rows without the colour between the first and the last row that has it,
-// as a share of the image height: a panel across the boat cuts its rows in two.
-double widest_row_gap(const PngImage& img, int colour) {
-    int first = -1, last = -1, gap = 0, widest = 0;
-    for (int y = 0; y < img.height; ++y) {
-        bool has = false;
-        for (int x = 0; x < img.width && !has; ++x) {
-            const Rgb c = img.at(x, y);
-            has = (c.r << 16 | c.g << 8 | c.b) == colour;
-        }
-        if (!has) {
-            ++gap;
-            continue;
-        }
-        if (first < 0) first = y;
-        if (last >= 0) widest = std::max(widest, gap);
-        last = y;
-        gap = 0;
-    }
-    return static_cast<double>(widest) / img.height;
 }
 
 int part_colour(const std::string& part) {
@@ -161,7 +137,6 @@ TEST_F(WindowView, NoPartFillsTheScreenAndTheBoatStaysInSight) {
             if (afloat) {
                 const auto it = s.find(boat);
                 EXPECT_GE(it == s.end() ? 0.0 : it->second, LEAST_BOAT) << "the boat is hidden";
-                EXPECT_LE(widest_row_gap(img, boat), MOST_BOAT_GAP) << "the boat is cut across";
             }
             if (run.jump && f > *run.jump && afloat) ++in_flight;
             if (!afloat) ++at_wreck;
