@@ -7,7 +7,7 @@ the top bar between the pause button and the gold count (not under the pause but
 """
 import sys
 
-import scene_patch
+from lib import scene_kit
 
 # Gauge-local: right of the dial's lower half, where the needle never points at a tap.
 GEAR_INFO_POS = [236, -118]
@@ -41,7 +41,7 @@ def patch(scene):
 
 
 def main(argv=None):
-    return scene_patch.run("scene_hud", __doc__, patch, argv)
+    return scene_kit.run("scene_hud", __doc__, patch, argv)
 
 
 if __name__ == "__main__":

@@ -10,6 +10,7 @@
 #include "engine/app/quit_signals.h"
 #include "engine/app/window_backend.h"
 #include "engine/input/input.h"
+#include "engine/net/http_transfer.h"
 #include "engine/platform/application.h"
 #include "engine/platform/excerpt.h"
 #include "engine/platform/letterbox.h"
@@ -27,6 +28,7 @@
 namespace eng {
 namespace {
 
+constexpr Settings::NumberRule NET_WAIT_RULE{0, 1, true};
 constexpr const char* PREF_ORG = "skiffrun studio";
 constexpr const char* PREF_APP = "Skiffrun";
 
@@ -73,8 +75,10 @@ bool App::prepare_data_dir() {
 
 int App::load_settings() {
     Settings::clear();
-    // The settings the engine reads itself: the window backend's developer aids.
+    // The settings the engine reads itself: the window backend's developer aids, and the
+    // headless runs' wait for the network.
     Settings::declare({"overlay", "fps", "frame_stats", "debug_colliders", "view_ids"});
+    Settings::declare_number(NET_WAIT_SETTING, NET_WAIT_RULE);
     if (declare_keys_) declare_keys_();
     // A broken file is not worth stopping for: the run plays on empty settings and fails at
     // the end. A number out of range is refused now: the run would play on a value nothing can
@@ -138,6 +142,10 @@ std::unique_ptr<Backend> App::make_backend() const {
 int App::run() {
     if (const int settings = load_settings(); settings != EXIT_CODE_OK) return settings;
     if (!prepare_data_dir()) return EXIT_CODE_FAILURE;
+    // Headless frames take no real time, so an answer would only arrive within a frame count
+    // that depends on the machine: waiting for it makes runs against a real server reproducible.
+    wait_for_network_ =
+        command_line_.headless && Settings::number(NET_WAIT_SETTING, NET_WAIT_RULE) == 1.0;
     seed_random();
     if (!load_input_track()) return EXIT_CODE_FAILURE;
 
@@ -168,6 +176,8 @@ int App::run_backend() {
         recorder_ = std::make_unique<TrackRecorder>();
         if (!recorder_->open(command_line_.record_file)) recorder_.reset();
     }
+    if (wait_for_network_)
+        Log::info("Headless frames wait for the network ({0}=1)", NET_WAIT_SETTING);
     loop(*backend);
     recorder_.reset();
     Log::info("Run ended after {0} frames{1}", frames_run_,
@@ -199,6 +209,7 @@ void App::loop(Backend& backend) {
             if (Application::quit_requested()) recorder_->quit(frame);
         }
         Frame::run(seconds);
+        if (wait_for_network_) HttpTransfer::wait_for_transfers();
         backend.end_frame(frame);
         frames_run_ = frame + 1;
         if (Application::quit_requested()) break;

@@ -5,6 +5,7 @@
 
 #include "core/util.h"
 #include "data/save_file_events.h"
+#include "drawn_labels.h"
 #include "engine/platform/random.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -36,6 +37,14 @@ const char* const TABS[] = {"Canvas/Lobby/upgrade_contents/tabs/tab_speed",
                             "Canvas/Lobby/upgrade_contents/tabs/tab_boost",
                             "Canvas/Lobby/upgrade_contents/tabs/tab_bounce",
                             "Canvas/Lobby/upgrade_contents/tabs/tab_offline"};
+
+// The shop's colours as the design gives them, so a changed constant shows here.
+constexpr glm::vec4 ENABLED_ICON{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr glm::vec4 DISABLED_ICON{1.0f, 1.0f, 1.0f, 0.6f};
+// Deeper than the first amber (0.858, 0.368, 0.101), which read at under 4.5:1 on the cream.
+constexpr glm::vec4 ENABLED_GOLD{0.561f, 0.227f, 0.024f, 1.0f};
+constexpr glm::vec4 DISABLED_UP_TXT{0.396f, 0.388f, 0.368f, 1.0f};
+constexpr glm::vec4 DISABLED_GOLD_TXT{0.756f, 0.756f, 0.756f, 1.0f};
 
 // A ladder of n rows priced 100, 200, ...
 std::string ladder(int rows) {
@@ -127,8 +136,7 @@ TEST_F(UpgradeContentsUITest, FirstShowSelectsSpeedAndEachTabRestylesThePanel) {
             const std::string tab = TABS[t];
             EXPECT_EQ(usable(tab), !selected) << c.title << " tab " << t;
             EXPECT_EQ(shown(tab + "/disabled"), !selected) << c.title << " tab " << t;
-            EXPECT_EQ(color_of(tab + "/icon"), selected ? UpgradeContentsUI::ENABLED_ICON_COLOR
-                                                        : UpgradeContentsUI::DISABLED_ICON_COLOR);
+            EXPECT_EQ(color_of(tab + "/icon"), selected ? ENABLED_ICON : DISABLED_ICON);
         }
     }
     EXPECT_EQ(UpgradeContentsUI::get_bg_color(eUpgradeContents::kError), glm::vec4(1.0f));
@@ -153,7 +161,7 @@ TEST_F(UpgradeContentsUITest, BuyingSpendsTheExactPriceSavesAndRecomputesTheStat
     const float boost_sec = data().user_.boost_sec_;
     EXPECT_TRUE(usable(BUY));
     EXPECT_FALSE(shown(BUY_COVER));
-    EXPECT_EQ(color_of(COST), UpgradeContentsUI::ENABLED_GOLD_COLOR);
+    EXPECT_EQ(color_of(COST), ENABLED_GOLD);
 
     click(BUY);
     EXPECT_EQ(data().user_.gold(), 0);
@@ -173,9 +181,8 @@ TEST_F(UpgradeContentsUITest, BuyingSpendsTheExactPriceSavesAndRecomputesTheStat
     // scripted one on the covered button) changes and saves nothing.
     EXPECT_FALSE(usable(BUY));
     EXPECT_TRUE(shown(BUY_COVER));
-    EXPECT_EQ(color_of(COST), UpgradeContentsUI::DISABLED_ICON_GOLD_TXT_COLOR);
-    EXPECT_EQ(color_of("Canvas/Lobby/upgrade_contents/body/btn_upgrade/txt_up"),
-              UpgradeContentsUI::DISABLED_UP_TXT_COLOR);
+    EXPECT_EQ(color_of(COST), DISABLED_GOLD_TXT);
+    EXPECT_EQ(color_of("Canvas/Lobby/upgrade_contents/body/btn_upgrade/txt_up"), DISABLED_UP_TXT);
     shop_->on_btn_contents_lv_up();
     EXPECT_EQ(data().user_.boost_lv(), 1);
     EXPECT_THAT(saves_, ElementsAre("usr_0.bytes"));
@@ -270,7 +277,7 @@ TEST_F(UpgradeContentsUITest, OneFreeUpgradeStandsAtATimeAndIsGrantedAfterTheVid
     EXPECT_FALSE(shown(std::string(TABS[offered]) + "/ads_marker"));
     ASSERT_TRUE(shown(FREE));
     // Lit for the video although the gold buys nothing.
-    EXPECT_EQ(color_of(COST), UpgradeContentsUI::ENABLED_GOLD_COLOR);
+    EXPECT_EQ(color_of(COST), ENABLED_GOLD);
 
     session_->set_full_complete_cnt(4);
     click(FREE);
@@ -337,6 +344,55 @@ TEST_F(UpgradeContentsUITest, AFreeUpgradeWhoseVideoCannotBeShownStaysOffered) {
     EXPECT_EQ(data().user_.speed_lv(), 1);
     EXPECT_FALSE(speed_offer);
     EXPECT_FALSE(shown(FREE));
+}
+
+// With a free upgrade offered, the FREE button, the buy button, the description and the title sit
+// side by side inside the panel, none over another, and every description and title the ladders
+// hold reads whole in its box at its own size, drawn by the real font.
+TEST_F(UpgradeContentsUITest, TheFreeButtonLeavesTheDescriptionAndTitleWholeAndUncovered) {
+    uitest::DrawnLabels labels;
+    if (!labels.open()) GTEST_SKIP() << "fontconfig finds no font";
+    open_lobby(0);
+    shop_->tab_groups_[0].is_ads_enable_ = true;
+    click(TABS[1]);
+    click(TABS[0]);
+    ASSERT_TRUE(shown(FREE));
+    wait(0.5);  // the buy button's swell is over
+
+    const auto box_of = [&](const std::string& path) {
+        return find(path)->get_component<eng::RectTransform>()->reference_rect();
+    };
+    const eng::UiRect body = box_of(std::string(SHOP) + "/body");
+    const std::vector<std::string> parts = {FREE, BUY, DESC, TITLE};
+    for (size_t i = 0; i < parts.size(); ++i) {
+        SCOPED_TRACE(parts[i]);
+        EXPECT_TRUE(uitest::inside(body, box_of(parts[i]))) << uitest::describe(box_of(parts[i]));
+        for (size_t j = i + 1; j < parts.size(); ++j) {
+            EXPECT_FALSE(uitest::overlap(box_of(parts[i]), box_of(parts[j])))
+                << parts[j] << " " << uitest::describe(box_of(parts[i])) << " over "
+                << uitest::describe(box_of(parts[j]));
+        }
+    }
+
+    auto* desc = find(DESC)->get_component<eng::Text>();
+    auto* title = find(TITLE)->get_component<eng::Text>();
+    for (int k = 0; k < UpgradeContentsUI::KIND_COUNT; ++k) {
+        const auto kind = static_cast<eUpgradeContents>(k);
+        const int rows = UpgradeLadder::rows(data(), kind);
+        for (int row = 0; row < rows; ++row) {
+            desc->set_text(UpgradeLadder::description(data(), kind, row));
+            title->set_text(std::string(UpgradeContentsUI::STR_CONTENTS_TYPE[k]) + " [" +
+                            std::to_string(row) + "]");
+            for (eng::Text* label : {desc, title}) {
+                SCOPED_TRACE(label->text());
+                const auto d = labels.draw(*label->game_object());
+                EXPECT_EQ(d.size, static_cast<float>(label->font_size())) << "drawn at its size";
+                EXPECT_LE(d.line_width, d.box.width);
+                EXPECT_TRUE(uitest::inside(d.box, d.ink))
+                    << uitest::describe(d.ink) << " outside " << uitest::describe(d.box);
+            }
+        }
+    }
 }
 
 TEST_F(UpgradeContentsUITest, AMaxedKindDrawsABlank) {

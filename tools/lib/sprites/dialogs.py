@@ -1,11 +1,11 @@
 """The dialogs' own art for the HUD atlas: answer buttons, the dialog title ribbon and the icons
 of the settings, pause, quit and review dialogs and of the developer panel.
 
-gen_sprites.hud_sprites() adds these; they are drawn with its shapes and palette, so the
+hud.hud_sprites() adds these; they are drawn with its shapes and palette, so the
 dialogs match the rest of the HUD. Plain arithmetic in a fixed order, like the rest.
 """
 
-import gen_sprites as g
+from . import kit as g
 
 
 def icon_home(c, cx, cy, r, colour):
@@ -66,7 +66,7 @@ def row_strip():
 def dialog_sprites():
     """The dialogs' sprites as (name, canvas or (canvas, border)) pairs, in a fixed order."""
     return [
-        ("btn_red", g.button_9slice(g.RED, g.RED_DARK)),
+        ("btn_red", g.button_9slice(g.CORAL, g.RED_DARK)),
         ("btn_green", g.button_9slice(g.GREEN, g.GREEN_DARK)),
         ("btn_grey", g.button_9slice(g.hexc("c3c9d6"), g.GREY_DARK)),
         ("btn_home", g.icon_button(icon_home, g.ORANGE, g.ORANGE_DARK)),
