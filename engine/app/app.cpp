@@ -77,7 +77,7 @@ int App::load_settings() {
     Settings::clear();
     // The settings the engine reads itself: the window backend's developer aids, and the
     // headless runs' wait for the network.
-    Settings::declare({"overlay", "fps", "frame_stats", "debug_colliders"});
+    Settings::declare({"overlay", "fps", "frame_stats", "debug_colliders", "view_ids"});
     Settings::declare_number(NET_WAIT_SETTING, NET_WAIT_RULE);
     if (declare_keys_) declare_keys_();
     // A broken file is not worth stopping for: the run plays on empty settings and fails at
