@@ -14,6 +14,8 @@ PACKAGES=(
   # platform, drawing, audio, text
   libsdl2-dev libepoxy-dev libglm-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libfontconfig-dev fonts-dejavu-core libstb-dev zlib1g-dev libjpeg62-turbo-dev
+  # shaping, bidi, and faces for every script a nickname or a language table may use
+  libharfbuzz-dev libfribidi-dev fonts-noto-cjk fonts-noto-core
   # simulation, data, network, easing, logging, debug overlay
   libbullet-dev nlohmann-json3-dev libcurl4-openssl-dev libtweeny-dev
   libfmt-dev libspdlog-dev libimgui-dev
