@@ -8,7 +8,11 @@
 #include "engine/app/frame.h"
 #include "engine/app/headless_backend.h"
 #include "engine/app/quit_signals.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/app/web_backend.h"
+#else
 #include "engine/app/window_backend.h"
+#endif
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
 #include "engine/platform/excerpt.h"
@@ -115,27 +119,34 @@ std::unique_ptr<Backend> App::make_backend() const {
         }
         return std::make_unique<HeadlessBackend>(size.width, size.height);
     }
+#ifdef __EMSCRIPTEN__
+    return std::make_unique<WebBackend>();
+#else
     return std::make_unique<WindowBackend>(command_line_.window, command_line_.screenshots);
+#endif
 }
 
 int App::run() {
+    if (const int exit_code = start(); exit_code != EXIT_CODE_OK) return exit_code;
+    while (step()) {
+    }
+    return stop();
+}
+
+int App::start() {
     if (!prepare_data_dir()) return EXIT_CODE_FAILURE;
     load_settings();
     seed_random();
     if (!load_input_track()) return EXIT_CODE_FAILURE;
 
     QuitSignals::install();
-    const int exit_code = run_backend();
-    QuitSignals::restore();
-    return exit_code;
-}
-
-int App::run_backend() {
-    std::unique_ptr<Backend> backend = make_backend();
+    backend_ = make_backend();
     std::string error;
-    if (!backend->open(&error)) {
+    if (!backend_->open(&error)) {
         Log::error("Cannot start: {0}", error);
-        backend->close();
+        backend_->close();
+        backend_.reset();
+        QuitSignals::restore();
         return EXIT_CODE_FAILURE;
     }
     if (command_line_.headless && !command_line_.frames) {
@@ -151,36 +162,41 @@ int App::run_backend() {
         recorder_ = std::make_unique<TrackRecorder>();
         if (!recorder_->open(command_line_.record_file)) recorder_.reset();
     }
-    loop(*backend);
+    frames_run_ = 0;
+    return EXIT_CODE_OK;
+}
+
+bool App::step() {
+    const int64_t frame = frames_run_;
+    if (command_line_.frames && frame >= *command_line_.frames) return false;
+    if (const int signal = QuitSignals::received(); signal && !Application::quit_requested()) {
+        Log::info("Signal {0} received: quitting", signal);
+        Application::quit();
+    }
+    if (recorder_) recorder_->begin_frame(frame);
+    backend_->begin_frame(frame);
+    if (track_) track_->poll(frame);
+    Input::begin_frame();
+    // The backend's time, unless the track says what its recording ran with.
+    const double seconds =
+        track_ && track_->frame_seconds() ? *track_->frame_seconds() : backend_->frame_seconds();
+    if (recorder_) recorder_->input_taken(seconds);
+    Frame::run(seconds);
+    backend_->end_frame(frame);
+    frames_run_ = frame + 1;
+    return !Application::quit_requested();
+}
+
+int App::stop() {
     if (recorder_ && Application::quit_requested()) recorder_->quit(frames_run_ - 1);
     recorder_.reset();
     Log::info("Run ended after {0} frames{1}", frames_run_,
               Application::quit_requested() ? " (quit)" : "");
     finish();
-    backend->close();
+    backend_->close();
+    backend_.reset();
+    QuitSignals::restore();
     return EXIT_CODE_OK;
-}
-
-void App::loop(Backend& backend) {
-    frames_run_ = 0;
-    for (int64_t frame = 0; !command_line_.frames || frame < *command_line_.frames; ++frame) {
-        if (const int signal = QuitSignals::received(); signal && !Application::quit_requested()) {
-            Log::info("Signal {0} received: quitting", signal);
-            Application::quit();
-        }
-        if (recorder_) recorder_->begin_frame(frame);
-        backend.begin_frame(frame);
-        if (track_) track_->poll(frame);
-        Input::begin_frame();
-        // The backend's time, unless the track says what its recording ran with.
-        const double seconds =
-            track_ && track_->frame_seconds() ? *track_->frame_seconds() : backend.frame_seconds();
-        if (recorder_) recorder_->input_taken(seconds);
-        Frame::run(seconds);
-        backend.end_frame(frame);
-        frames_run_ = frame + 1;
-        if (Application::quit_requested()) break;
-    }
 }
 
 // What a phone does as the app goes away: tell the game, then keep its preferences.

@@ -104,13 +104,17 @@ std::unique_ptr<Renderer> Renderer::create(bool gles, std::string* error) {
     glGenBuffers(1, &r->instance_buffer_);
     const uint8_t white[4] = {255, 255, 255, 255};
     r->white_texture_ = make_texture(1, 1, GL_RGBA, white, false);
-    r->font_texture_ = make_texture(GlyphAtlas::ATLAS_SIZE, GlyphAtlas::ATLAS_SIZE, GL_RED,
-                                    r->glyphs_.pixels().data(), true);
     // Coverage reads as white with that alpha, so text draws with the same texture-times-colour
-    // shader as sprites.
-    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B})
-        glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+    // shader as sprites. WebGL has no texture swizzle: there the atlas is uploaded as white RGBA.
+    r->white_glyph_texels_ = gles;
+    r->font_texture_ = make_texture(GlyphAtlas::ATLAS_SIZE, GlyphAtlas::ATLAS_SIZE,
+                                    gles ? GL_RGBA : GL_RED, r->glyph_texels(), true);
+    if (!gles) {
+        for (const GLenum channel :
+             {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B})
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+    }
     using A = VertexStream::Attribute;
     r->particle_stream_ = std::make_unique<VertexStream>(
         sizeof(ParticleVertex), std::vector<A>{{3, offsetof(ParticleVertex, position)},
@@ -386,12 +390,23 @@ GpuMesh* Renderer::coarse_mesh(const std::string& name) {
     return coarse_meshes_.emplace(name, std::move(gpu)).first->second.get();
 }
 
+const void* Renderer::glyph_texels() {
+    const auto& coverage = glyphs_.pixels();
+    if (!white_glyph_texels_) return coverage.data();
+    glyph_rgba_.resize(coverage.size() * 4);
+    for (size_t i = 0; i < coverage.size(); ++i) {
+        glyph_rgba_[i * 4] = glyph_rgba_[i * 4 + 1] = glyph_rgba_[i * 4 + 2] = 255;
+        glyph_rgba_[i * 4 + 3] = coverage[i];
+    }
+    return glyph_rgba_.data();
+}
+
 void Renderer::upload_glyphs() {
     if (!glyphs_.dirty()) return;
     glBindTexture(GL_TEXTURE_2D, font_texture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GlyphAtlas::ATLAS_SIZE, GlyphAtlas::ATLAS_SIZE, GL_RED,
-                    GL_UNSIGNED_BYTE, glyphs_.pixels().data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GlyphAtlas::ATLAS_SIZE, GlyphAtlas::ATLAS_SIZE,
+                    white_glyph_texels_ ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, glyph_texels());
     glGenerateMipmap(GL_TEXTURE_2D);
     glyphs_.clear_dirty();
 }
