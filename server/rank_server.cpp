@@ -2,6 +2,8 @@
 
 #include <regex>
 
+#include "cors.h"
+
 namespace {
 
 constexpr int KEEP_ALIVE_REQUESTS = 1000;  // one game keeps one connection for many requests
@@ -41,6 +43,7 @@ RankServer::RankServer(RankStore& store, ServerOptions options)
     server_.Get(pattern, [](const httplib::Request&, httplib::Response& response) {
         send(RankApi::failure(405, "only POST forms are answered here"), response);
     });
+    if (!options_.cors_origin.empty()) cors::install(server_, pattern, options_.cors_origin);
     server_.set_error_handler(httplib::Server::HandlerWithResponse(
         [this](const httplib::Request& request, httplib::Response& response) {
             return answer_error(request, response);

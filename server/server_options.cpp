@@ -5,6 +5,7 @@
 #include <map>
 #include <string_view>
 
+#include "cors.h"
 #include "rank_point.h"
 
 namespace {
@@ -105,6 +106,11 @@ const std::map<std::string, Setter, std::less<>>& setters() {
              o.max_list = static_cast<int>(value);
              return true;
          }},
+        {"--cors-origin",
+         [](ServerOptions& o, const std::string& v) {
+             o.cors_origin = v;
+             return cors::is_origin(v);
+         }},
     };
     return table;
 }
@@ -116,7 +122,7 @@ std::string ServerOptions::usage() {
            "                       [--store sqlite:FILE | --store redis://HOST:PORT]\n"
            "                       [--app-id ID]... [--default-country CC] [--threads N]\n"
            "                       [--max-body BYTES] [--nickname-limit N] [--max-point M]\n"
-           "                       [--max-list N]\n";
+           "                       [--max-list N] [--cors-origin ORIGIN|*]\n";
 }
 
 std::optional<ServerOptions> ServerOptions::parse(int argc, const char* const* argv, bool& help,
