@@ -72,8 +72,9 @@ target_link_options(skiffrun PRIVATE
   "--pre-js=${WEB_PAGE}/pre.js"
   "--preload-file=${CMAKE_SOURCE_DIR}/resources@/resources"
   "--preload-file=${WEB_FONT}@/fonts/DejaVuSans.ttf")
-set_target_properties(skiffrun PROPERTIES SUFFIX ".js"
-  LINK_DEPENDS "${WEB_PAGE}/pre.js")
-add_custom_command(TARGET skiffrun POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different "${WEB_PAGE}/index.html"
-          "$<TARGET_FILE_DIR:skiffrun>/index.html")
+# The package is made at link time: a changed resource relinks.
+file(GLOB_RECURSE RESOURCE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/*)
+set_target_properties(skiffrun PROPERTIES SUFFIX ".js" LINK_DEPENDS
+  "${WEB_PAGE}/pre.js;${WEB_PAGE}/library_functions.json;${RESOURCE_FILES}")
+# Copied at configure time, and again whenever it changes (CMake re-configures then).
+configure_file("${WEB_PAGE}/index.html" "${CMAKE_BINARY_DIR}/index.html" COPYONLY)

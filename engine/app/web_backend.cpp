@@ -86,7 +86,13 @@ bool WebBackend::open(std::string* error) {
         // clang-format on
     });
     hook_ids_.push_back(Frame::add_hook(FrameStage::kRender, [this] {
-        if (renderer_) renderer_->draw_frame();
+        if (!renderer_) return;
+        const double started = emscripten_get_now();
+        renderer_->draw_frame();
+        // The page's figures keep the drawing apart from the game's own frame time.
+        // clang-format off
+        EM_ASM({ if (Module.skiffrunRenderTime) Module.skiffrunRenderTime($0); }, emscripten_get_now() - started);
+        // clang-format on
     }));
     hook_ids_.push_back(Frame::add_hook(FrameStage::kGui, [this] {
         overlay_.draw(frame_, renderer_ ? &renderer_->stats() : nullptr);

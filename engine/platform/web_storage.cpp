@@ -17,6 +17,11 @@ WebStorage::~WebStorage() {
 }
 
 void WebStorage::open() {
+    // A saved game the page could not read must not be replaced by this visit's fresh one.
+    if (EM_ASM_INT({ return Module.skiffrunDataUnreadable ? 1 : 0; })) {
+        Log::error("Saves of this visit stay in memory: the browser's storage could not be read");
+        return;
+    }
     open_ = true;
     EM_ASM({ Module.skiffrunStorage = $0; }, this);
     set_atomic_write_listener([this](const std::filesystem::path&) { mark_dirty(); });

@@ -16,7 +16,7 @@ public:
     WebStorage& operator=(const WebStorage&) = delete;
     ~WebStorage();
 
-    // Starts watching the saves.
+    // Starts watching the saves; not when the page could not read the stored folder.
     void open();
     // A file in the folder changed: a copy is due.
     void mark_dirty() { dirty_ = true; }

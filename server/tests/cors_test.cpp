@@ -33,8 +33,9 @@ protected:
     }
     httplib::Result post(const std::string& origin) {
         httplib::Client client("127.0.0.1", server_->port());
-        return client.Post("/", {{"Origin", origin}},
-                           httplib::Params{{"msg", "list"}, {"appid", "681"}, {"gsn", "ann"}});
+        return client.Post(
+            "/", {{"Origin", origin}},
+            httplib::Params{{"pg", "rank_realnumber"}, {"appId", "681"}, {"gsn", "ann"}});
     }
 
     TempDir dir_{"skiffrun-cors-test"};
