@@ -1,6 +1,7 @@
 // The skiffrun executable: all logic lives in the engine and game libraries.
 #include <cstdio>
 
+#include "core/game_settings.h"
 #include "core/game_start.h"
 #include "engine/app/app.h"
 #include "engine/app/command_line.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     GameStart game(*command_line);
     if (!game.check_command_line()) return eng::App::EXIT_CODE_USAGE;
     eng::App app(*command_line);
+    app.set_settings_keys(&GameSettings::declare_keys);
     app.set_game_start([&game] { game.run(); });
     const int exit_code = app.run();
     game.shutdown(app.frames_run());

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "core/game_settings.h"
 #include "core/game_start.h"
 #include "engine/app/app.h"
 #include "engine/app/command_line.h"
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
         return eng::App::EXIT_CODE_USAGE;
     }
     run->app = std::make_unique<eng::App>(*command_line);
+    run->app->set_settings_keys(&GameSettings::declare_keys);
     GameStart* game = run->game.get();
     run->app->set_game_start([game] { game->run(); });
     if (const int exit_code = run->app->start(); exit_code != eng::App::EXIT_CODE_OK) {

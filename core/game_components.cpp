@@ -14,6 +14,7 @@
 #include "services/logo_mgr.h"
 #include "services/notice_popup.h"
 #include "services/y_ads_manager.h"
+#include "sim/attitude_cue.h"
 #include "sim/balance_guide.h"
 #include "sim/boat_buttom.h"
 #include "sim/boat_controller.h"
@@ -60,6 +61,7 @@ void register_game_components() {
     ComponentRegistry::register_type<JumpBoardData>("JumpBoardData");
     ComponentRegistry::register_type<CamScript>("CamScript");
     ComponentRegistry::register_type<BalanceGuide>("BalanceGuide");
+    ComponentRegistry::register_type<AttitudeCue>("AttitudeCue");
     ComponentRegistry::register_type<BoatButtom>("BoatButtom");
     ComponentRegistry::register_type<InGameUIMgr>("InGameUIMgr");
     ComponentRegistry::register_type<TopPannelUI>("TopPannelUI");

@@ -1,6 +1,8 @@
 #include "core/game_settings.h"
 
 #include "engine/platform/settings.h"
+#include "services/sdk/local_ad_sdk.h"
+#include "services/sdk/publisher_settings.h"
 
 void GameSettings::declare_keys() {
     eng::Settings::declare({
@@ -11,11 +13,8 @@ void GameSettings::declare_keys() {
         "store_package_id",
         "more_game_url",  // the more-games catalogue; empty: no popup, no traffic
         // publisher SDK account
-        "publisher_app_id",
         "publisher_app_key",
         "publisher_app_secret",
-        "publisher_target_server",
-        "publisher_log_level",
         "publisher_push_sender_id",
         "publisher_android_market",
         "publisher_screen_orientation",
@@ -23,16 +22,13 @@ void GameSettings::declare_keys() {
         // install tracking
         "appsflyer_dev_key",
         "ios_app_id",
-        // ad SDK: account, placements, and the local SDK's fill rate, load time and ad length
+        // ad SDK: account and placements (the local SDK's numbers are declared below)
         "ad_app_id",
         "ad_app_key",
         "ad_banner_id",
         "ad_splash_id",
         "ad_interstitial_id",
         "ad_reward_id",
-        "ad_fill",
-        "ad_load_seconds",
-        "ad_seconds",
         // games service
         "leaderboard_id",
         "achievement_ids",
@@ -42,4 +38,7 @@ void GameSettings::declare_keys() {
         "cheat_panel",
         "sdk_login_fail",
     });
+    // Numbers, each with the range its reader can work with.
+    PublisherSettings::declare_numbers();
+    ads::LocalAdSdk::declare_numbers();
 }

@@ -1,11 +1,11 @@
 #include "core/game_start.h"
 
 #include "core/game_components.h"
-#include "core/game_settings.h"
 #include "core/ui_dump.h"
 #include "data/json_data_mgr.h"
 #include "engine/platform/application.h"
 #include "engine/platform/log.h"
+#include "engine/platform/random.h"
 #include "engine/resources/resource_files.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/time/time.h"
@@ -21,7 +21,8 @@ GameStart::~GameStart() {
 
 bool GameStart::check_command_line() const {
     if (command_line_.bot.empty() || SessionBot::parse(command_line_.bot)) return true;
-    eng::Log::error("--bot {0}: no such player; use perfect, ok or idle", command_line_.bot);
+    eng::Log::error("--bot {0}: no such player; use perfect, ok, casual or idle",
+                    command_line_.bot);
     return false;
 }
 
@@ -29,7 +30,6 @@ void GameStart::run() {
     eng::Time::set_target_frame_rate(FRAME_RATE);
     eng::Application::set_multi_touch_enabled(false);
     register_game_components();
-    GameSettings::declare_keys();
     // Listening starts before the save files load, so a repair written at start is logged.
     if (!command_line_.events_file.empty()) event_log_.open(command_line_.events_file);
     JsonDataMgr::create_instance();
@@ -37,7 +37,10 @@ void GameStart::run() {
     YAdsManager::set_sdk(std::make_unique<ads::LocalAdSdk>(
         ads::LocalAdSdk::config_from_settings(command_line_.headless)));
     if (const auto policy = SessionBot::parse(command_line_.bot)) {
-        bot_ = std::make_unique<SessionBot>(*policy);
+        // The casual player's errors follow the run's seed without drawing from the game's own
+        // numbers, so the game plays the same whoever plays it.
+        eng::Random from_seed = eng::Random::game();
+        bot_ = std::make_unique<SessionBot>(*policy, from_seed.next_u64() ^ CASUAL_SEED_SALT);
         bot_->install();
     }
     const std::string scene_path = std::string("Scene/") + BOOT_SCENE;

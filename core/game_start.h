@@ -14,8 +14,9 @@
 
 class GameStart {
 public:
-    static constexpr int FRAME_RATE = 50;                    // frames per second
-    static constexpr const char* BOOT_SCENE = "logo_intro";  // it loads the game scene
+    static constexpr int FRAME_RATE = 50;                          // frames per second
+    static constexpr const char* BOOT_SCENE = "logo_intro";        // it loads the game scene
+    static constexpr uint64_t CASUAL_SEED_SALT = 0x6361737561ull;  // "casua": its own numbers
 
     explicit GameStart(eng::CommandLine command_line);
     ~GameStart();

@@ -21,6 +21,7 @@
 #include "data/json_data_mgr.h"
 #include "data/player_progression.h"
 #include "engine/platform/clock.h"
+#include "engine/platform/excerpt.h"
 #include "engine/platform/log.h"
 #include "engine/platform/player_prefs.h"
 #include "engine/platform/random.h"
@@ -33,6 +34,7 @@
 #include "engine/ui/event_trigger.h"
 #include "services/hly_helper.h"
 #include "services/rank_api_form.h"
+#include "services/y_ads_manager.h"
 #include "sim/boat_buttom.h"
 #include "sim/boat_controller.h"
 #include "sim/cam_script.h"
@@ -108,6 +110,8 @@ void InGameMgr::awake() {
 
 void InGameMgr::on_destroy() {
     if (inst_ == this) inst_ = nullptr;
+    // The ad manager outlives the scene; no run holds its splash any more.
+    if (YAdsManager* ads = YAdsManager::instance) ads->hold_splash(false);
 }
 
 void InGameMgr::start() {
@@ -151,7 +155,14 @@ void InGameMgr::change_state(eGameState state) {
             break;
     }
     game_state_ = state;
+    hold_splash_during_run();
     GameStateEvents::notify_changed(state);
+}
+
+void InGameMgr::hold_splash_during_run() const {
+    const bool run = game_state_ == eGameState::kStart || game_state_ == eGameState::kPlay ||
+                     game_state_ == eGameState::kInputEnd;
+    if (YAdsManager* ads = YAdsManager::instance) ads->hold_splash(run);
 }
 
 void InGameMgr::update() {
@@ -243,6 +254,8 @@ void InGameMgr::update_ready() {
     const ForceBoostUpgradeUI* offer = ui ? ui->force_upgrade_ui() : nullptr;
     if (!ui || (offer && (offer->is_open() || offer->is_declined()))) return;
     if (skin_window() && skin_window()->is_opened()) return;
+    // One dialog at a time: the offer waits until the review question (or any other) is closed.
+    if (ui->is_dialog_up()) return;
     if (d->user_.gold() > d->lv_boost_.Getgold_cost(0)) ui->show_force_upgrade();
 }
 
@@ -455,8 +468,8 @@ void InGameMgr::bank_offline_gold() {
     eng::PlayerPrefs::delete_key(EXIT_TIME_KEY);
     const std::optional<int64_t> left_at = ExitTime::parse(text);
     if (!left_at) {
-        eng::Log::warning("Offline - \"{0}\" under {1} is not a time; nothing paid", text,
-                          EXIT_TIME_KEY);
+        eng::Log::warning("Offline - \"{0}\" under {1} is not a time; nothing paid",
+                          eng::excerpt(text), EXIT_TIME_KEY);
         eng::PlayerPrefs::save();
         return;
     }

@@ -109,4 +109,5 @@ private:
     void show_new_record_if_beaten();
     void bank_offline_gold();
     void stop_offline_check();
+    void hold_splash_during_run() const;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/bot_shopper.h"
+#include "core/casual_player.h"
 #include "core/in_game_mgr.h"
 #include "core/setup.h"
 #include "engine/app/frame.h"
@@ -48,6 +49,7 @@ float signed_angle(float degrees) {
 std::optional<SessionBot::ePolicy> SessionBot::parse(std::string_view name) {
     if (name == "perfect") return ePolicy::kPerfect;
     if (name == "ok") return ePolicy::kOk;
+    if (name == "casual") return ePolicy::kCasual;
     if (name == "idle") return ePolicy::kIdle;
     return std::nullopt;
 }
@@ -100,12 +102,14 @@ void SessionBot::step() {
             lobby_frames_ = 0;
             gauge_frames_ = 0;
             lift_finger();
+            if (casual_) casual_->land();
             break;
     }
 }
 
-SessionBot::SessionBot(ePolicy policy)
+SessionBot::SessionBot(ePolicy policy, uint64_t seed)
     : policy_(policy),
+      casual_(policy == ePolicy::kCasual ? std::make_unique<CasualPlayer>(seed) : nullptr),
       shops_(policy != ePolicy::kIdle && eng::Settings::get(SHOP_SETTING) != "0"),
       takes_ads_(eng::Settings::get(ADS_SETTING) == "1") {}
 
@@ -147,6 +151,8 @@ void SessionBot::step_lobby() {
             if (click_if_shown(shop_click->c_str())) return;
         }
     }
+    // An offer it does not take it closes: a run started under it could not be played.
+    if (click_if_shown(OFFER_CLOSE_BUTTON)) return;
     if (click_if_shown(START_BUTTON)) lobby_frames_ = 0;
 }
 
@@ -156,6 +162,10 @@ void SessionBot::step_gauge() {
         return;
     }
     if (policy_ == ePolicy::kIdle) return;
+    if (casual_) {
+        step_casual_gauge();
+        return;
+    }
     InGameUIMgr* ui = InGameUIMgr::inst_;
     BoatGearUI* gauge = ui ? ui->gear() : nullptr;
     if (!gauge || !gauge->is_input_moded_ || !gauge->img_input_) {
@@ -181,6 +191,10 @@ void SessionBot::step_gauge() {
 }
 
 void SessionBot::step_flight() {
+    if (casual_) {
+        step_casual_flight();
+        return;
+    }
     if (policy_ != ePolicy::kPerfect) {
         lift_finger();
         return;

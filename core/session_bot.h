@@ -1,9 +1,10 @@
-// A built-in player for demos, balancing, tests and benchmarks (--bot perfect|ok|idle). It plays
-// only through the input a person has — taps on the tap area, drags in the air, clicks on
+// A built-in player for demos, balancing, tests and benchmarks (--bot perfect|ok|casual|idle). It
+// plays only through the input a person has — taps on the tap area, drags in the air, clicks on
 // buttons by path — and reads the game's state to decide when: it presses start in the lobby,
 // taps the gear gauge in the perfect zone (ok: as soon as the gauge runs; idle: never), steers
 // the boat level in the air (perfect only), collects every payout and plays run after run.
-// Between runs, perfect and ok spend their gold by one fixed rule (BotShopper): accept the
+// Casual taps and steers as a person does, from what the screen draws only (CasualPlayer).
+// Between runs, perfect, ok and casual spend their gold by one fixed rule (BotShopper): accept the
 // first-boost offer, then buy the cheapest affordable upgrade until none is affordable.
 // `--set bot_shop=0` keeps the gold unspent, for runs that study something else.
 // `--set bot_ads=1` takes the rewarded video at every payout instead of collecting, and collects
@@ -12,14 +13,17 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 
 #include <glm/vec2.hpp>
 
+class CasualPlayer;
+
 class SessionBot {
 public:
-    enum class ePolicy { kPerfect, kOk, kIdle };
+    enum class ePolicy { kPerfect, kOk, kCasual, kIdle };
 
     static constexpr const char* START_BUTTON = "Canvas/Lobby/btn_start";
     static constexpr const char* SKIN_BUTTON = "Canvas/Lobby/btn_boat_select";
@@ -29,6 +33,7 @@ public:
     static constexpr const char* AD_OVERLAY = "HouseAd";
     static constexpr const char* AD_CLOSE_BUTTON = "HouseAd/btn_close";
     static constexpr const char* NOTICE_OK_BUTTON = "DialogView/notice/panel/btn_ok";
+    static constexpr const char* OFFER_CLOSE_BUTTON = "Canvas/force_boost_upgrade/panel/btn_close";
     static constexpr int LOBBY_WAIT_FRAMES = 25;            // a person looks at the lobby first
     static constexpr int LOBBY_UNCOVERED_WAIT_FRAMES = 60;  // after closing a window over it
     static constexpr int RESULT_READ_FRAMES = 40;  // and reads a payout before collecting it
@@ -44,7 +49,8 @@ public:
     static constexpr const char* SHOP_SETTING = "bot_shop";  // "0": never shops
     static constexpr const char* ADS_SETTING = "bot_ads";    // "1": takes rewarded videos
 
-    explicit SessionBot(ePolicy policy);
+    // The seed drives the casual player's errors; the other policies make none.
+    explicit SessionBot(ePolicy policy, uint64_t seed = 0);
     SessionBot(const SessionBot&) = delete;
     SessionBot& operator=(const SessionBot&) = delete;
     ~SessionBot();
@@ -63,11 +69,14 @@ private:
     void step_lobby();
     void step_gauge();
     void step_flight();
+    void step_casual_gauge();
+    void step_casual_flight();
     void lift_finger();
     void tap();
     bool click_if_shown(const char* path);
 
     ePolicy policy_;
+    std::unique_ptr<CasualPlayer> casual_;
     bool shops_;
     bool takes_ads_;
     bool video_refused_ = false;  // on this payout

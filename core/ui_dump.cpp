@@ -1,5 +1,6 @@
 #include "core/ui_dump.h"
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 
@@ -12,6 +13,8 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_mask_2d.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 
@@ -19,6 +22,41 @@ namespace {
 
 void write_line(std::ofstream& out, const nlohmann::ordered_json& j) {
     out << j.dump() << '\n';
+}
+
+eng::UiRect intersect(const eng::UiRect& a, const eng::UiRect& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.width, b.x + b.width);
+    const float y1 = std::min(a.y + a.height, b.y + b.height);
+    if (x1 <= x0 || y1 <= y0) return {};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+nlohmann::ordered_json as_json(const eng::UiRect& r) {
+    return {r.x, r.y, r.width, r.height};
+}
+
+// What of the box the screen and the masks above it let through, as the renderer clips.
+eng::UiRect visible_part(const eng::GameObject& object, const eng::UiRect& box) {
+    eng::UiRect clip = intersect(box, {0.0f, 0.0f, eng::RectTransform::REFERENCE_WIDTH,
+                                       eng::RectTransform::REFERENCE_HEIGHT});
+    for (const eng::GameObject* o = object.parent(); o; o = o->parent()) {
+        const auto* mask = o->get_component<eng::RectMask2D>();
+        const auto* rt = o->get_component<eng::RectTransform>();
+        if (mask && mask->enabled() && rt) clip = intersect(clip, rt->reference_rect());
+    }
+    return clip;
+}
+
+void dump_text(std::ofstream& out, const eng::GameObject& object, const std::string& path,
+               const eng::Text& text) {
+    nlohmann::ordered_json line = {{"path", path}, {"text", text.text()}};
+    if (const auto* rt = object.get_component<eng::RectTransform>()) {
+        const eng::UiRect box = rt->reference_rect();
+        line["box"] = as_json(box);
+        line["clip"] = as_json(visible_part(object, box));
+    }
+    write_line(out, line);
 }
 
 // Controls a player (or a script) can use now, icon-only ones included.
@@ -37,8 +75,7 @@ void dump_object(std::ofstream& out, const eng::GameObject& object, const std::s
     if (!object.active_in_hierarchy()) return;
     const std::string path = parent.empty() ? object.name() : parent + "/" + object.name();
     for (const eng::Text* text : object.get_components<eng::Text>()) {
-        if (!text->enabled()) continue;
-        write_line(out, {{"path", path}, {"text", text->text()}});
+        if (text->enabled()) dump_text(out, object, path, *text);
     }
     dump_controls(out, object, path);
     const eng::Transform* t = object.transform();

@@ -14,8 +14,8 @@ LevelUpResult PlayerProgression::apply_run(JsonDataMgr& mgr, float run_distance)
         // A row's reward is handed out on leaving that level.
         for (int lv = from; lv < to; ++lv) {
             const int skin = mgr.get_reward_skin_id_by_level(lv);
-            if (skin <= 0) continue;
-            mgr.game_.add_skin(skin);
+            // A skin already owned (a level won again after a level-down) is no news.
+            if (skin <= 0 || !mgr.game_.add_skin(skin)) continue;
             result.reward_skins_.push_back(skin);
         }
         mgr.game_.save_game_info();

@@ -9,8 +9,8 @@ class JsonDataMgr;
 struct LevelUpResult {
     int old_level_ = 0;
     int new_level_ = 0;
-    // Reward skins of the levels passed, in order, owned before or not: the skin window is told
-    // of each and the level-up presentation shows each.
+    // Reward skins of the levels passed that were not owned before, in order: the skin window is
+    // told of each and the level-up presentation shows each.
     std::vector<int> reward_skins_;
 };
 

@@ -4,7 +4,9 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/input/input.h"
 #include "engine/input/scripted_input.h"
+#include "engine/platform/run_faults.h"
 #include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -20,6 +22,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
     // Play the first frames: long drags are worked out as they go, so this stays cheap.
-    for (int64_t frame = 0; frame < 64; ++frame) track.poll(frame);
+    for (int64_t frame = 0; frame < 64; ++frame) {
+        track.poll(frame);
+        eng::Input::begin_frame();
+    }
+    // Each input starts from no fingers, clicks or faults of the one before.
+    eng::Input::reset_for_tests();
+    eng::RunFaults::clear();
     return 0;
 }

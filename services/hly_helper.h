@@ -277,6 +277,8 @@ private:
     eng::Routine download_more_game_image(size_t index,
                                           std::shared_ptr<const eng::SpriteImage>* out);
     void cache_more_game_image(const MoreGameData& entry, const eng::SpriteImage& image);
+    // Deletes the cached pictures (file and date) of apps the catalogue no longer lists.
+    void prune_more_game_cache();
 
     std::shared_ptr<PublisherSdk> sdk_;  // shared by a copy of the helper
 };

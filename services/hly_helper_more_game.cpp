@@ -1,14 +1,23 @@
 // The helper's more-games popup: the catalogue request, the picture cache ("MC_{0}" keys: the
 // entry's date in the preferences, the pixels in a file of the same name) and the popup itself.
+#include <algorithm>
+#include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
 
+#include "data/binary_file.h"
 #include "engine/net/http_transfer.h"
 #include "engine/platform/application.h"
+#include "engine/platform/excerpt.h"
 #include "engine/platform/log.h"
 #include "engine/platform/player_prefs.h"
 #include "engine/platform/random.h"
 #include "engine/platform/settings.h"
+#include "engine/platform/worker_job.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/transform.h"
@@ -25,6 +34,20 @@
 #include "services/net_request_events.h"
 
 namespace {
+
+// "MC_" and an app id's digits, then the cache extension.
+bool is_more_game_cache_file(std::string_view name) {
+    const std::string_view ext = BinaryFile::EXTENSION;
+    if (!name.starts_with("MC_") || !name.ends_with(ext) || name.size() <= 3 + ext.size())
+        return false;
+    const std::string_view id = name.substr(3, name.size() - 3 - ext.size());
+    return std::all_of(id.begin(), id.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+struct DecodedPicture {
+    std::optional<eng::SpriteImage> image;
+    std::string error;  // why there is none
+};
 
 bool on_mobile() {
     return eng::Application::is_android() || eng::Application::is_ios();
@@ -51,7 +74,7 @@ void HLY_Helper::Request_MoreGameList() {
         img_popupMoreGame = popup->picture();
         Layout_imgMoreGame = popup->picture_layout();
     }
-    eng::Log::info("MoreGame catalogue request: {0}", url);
+    eng::Log::info("MoreGame catalogue request: {0}", eng::excerpt(url));
     NetRequestUrl(url, std::nullopt, [this](bool success, const nlohmann::ordered_json& answer) {
         on_more_game_list(success, answer);
     });
@@ -59,7 +82,8 @@ void HLY_Helper::Request_MoreGameList() {
 
 void HLY_Helper::on_more_game_list(bool success, const nlohmann::ordered_json& answer) {
     if (!success) {
-        const std::string why = answer.is_string() ? answer.get<std::string>() : answer.dump();
+        const std::string why =
+            eng::excerpt(answer.is_string() ? answer.get<std::string>() : answer.dump());
         if (Cnt_RetryMoreGameRequest < MaxCount_RetryMoreGameRequest) {
             eng::Log::warning("MoreGame catalogue request failed ({0}); retry {1} of {2} in {3} s",
                               why, Cnt_RetryMoreGameRequest + 1, MaxCount_RetryMoreGameRequest,
@@ -73,6 +97,8 @@ void HLY_Helper::on_more_game_list(bool success, const nlohmann::ordered_json& a
     }
     List_MoreGame = MoreGameCatalogue::parse(answer);
     eng::Log::info("MoreGame catalogue: {0} entries", List_MoreGame.size());
+    // A catalogue whose entries change would otherwise leave megabytes behind at every start.
+    if (MoreGameCatalogue::is_catalogue(answer)) prune_more_game_cache();
     if (!List_MoreGame.empty()) start_routine(LoadImage_MoreGame());
 }
 
@@ -105,8 +131,8 @@ std::shared_ptr<const eng::SpriteImage> HLY_Helper::cached_more_game_image(
     if (stored.empty() || !ExistBinaryFile(key)) return nullptr;
     const auto date = MoreGameData::parse_date(stored);
     if (!date || *date != entry.update_date) {
-        eng::Log::info("MoreGame {0}: picture of {1} replaced by that of {2}", key, stored,
-                       entry.update_date_text());
+        eng::Log::info("MoreGame {0}: picture of {1} replaced by that of {2}", key,
+                       eng::excerpt(stored), entry.update_date_text());
         return nullptr;
     }
     const auto text = LoadBinaryData(key, MORE_GAME_CACHE_BYTES);
@@ -134,15 +160,26 @@ eng::Routine HLY_Helper::download_more_game_image(size_t index,
     }
     std::string why = http->error();
     if (http->is_done()) {
-        if (auto image = NetImage::decode(http->body(), &why)) {
-            cache_more_game_image(entry, *image);
-            *out = std::make_shared<const eng::SpriteImage>(std::move(*image));
+        // Decoding takes up to tens of milliseconds: off the frame.
+        eng::WorkerJob<DecodedPicture> decoding([bytes = http->body()] {
+            DecodedPicture d;
+            d.image = NetImage::decode(bytes, &d.error);
+            return d;
+        });
+        http.reset();
+        while (!decoding.done()) co_await eng::next_frame();
+        DecodedPicture decoded = decoding.take();
+        if (decoded.image) {
+            cache_more_game_image(entry, *decoded.image);
+            *out = std::make_shared<const eng::SpriteImage>(std::move(*decoded.image));
             co_return;
         }
+        why = decoded.error;
     } else if (why.empty()) {
         why = "no answer in 30 s";
     }
-    eng::Log::error("Net Img Load Err : {0} ({1})", entry.material_link, why);
+    eng::Log::error("Net Img Load Err : {0} ({1})", eng::excerpt(entry.material_link),
+                    eng::excerpt(why));
 }
 
 void HLY_Helper::cache_more_game_image(const MoreGameData& entry, const eng::SpriteImage& image) {
@@ -151,6 +188,28 @@ void HLY_Helper::cache_more_game_image(const MoreGameData& entry, const eng::Spr
     if (!SaveBinaryFile(ImageSaveInfo::from_image(image).to_text(), key)) return;
     eng::PlayerPrefs::set_string(key, entry.update_date_text());
     eng::PlayerPrefs::save();
+}
+
+void HLY_Helper::prune_more_game_cache() {
+    std::set<std::string> listed;
+    for (const MoreGameData& entry : List_MoreGame) listed.insert(entry.cache_key());
+    std::vector<std::string> stale;
+    std::error_code ec;
+    for (const auto& file :
+         std::filesystem::directory_iterator(eng::Application::persistent_data_path(), ec)) {
+        const std::string name = file.path().filename().string();
+        if (!is_more_game_cache_file(name)) continue;
+        std::string key = file.path().stem().string();
+        if (!listed.contains(key)) stale.push_back(std::move(key));
+    }
+    for (const std::string& key : stale) {
+        DeleteBinaryFile(key);
+        eng::PlayerPrefs::delete_key(key);
+    }
+    if (stale.empty()) return;
+    eng::Log::info("MoreGame cache: {0} pictures of apps no longer listed deleted", stale.size());
+    if (!eng::PlayerPrefs::save())
+        eng::Log::error("MoreGame cache: the preferences were not saved");
 }
 
 bool HLY_Helper::isLoadedMoreGame() const {
@@ -173,13 +232,12 @@ void HLY_Helper::ShowPopup_MoreGame() {
         eng::Random::game().range(0, static_cast<int>(List_ImageMoreGame.size()));
     const auto& shown = List_ImageMoreGame[static_cast<size_t>(nowIndex_showMoreGame)];
     if (img_popupMoreGame) img_popupMoreGame->set_texture(shown.sprite);
-    if (Layout_imgMoreGame) {
-        Layout_imgMoreGame->set_min_height(width_moreGame /
-                                           static_cast<float>(shown.sprite->width) *
-                                           static_cast<float>(shown.sprite->height));
-    }
+    // A tall picture is shown narrower, so the close button and title stay on the screen.
+    const glm::vec2 size =
+        MoreGamePopup::shown_size(width_moreGame, shown.sprite->width, shown.sprite->height);
+    if (Layout_imgMoreGame) Layout_imgMoreGame->set_min_height(size.y);
     auto* go = Trans_PopupMoreGame->game_object();
-    if (auto* popup = go->get_component<MoreGamePopup>()) popup->fit_picture();
+    if (auto* popup = go->get_component<MoreGamePopup>()) popup->fit_picture(size);
     if (eng::Canvas* canvas = first_canvas()) {
         Trans_PopupMoreGame->set_parent(canvas->transform(), false);
         Trans_PopupMoreGame->set_sibling_index(canvas->transform()->child_count() - 1);

@@ -3,8 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "data/json_value_text.h"
+#include "engine/platform/excerpt.h"
 #include "engine/platform/log.h"
 #include "engine/platform/player_prefs.h"
+#include "engine/resources/json.h"
 #include "services/hly_helper.h"
 
 namespace {
@@ -48,8 +50,8 @@ void HLY_Helper::TWPlug_Init(bool useGamePlayIdLogin) {
 // ---- logins ----
 
 std::string HLY_Helper::mask_token(const std::string& answer) {
-    Json j = Json::parse(answer, nullptr, false);
-    if (j.is_discarded())
+    Json j = eng::parse_json_value(answer);
+    if (j.is_null())
         return "(an answer that is not JSON, " + std::to_string(answer.size()) + " bytes)";
     if (j.is_object()) {
         auto v = j.find("value");
@@ -89,12 +91,12 @@ std::optional<HLY_Helper::LoginIdentity> HLY_Helper::identity_from(const Json& a
 }
 
 bool HLY_Helper::store_identity(const std::string& answer, bool with_nation) {
-    const Json j = Json::parse(answer, nullptr, false);
+    // The answer is outside text: parsed in linear time, whatever its number of keys.
+    const Json j = eng::parse_json_value(answer);
     std::string error;
-    const std::optional<LoginIdentity> identity =
-        identity_from(j.is_discarded() ? Json() : j, with_nation, &error);
+    const std::optional<LoginIdentity> identity = identity_from(j, with_nation, &error);
     if (!identity) {
-        eng::Log::error("Login answer {0}: {1}", error, mask_token(answer));
+        eng::Log::error("Login answer {0}: {1}", error, eng::excerpt(mask_token(answer)));
         return false;
     }
     TW_AC_Token = identity->token;
@@ -111,7 +113,7 @@ void HLY_Helper::clear_identity() {
 
 void HLY_Helper::login_failed(const std::string& answer) {
     clear_identity();
-    eng::Log::error("Login fail \n{0}", mask_token(answer));
+    eng::Log::error("Login fail \n{0}", eng::excerpt(mask_token(answer)));
 }
 
 void HLY_Helper::TWPlug_LoginGuest(const std::function<void(bool)>& callBack) {

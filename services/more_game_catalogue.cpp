@@ -18,6 +18,10 @@ const nlohmann::ordered_json* entry_list(const nlohmann::ordered_json& answer) {
 
 }  // namespace
 
+bool MoreGameCatalogue::is_catalogue(const nlohmann::ordered_json& answer) {
+    return entry_list(answer) != nullptr;
+}
+
 std::vector<MoreGameData> MoreGameCatalogue::parse(const nlohmann::ordered_json& answer) {
     std::vector<MoreGameData> entries;
     const nlohmann::ordered_json* list = entry_list(answer);

@@ -17,6 +17,8 @@ public:
 
     // The usable entries in server order; empty (logged) when the answer is not a catalogue.
     static std::vector<MoreGameData> parse(const nlohmann::ordered_json& answer);
+    // Whether the answer has the shape of a catalogue (a list of entries, usable or not).
+    static bool is_catalogue(const nlohmann::ordered_json& answer);
 
 private:
     // Entries with an id that can name a cache file and a picture to fetch.

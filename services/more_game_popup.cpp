@@ -88,17 +88,22 @@ void MoreGamePopup::build() {
     close->game_object()->add_component<eng::Image>()->set_sprite("moregame_close");
     close->game_object()->add_component<eng::Button>()->on_click().add_listener(
         [] { HLY_Helper::Instance()->Close_MoreGame(); });
-    fit_picture();
+    const float width = HLY_Helper::Instance()->width_moreGame;
+    fit_picture({width, width * 0.5f});
 }
 
-void MoreGamePopup::fit_picture() {
-    const float width = HLY_Helper::Instance()->width_moreGame;
-    const float height =
-        picture_layout_->min_height() > 0.0f ? picture_layout_->min_height() : width * 0.5f;
+glm::vec2 MoreGamePopup::shown_size(float width, int pixel_width, int pixel_height) {
+    if (pixel_width < 1 || pixel_height < 1) return {width, width * 0.5f};
+    const float aspect = static_cast<float>(pixel_height) / static_cast<float>(pixel_width);
+    if (width * aspect <= MAX_PICTURE_HEIGHT) return {width, width * aspect};
+    return {MAX_PICTURE_HEIGHT / aspect, MAX_PICTURE_HEIGHT};
+}
+
+void MoreGamePopup::fit_picture(glm::vec2 size) {
     auto* pic = picture_->game_object()->get_component<eng::RectTransform>();
-    place_top(pic, {width, height}, PICTURE_TOP);
+    place_top(pic, size, PICTURE_TOP);
     // The frame stays centred on the screen whatever the picture's height.
-    const float frame_height = height + FRAME_EXTRA;
+    const float frame_height = size.y + FRAME_EXTRA;
     frame_->set_anchors({0.5f, 0.5f}, {0.5f, 0.5f});
     frame_->set_pivot({0.5f, 0.5f});
     frame_->set_anchored_position({0.0f, 0.0f});

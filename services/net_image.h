@@ -1,5 +1,7 @@
 // Pictures downloaded from the network are untrusted: the header is checked against the caps
-// before anything is decoded, and any failure reads as "no picture".
+// before anything is decoded, the decoder's work is bounded (PNG pixel data may not inflate past
+// the declared size; a JPEG, read by NetJpeg, may not repeat scans without end), and any failure
+// reads as "no picture". Safe to call off the main thread.
 #pragma once
 
 #include <cstddef>

@@ -114,7 +114,7 @@ void NetRequestQueue::fail_head(const std::string& error) {
     // A copy: the callback may empty the queue that holds it.
     const NetCallback callBack = list_.front().callBack;
     const std::string tag = list_.front().tag;
-    eng::Log::error("NetRequestUrl Err {0} : {1}", eng::excerpt(tag), error);
+    eng::Log::error("NetRequestUrl Err {0} : {1}", eng::excerpt(tag), eng::excerpt(error));
     if (!callBack) return;
     ++calling_back_;
     callBack(false, nlohmann::ordered_json(error.empty() ? TIMEOUT_ERROR : error));

@@ -81,6 +81,11 @@ void YAdsManager::ShowSplashAD() {
     eng::Log::info("展示开屏");
     ads::AdSdk* s = sdk();
     if (!s) return;
+    if (is_ad_showing()) {
+        // The SDK refuses it without a word, which would leave the request standing.
+        eng::Log::info("Splash not asked for: another ad is on screen");
+        return;
+    }
     if (s->isSplashReady(OpenSplashID)) {
         asked_ = eShowing::kSplash;
         s->showSplash(OpenSplashID, {});
@@ -105,7 +110,13 @@ void YAdsManager::onSplashAdClose(const std::string& placementId) {
 }
 
 void YAdsManager::on_application_focus(bool focused) {
-    if (focused) ShowSplashAD();
+    if (!focused) return;
+    if (splash_held_) {
+        eng::Log::info("Splash on return skipped: a run is in progress");
+        AdEvents::notify("splash", "skipped");
+        return;
+    }
+    ShowSplashAD();
 }
 
 // ---- interstitial ----
@@ -115,6 +126,12 @@ void YAdsManager::update() {
 }
 
 void YAdsManager::ShowInterstitialAd() {
+    if (is_ad_showing()) {
+        // The SDK would refuse it, and a refusal is no attempt: the countdown stays as it is.
+        eng::Log::info("ShowInterstitialAd refused: another ad is on screen");
+        AdEvents::notify("interstitial", "busy");
+        return;
+    }
     if (AdTimeCountDown > 0.0f) {
         eng::Log::info("ShowInterstitialAd refused: {0:.1f} s of the countdown left",
                        AdTimeCountDown);
@@ -307,9 +324,12 @@ void YAdsManager::on_ad_started(eShowing kind, const char* event_kind) {
 
 void YAdsManager::on_ad_ended(eShowing kind, const char* event_kind) {
     if (showing_ == kind || asked_ == kind) {
-        if (showing_ == kind) AdEvents::notify(event_kind, "closed");
-        showing_ = eShowing::kNone;
-        asked_ = eShowing::kNone;
+        // Only this kind's state ends: a refused request must not take down the ad on screen.
+        if (showing_ == kind) {
+            AdEvents::notify(event_kind, "closed");
+            showing_ = eShowing::kNone;
+        }
+        if (asked_ == kind) asked_ = eShowing::kNone;
     } else {
         eng::Log::warning("{0} ad closed while none was showing", event_kind);
     }

@@ -60,6 +60,9 @@ public:
 
     // Whether an ad is on screen now, as the SDK's events told.
     bool is_ad_showing() const { return showing_ != eShowing::kNone; }
+    // While held, a return to the foreground shows no splash: the session holds it during a
+    // run, which an ad covering the screen would lose.
+    void hold_splash(bool held) { splash_held_ = held; }
 
     void update() override;
     void on_application_focus(bool focused) override;
@@ -117,5 +120,6 @@ private:
     eShowing asked_ = eShowing::kNone;    // the ad this manager last asked the SDK to show
     eShowing showing_ = eShowing::kNone;  // the ad on screen, by the SDK's events
     bool audio_held_ = false;
+    bool splash_held_ = false;
     RewardRequest reward_;
 };

@@ -31,8 +31,10 @@ public:
     static constexpr const char* INPUT_ANI_NODE = "goodjob";
     static constexpr float DEFAULT_SCREEN_WIDTH = 720.0f;    // reference screen, pixels
     static constexpr float DEFAULT_SCREEN_HEIGHT = 1280.0f;  // reference screen, pixels
-    static constexpr float DRAG_ROTATE_RATIO = 0.3f;  // spin rate, degrees/s per reference pixel
-    static constexpr float MIN_STOP_ACEEL = -1.0f;    // weakest braking, units/s per s
+    // Spin rate, degrees/s per reference pixel: a thumb's stroke of 100 to 450 pixels changes the
+    // turn by 10 to 45 degrees/s, the size of the jump's random spin (docs/physics-tuning.md).
+    static constexpr float DRAG_ROTATE_RATIO = 0.1f;
+    static constexpr float MIN_STOP_ACEEL = -1.0f;            // weakest braking, units/s per s
     static constexpr float BOUNCE_EFF_MIN_SCALE_SIZE = 0.4f;  // splash scale approached late
     static constexpr float ROATE_APPLY_MIN_HEIGHT = 2.0f;     // units; drag and spin above it
     static constexpr int EFFECT_IDX_MOVE = 0;

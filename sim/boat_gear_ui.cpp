@@ -142,6 +142,13 @@ void BoatGearUI::on_gauge_empty() {
     // kResult) does not break the boat again next frame.
     is_input_moded_ = false;
     InGameMgr* mgr = InGameMgr::inst_;
+    // Only a run's gauge breaks the boat: one left draining over the lobby must not end a run
+    // that is not there.
+    if (mgr && mgr->game_state() != eGameState::kPlay) {
+        eng::Log::warning("Gear gauge ran out outside a run (state {0}); ignored",
+                          static_cast<int>(mgr->game_state()));
+        return;
+    }
     if (BoatController* boat = mgr ? mgr->boat() : nullptr) boat->set_dead();
     if (mgr) mgr->change_state(eGameState::kResult);
     HLY_Helper::FA_LogEvent("Gameover_Reason", "GameoverReason", "Destroy");

@@ -3,7 +3,7 @@
 # (default 60) from its seed corpus in fuzz/corpus/<name>/. New inputs go to a scratch folder,
 # so the committed seeds stay small; a crash is kept in build/fuzz/crashes/ and fails the run.
 # Executions and coverage per target go to docs/reliability.md.
-# CI gives each target 12 s, so the whole fuzz step (eleven targets) stays within three
+# CI gives each target 12 s, so the whole fuzz step (twelve targets) stays within three
 # minutes.
 set -euo pipefail
 cd "$(dirname "$0")/.."

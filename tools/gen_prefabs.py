@@ -195,6 +195,20 @@ def ring_segments(radius, count):
                  [seg, 0.06, 0.12], [1, 1, 1, 1], rot=[0, 360.0 * i / count, 0]) for i in range(count)]
 
 
+def pitch_cue():
+    # A side view of the boat beside the ring, tilted by AttitudeCue as the bow is: from the chase
+    # camera nose-up and nose-down look alike in the hull's outline, never in this glyph. A level
+    # bar behind it stays flat to read the tilt against; the glyph's tint warms as it levels.
+    return [
+        mesh("pitch_level", "box", [1.75, 1.45, 0], [1.4, 0.04, 0.02], [1, 1, 1, 0.6], shader="transparent"),
+        {"name": "pitch_cue", "position": [1.75, 1.45, 0], "scale": [0.7, 0.7, 0.7],
+         "components": [{"type": "AttitudeCue", "attitude_": "balance_guide/in_ring"}],
+         "children": [
+             mesh("keel", "box", [-0.1, 0, 0], [1.2, 0.28, 0.05], [1, 1, 1, 1]),
+             mesh("bow", "cone", [0.72, 0, 0], [0.34, 0.45, 0.05], [1, 1, 1, 1], rot=[0, 0, -90]),
+             mesh("mast", "box", [-0.25, 0.3, 0], [0.08, 0.45, 0.05], [1, 1, 1, 1])]}]
+
+
 def balance_guide():
     write("Prefab/balance_guide", {
         "name": "balance_guide",
@@ -208,7 +222,7 @@ def balance_guide():
             {"name": "out_ring", "children": [{
                 "name": "band", "scale": [4.0, 0.3, 4.0],
                 "components": [{"type": "MeshRenderer", "mesh": "ring", "shader": "transparent",
-                                "_Color": [1, 1, 1, 0.5], "_TintColor": [1, 1, 1, 0.35]}]}]}]})
+                                "_Color": [1, 1, 1, 0.5], "_TintColor": [1, 1, 1, 0.35]}]}]}] + pitch_cue()})
 
 
 # Hull classes of the skin table: small, medium, large (the table gives the capsule).

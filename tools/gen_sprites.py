@@ -494,6 +494,7 @@ YELLOW = hexc("ffd43b")
 YELLOW_DARK = hexc("e0a100")
 RED = hexc("ff4d5e")
 RED_DARK = hexc("c21f3a")
+CORAL = hexc("ff6b6b")  # a red light enough for a navy caption
 MAGENTA = hexc("d63cf0")
 MAGENTA_DARK = hexc("8c1fb0")
 GREEN = hexc("4cd964")
@@ -946,7 +947,7 @@ def badge(colour, dark, icon, w=72, h=72):
 def badge_new():
     w, h = 96, 60
     c = canvas_for(w, h)
-    glossy(c, RoundRect(10, 8, w - 10, h - 16, 16), RED, RED_DARK, outline_w=3.5, lip=4.0)
+    glossy(c, RoundRect(10, 8, w - 10, h - 16, 16), CORAL, RED_DARK, outline_w=3.5, lip=4.0)
     return c, (20, 20, 20, 20)
 
 

@@ -119,7 +119,7 @@ def ladder(value_columns, describe, base_cost, growth):
 
 def lv_speed():
     return ladder([("add_accel", lambda lv: 4.0 + 0.25 * lv),
-                   ("rotate_speed_range", lambda lv: 30.0 + 1.5 * lv)],
+                   ("rotate_speed_range", lambda lv: 30.0 + 0.5 * lv)],
                   lambda r: "Acceleration %g m/s\u00b2" % r["add_accel"], SPEED_PRICE, PRICE_GROWTH)
 
 

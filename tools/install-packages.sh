@@ -11,7 +11,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev clang-format
   # platform, drawing, audio, text
   libsdl2-dev libepoxy-dev libglm-dev libsdl2-mixer-dev libsdl2-ttf-dev
-  libfontconfig-dev fonts-dejavu-core libstb-dev
+  libfontconfig-dev fonts-dejavu-core libstb-dev zlib1g-dev libjpeg62-turbo-dev
   # simulation, data, network, easing, logging, debug overlay
   libbullet-dev nlohmann-json3-dev libcurl4-openssl-dev libtweeny-dev
   libfmt-dev libspdlog-dev libimgui-dev

@@ -12,9 +12,14 @@ KINDS = [("speed", "icon_speed", [0.96, 0.341, 0.364, 1]),
          ("offline", "icon_offline", [0.709, 0.333, 0.984, 1])]
 
 PANEL_W, PANEL_Y = 688, 130          # the banner's room below; the shop moves down into it
-TAB_W, TAB_H, TAB_GAP = 166, 84, 6
-BODY_H = 176
-ENABLED_GOLD = [0.858, 0.368, 0.101, 1]
+TAB_W, TAB_H, TAB_GAP = 166, 72, 6
+# The body stacks the title bar, the description line (the whole width) and the buttons below
+# it, so a free-upgrade button beside the buy button never covers the description.
+BODY_H = 188
+BUTTON_H = 92
+# A deep amber: the lighter gold of old read at 3.6:1 on the buy button's cream and 2.6:1 on the
+# offer's yellow; this one reads at 4.5:1 or more on both (the shop sets the same colour).
+ENABLED_GOLD = [0.561, 0.227, 0.024, 1]
 NAVY = [0.114, 0.169, 0.325, 1]
 WHITE = [1, 1, 1, 1]
 
@@ -55,7 +60,7 @@ def tab(i, kind, icon, color):
                                 image("shop_tab", color, hits=True),
                                 # No state tint: the selected tab is unusable but must stay bright.
                                 {"type": "Button"}], [
-        node("icon", [rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, -4], [68, 68]), image(icon)]),
+        node("icon", [rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, -2], [58, 58]), image(icon)]),
         node("disabled", [fill(), image("shop_tab_dim")]),
         node("ads_marker", [rect([1, 1], [1, 1], [0.5, 0.5], [-20, -16], [44, 44]),
                             image("shop_video_marker")], active=False)])
@@ -68,30 +73,30 @@ def upgrade_contents():
     tabs = node("tabs", [rect([0, 1], [1, 1], [0.5, 1], [0, 0], [0, TAB_H])],
                 [tab(i, *k) for i, k in enumerate(KINDS)])
     buy = node("btn_upgrade", [
-        rect([1, 0], [1, 0], [1, 0], [-16, 4], [236, 110]), image("shop_btn_buy", hits=True),
+        rect([1, 0], [1, 0], [1, 0], [-16, 4], [236, BUTTON_H]), image("shop_btn_buy", hits=True),
         {"type": "Button", "target_graphic": ROOT + "/body/btn_upgrade"},
         {"type": "Animator", "states": ["run"], "clips": ["Anim/btn_upgrade_run"]}], [
-        node("txt_up", [rect([0, 1], [1, 1], [0.5, 1], [0, -10], [0, 30]),
+        node("txt_up", [rect([0, 1], [1, 1], [0.5, 1], [0, -9], [0, 28]),
                         text("UPGRADE", 24, 4, WHITE)]),
-        node("icon", [rect([0, 0], [0, 0], [0.5, 0.5], [44, 42], [30, 36]),
+        node("icon", [rect([0, 0], [0, 0], [0.5, 0.5], [44, 32], [28, 34]),
                       image("shop_up_arrow", [0.984, 0.537, 0.298, 1])]),
-        node("cost", [rect([0, 0], [1, 0], [0.5, 0], [20, 22], [-60, 40]),
+        node("cost", [rect([0, 0], [1, 0], [0.5, 0], [20, 13], [-60, 38]),
                       text("0", 34, 4, ENABLED_GOLD)]),
         node("disable", [fill(), image("shop_btn_cover")], active=False)])
     free = node("btn_upgrade_ads", [
-        rect([1, 0], [1, 0], [1, 0], [-264, 4], [196, 110]), image("shop_btn_video", hits=True),
+        rect([1, 0], [1, 0], [1, 0], [-264, 4], [196, BUTTON_H]), image("shop_btn_video", hits=True),
         {"type": "Button", "target_graphic": ROOT + "/body/btn_upgrade_ads"}], [
         node("icon", [rect([0, 0.5], [0, 0.5], [0.5, 0.5], [44, 8], [52, 52]),
                       image("shop_video_marker")]),
         node("caption", [rect([0, 0], [1, 1], [0, 0.5], [72, 8], [-80, 0]),
-                         text("FREE", 32, 3, WHITE)])], active=False)
+                         text("FREE", 32, 3, NAVY)])], active=False)
     body = node("body", [rect([0, 0], [1, 0], [0.5, 0], [0, 0], [0, BODY_H]),
                          image("shop_body", KINDS[0][2])], [
-        node("title_bar", [rect([0, 1], [1, 1], [0.5, 1], [0, -8], [-24, 50]),
+        node("title_bar", [rect([0, 1], [1, 1], [0.5, 1], [0, -6], [-24, 46]),
                            image("shop_title_bar", [0.854, 0.239, 0.262, 1])], [
             node("txt_desc_main", [rect([0, 0], [1, 1], [0.5, 0.5], [4, 0], [-32, 0]),
-                                   text("Speed [0]", 32, 3, WHITE)])]),
-        node("txt_desc_opt", [rect([0, 0], [1, 0], [0, 0.5], [20, 62], [-290, 60]),
+                                   text("Speed [0]", 30, 3, WHITE)])]),
+        node("txt_desc_opt", [rect([0, 0], [1, 0], [0, 0.5], [20, BUTTON_H + 24], [-40, 34]),
                               text("", 26, 3, WHITE)]),
         free, buy])
     panel = node(ROOT, [rect([0.5, 0], [0.5, 0], [0.5, 0], [0, PANEL_Y],

@@ -12,7 +12,7 @@ import sys
 
 import scene_patch
 
-from scene_dialogs import MIDDLE_CENTER, NAVY_TEXT, WHITE, button, dim, node, rect, text
+from scene_dialogs import CAPTION, MIDDLE_CENTER, NAVY_TEXT, WHITE, button, dim, node, rect, text
 
 ROOT_NAME = "DialogView"
 SORT_ORDER = 900  # over the game's canvas; the house ads draw at 1000
@@ -43,7 +43,7 @@ def notice_template():
             caption("txt_info", "No video is ready yet.", 38, (0, -10), (540, 56)),
             caption("txt_retry", "Please try again in a moment.", 32, (0, -60), (540, 50)),
             button(panel, "btn_ok", "btn_collect", (0, -160), (300, 116), [
-                caption("caption", "OK", 48, (0, 4), (260, 90), color=WHITE)]),
+                caption("caption", "OK", 48, (0, 4), (260, 90), color=CAPTION)]),
         ]),
     ], active=False)
 

@@ -18,8 +18,11 @@ NAVY_TEXT = [0.11, 0.17, 0.33, 1]
 WHITE = [1, 1, 1, 1]
 GREY_TEXT = [0.45, 0.5, 0.6, 1]
 YELLOW_TEXT = [1.0, 0.85, 0.2, 1]
+# Captions on the bright, glossy buttons are navy: white on them reads at under 2:1.
+CAPTION = NAVY_TEXT
 MIDDLE_LEFT = 3
 MIDDLE_CENTER = 4
+MIDDLE_RIGHT = 5
 
 DIALOGS = ("Setting", "Pause", "Quit", "Review")
 LOBBY_ADDED = ("btn_setting", "Cheat")
@@ -82,10 +85,6 @@ def button(path, name, sprite, pos, size, children=None, anchor=(0.5, 0.5), acti
                 children, active)
 
 
-def caption(key, default, size=44, color=WHITE):
-    return label("caption", key, default, size, stretch=True, color=color)
-
-
 def dim():
     # Takes every touch that misses the panel, so nothing behind a dialog reacts.
     return node("dim", [rect(stretch=True), image("overlay_dim", True, [0, 0, 0, 0.6])])
@@ -141,7 +140,7 @@ def setting_dlg():
                                   "GAME CENTER")], active=False),
             button(panel, "btn_review", "btn_upgrade", (0, -250), (400, 116), [
                 node("icon", [rect((0, 0.5), (58, 4), (64, 64)), image("icon_star_big")]),
-                label("caption", "setting_rate_us", "RATE US", 44, (30, 4), (300, 80), color=WHITE)]),
+                label("caption", "setting_rate_us", "RATE US", 44, (30, 4), (300, 80), color=CAPTION)]),
             node("txt_ver", [rect((0.5, 0), (0, 46), (500, 40)), text("VER : ", 28, GREY_TEXT)]),
         ]),
     ], active=False)
@@ -149,7 +148,7 @@ def setting_dlg():
 
 
 def wide_button(panel, name, sprite, y, key, default, icon=None, x=0, w=420):
-    children = [label("caption", key, default, 48, (24 if icon else 0, 4), (w - 120, 90), color=WHITE)]
+    children = [label("caption", key, default, 48, (24 if icon else 0, 4), (w - 120, 90), color=CAPTION)]
     if icon:
         children.insert(0, node("icon", [rect((0, 0.5), (64, 4), (76, 80)), image(icon)]))
     return button(panel, name, sprite, (x, y), (w, 124), children)
@@ -261,7 +260,8 @@ def patch(scene):
     replace_children(child(canvas, "Lobby"), LOBBY_ADDED, [
         button("Canvas/Lobby", "btn_setting", "btn_settings", (70, -80), (104, 112), anchor=(0, 1)), cheat_ui()])
     replace_children(child(canvas, "InGame"), IN_GAME_ADDED, [
-        hints(), button("Canvas/InGame", "btn_pause", "btn_pause", (70, -80), (104, 112), anchor=(0, 1))])
+        hints(), button("Canvas/InGame", "btn_pause", "btn_pause", (70, -80), (104, 112), anchor=(0, 1))],
+        before="Bottom")
     hub = next(c for c in canvas["components"] if c["type"] == "InGameUIMgr")
     hub.update({"quit_dlg_": "Canvas/Quit", "pause_dlg_": "Canvas/Pause", "review_dlg_": "Canvas/Review",
                 "setting_dlg_": "Canvas/Setting", "cheat_": "Canvas/Lobby/Cheat",

@@ -26,13 +26,28 @@ d.KOREAN.update({"RANKING": "랭킹", "MY RECORD": "내 기록", "SIGN IN": "로
                  "Could not reach the ranking server": "랭킹 서버에 연결할 수 없어요"})
 
 
-def plain(name, value, size, pos, box, color=d.NAVY_TEXT, align=d.MIDDLE_CENTER, anchor=(0.5, 0.5)):
+PANEL_W = 660
+ROW_W = PANEL_W - 60
+# Columns of a row and of the own record, left edge and width: the rank, the flag, the nickname
+# and the distance side by side with gaps between, never over each other. A nickname is up to
+# 18 characters and ".." and a distance up to 1,000,000.00 m; labels of such outside text shrink
+# to their box when the text is wider than it.
+RANK_COL = (8, 76)
+FLAG_COL = (92, 60)
+NICK_COL = (162, 250)
+DIST_COL = (420, ROW_W - 16 - 420)
+
+
+def plain(name, value, size, col, y=0, align=d.MIDDLE_CENTER, h=70):
     # Names, ranks and distances from the server: never translated, never markup.
-    return d.node(name, [d.rect(anchor, pos, box), d.text(value, size, color, align)])
+    x, w = col
+    return d.node(name, [d.rect((0, 0.5), (x, y), (w, h), pivot=(0, 0.5)),
+                         d.text(value, size, d.NAVY_TEXT, align) | {"shrink_to_fit": True}])
 
 
 def row(path):
-    return d.node("item", [d.rect((0.5, 1), (0, 0), (560, ROW_H), pivot=(0.5, 1)),
+    x, w = FLAG_COL
+    return d.node("item", [d.rect((0.5, 1), (0, 0), (ROW_W, ROW_H), pivot=(0.5, 1)),
                            {"type": "LayoutElement", "min_height": ROW_H},
                            d.image("dialog_row"), {
         "type": "RankDefaultItem", "country_": path + "/flag", "bg_image_": path + "/top_bg",
@@ -40,19 +55,21 @@ def row(path):
         "distance_": path + "/distance"}], [
         d.node("top_bg", [d.rect(stretch=True), d.image("rank_top_bg")], active=False),
         d.node("my_bg", [d.rect(stretch=True), d.image("rank_my_bg")], active=False),
-        plain("rank", "-", 36, (54, 0), (90, 70), anchor=(0, 0.5)),
-        d.node("flag", [d.rect((0, 0.5), (140, 0), (66, 44)), d.image("Atlas/Country/neutral")]),
-        plain("nick", "-", 32, (322, 0), (270, 70), align=d.MIDDLE_LEFT, anchor=(0, 0.5)),
-        plain("distance", "-", 32, (-84, 0), (150, 70), align=d.MIDDLE_CENTER, anchor=(1, 0.5)),
+        plain("rank", "-", 36, RANK_COL),
+        d.node("flag", [d.rect((0, 0.5), (x, 0), (w, 40), pivot=(0, 0.5)), d.image("Atlas/Country/neutral")]),
+        plain("nick", "-", 30, NICK_COL, align=d.MIDDLE_LEFT),
+        plain("distance", "-", 30, DIST_COL, align=d.MIDDLE_RIGHT),
     ])
 
 
 def my_record():
-    return d.node("my_record", [d.rect((0.5, 0), (0, 200), (560, 130)), d.image("rank_my_bg")], [
+    # No flag here: the nickname takes the flag's column too.
+    nick_col = (FLAG_COL[0], NICK_COL[0] + NICK_COL[1] - FLAG_COL[0])
+    return d.node("my_record", [d.rect((0.5, 0), (0, 200), (ROW_W, 130)), d.image("rank_my_bg")], [
         d.label("caption", "ranking_my_record", "MY RECORD", 26, (0, 42), (300, 36), color=d.GREY_TEXT),
-        plain("my_rank", "-", 36, (54, -12), (90, 70), anchor=(0, 0.5)),
-        plain("my_nick", "-", 32, (300, -12), (300, 70), align=d.MIDDLE_LEFT, anchor=(0, 0.5)),
-        plain("my_dist", "-", 32, (-84, -12), (150, 70), anchor=(1, 0.5)),
+        plain("my_rank", "-", 36, RANK_COL, y=-12),
+        plain("my_nick", "-", 30, nick_col, y=-12, align=d.MIDDLE_LEFT),
+        plain("my_dist", "-", 30, DIST_COL, y=-12, align=d.MIDDLE_RIGHT),
     ])
 
 
@@ -65,17 +82,20 @@ def ranking_dlg():
         "my_dist_": PANEL + "/my_record/my_dist", "btn_close_": PANEL + "/btn_close",
         "btn_logon_": group + "/btn_logon"}], [
         d.dim(),
-        d.node("panel", [d.rect((0.5, 0.5), (0, 10), (620, 1060)), d.image("panel_dialog")], [
-            d.title("ranking_title", "RANKING", 620),
+        d.node("panel", [d.rect((0.5, 0.5), (0, 10), (PANEL_W, 1060)), d.image("panel_dialog")], [
+            d.title("ranking_title", "RANKING", PANEL_W),
             d.button(PANEL, "btn_close", "btn_close", (-22, -22), (88, 88), anchor=(1, 1)),
-            d.node("list", [d.rect((0.5, 1), (0, -130), (572, 640), pivot=(0.5, 1)), {"type": "RectMask2D"},
+            # The list's clear face takes the touches, so a drag anywhere on it, rows included,
+            # reaches the scroll list.
+            d.node("list", [d.rect((0.5, 1), (0, -130), (ROW_W + 12, 640), pivot=(0.5, 1)),
+                            d.image("", True, [1, 1, 1, 0]), {"type": "RectMask2D"},
                             {"type": "ScrollRect", "content": CONTENT}], [
                 d.node("content", [d.rect((0, 1), (0, 0), (0, 0), pivot=(0.5, 1)) | {"anchor_max": [1, 1]},
                                    {"type": "VerticalLayoutGroup", "spacing": 8, "padding_left": 6,
                                     "padding_right": 6, "padding_top": 6, "padding_bottom": 6,
                                     "fit_height": True}],
                        [row(CONTENT + "/item")])]),
-            d.node("net_error", [d.rect((0.5, 0), (0, 300), (560, 50)),
+            d.node("net_error", [d.rect((0.5, 0), (0, 300), (ROW_W, 50)),
                                  d.text("Could not reach the ranking server", 28, RED_TEXT),
                                  d.localized("Could not reach the ranking server")], active=False),
             my_record(),

@@ -66,7 +66,7 @@ def row_strip():
 def dialog_sprites():
     """The dialogs' sprites as (name, canvas or (canvas, border)) pairs, in a fixed order."""
     return [
-        ("btn_red", g.button_9slice(g.RED, g.RED_DARK)),
+        ("btn_red", g.button_9slice(g.CORAL, g.RED_DARK)),
         ("btn_green", g.button_9slice(g.GREEN, g.GREEN_DARK)),
         ("btn_grey", g.button_9slice(g.hexc("c3c9d6"), g.GREY_DARK)),
         ("btn_home", g.icon_button(icon_home, g.ORANGE, g.ORANGE_DARK)),

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Regenerates docs/screenshots/logo.png: the boot scene ("logo_intro") in a 720x1280 window on a
-# private Xvfb server with Mesa's software renderer, fresh data folder; shot once the title has
-# faded in (0.4 s), before the game scene loads (1.5 s). The policy is asked in the lobby.
+# Regenerates docs/screenshots/logo.png: the boot scene ("logo_intro") in a window on a private
+# Xvfb server with Mesa's software renderer, fresh data folder; shot 1 s after the boot loaded
+# the records (the title has faded in after 0.4 s), and refused if the game scene had begun by
+# then. The policy is asked in the lobby.
 #   tools/take_boot_screenshot.sh [preset] [WIDTHxHEIGHT OUT.png]   (to look at another size)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,12 +13,11 @@ binary="build/$preset/skiffrun"
 . tools/lib/private_xvfb.sh
 start_private_xvfb "$binary" "$preset"
 
-# Frames at a fixed 1/50 s, so frame 50 is 1 s into the boot on any machine.
-echo '{"frame":0,"seconds":0.02}' >"$work/track.jsonl"
-on_private_display \
-    "$binary" --window "$size" --seed 7 --frames 60 --data-dir "$work/data" \
-    --input "$work/track.jsonl" --set overlay=0 \
-    --screenshot "50:$work/logo.png" \
-    2>"$work/log.txt" || { echo "the run failed:" >&2; tail -n 20 "$work/log.txt" >&2; exit 1; }
-mkdir -p "$(dirname "$out")"
-cp "$work/logo.png" "$out"
+cat >"$work/plan.json" <<PLAN
+{"args": ["--seed", "7", "--set", "overlay=0"], "window": "$size",
+ "steps": [
+  {"wait": {"event": "save", "file": "game_0.bytes"}, "then": 50, "shot": "$(basename "$out")",
+   "until": {"event": "state", "state": "kLoading"}}]}
+PLAN
+python3 tools/lib/shot_steps.py --binary "$binary" --display "$display" --work "$work/boot" \
+    --out "$(dirname "$out")" "$work/plan.json"

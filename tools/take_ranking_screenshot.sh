@@ -2,7 +2,8 @@
 # Regenerates docs/screenshots/ranking.png: the reference game server on a free loopback port
 # with a few players on its board; a headless session signs in with the ranking dialog's button
 # and plays one run to a new best; then a 720x1280 window session (private Xvfb, Mesa's software
-# renderer) in the same data folder signs in again and is shot with the list open.
+# renderer) on a copy of that data folder signs in again and is shot with the list open, placed
+# by its event log (tools/lib/shot_steps.py).
 #   tools/take_ranking_screenshot.sh [preset]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -33,6 +34,8 @@ for entry in "Mara:412.50" "Jun:288.00" "Theo:97.25" "Ines:61.10" "Olek:8.40"; d
         --data-urlencode "point=${entry#*:}" --data-urlencode "nickname=${entry%%:*}"
 done
 
+# The session that puts the player on the board: every click must land (a miss fails the run),
+# and its log must show the best sent.
 cat >"$work/play.jsonl" <<'TRACK'
 {"frame":100,"click":"Canvas/Lobby/btn_ranking"}
 {"frame":150,"click":"Canvas/Ranking/panel/logon/btn_logon"}
@@ -41,19 +44,26 @@ cat >"$work/play.jsonl" <<'TRACK'
 {"frame":600,"click":"Canvas/Result/panel/btn_collect"}
 TRACK
 "$binary" --headless --frames 800 --data-dir "$work/data" --input "$work/play.jsonl" \
-    --set "net_url=http://127.0.0.1:$port/" 2>"$work/play_log.txt" ||
+    --events "$work/play_events.jsonl" --set "net_url=http://127.0.0.1:$port/" \
+    2>"$work/play_log.txt" ||
     { echo "the run failed:" >&2; tail -n 20 "$work/play_log.txt" >&2; exit 1; }
+grep -q '"pg":"rank_bestscore"' "$work/play_events.jsonl" ||
+    { echo "the first session sent no best score" >&2; exit 1; }
 
-cat >"$work/shot.jsonl" <<'TRACK'
-{"frame":130,"click":"Canvas/Lobby/btn_ranking"}
-{"frame":190,"click":"Canvas/Ranking/panel/logon/btn_logon"}
-TRACK
-on_private_display \
-    "$binary" --window 720x1280 --seed 7 --frames 310 --data-dir "$work/data" \
-    --input "$work/shot.jsonl" --set overlay=0 --set ad_fill=0 \
-    --set "net_url=http://127.0.0.1:$port/" --screenshot "300:$work/ranking.png" \
-    2>"$work/log.txt" || { echo "the run failed:" >&2; tail -n 20 "$work/log.txt" >&2; exit 1; }
-
-mkdir -p docs/screenshots
-cp "$work/ranking.png" docs/screenshots/ranking.png
-echo docs/screenshots/ranking.png
+# The window session opens the list and signs in; the shot waits for the list request and the
+# run must end with the board's names on screen. Network answers take real time, so the steps
+# are found in window runs.
+cat >"$work/plan.json" <<PLAN
+{"args": ["--seed", "7", "--set", "overlay=0", "--set", "ad_fill=0",
+          "--set", "net_url=http://127.0.0.1:$port/"],
+ "probe": "window", "data_from": "$work/data",
+ "steps": [
+  {"wait": {"event": "state", "state": "kReady"}, "then": 50, "within": 300,
+   "do": {"click": "Canvas/Lobby/btn_ranking"}},
+  {"then": 60, "do": {"click": "Canvas/Ranking/panel/logon/btn_logon"}},
+  {"wait": {"event": "http", "fields": {"pg": "rank_realnumber"}}, "then": 60, "within": 300,
+   "shot": "ranking.png"}],
+ "ui": [{"text": "Mara"}, {"text": "Olek"}]}
+PLAN
+python3 tools/lib/shot_steps.py --binary "$binary" --display "$display" --work "$work/shot" \
+    --out docs/screenshots "$work/plan.json"

@@ -91,13 +91,13 @@ void BoatScrollUI::set_random_skin() {
 }
 
 void BoatScrollUI::on_unlock_skin(int _skin_id) {
+    // The skin's own tile: another tile relabelled would show one skin twice and select it.
     for (const auto& item : item_list_) {
-        if (item && !item->is_enabled()) {
-            item->set_unlock_skin(_skin_id, 0);
-            return;
-        }
+        if (!item || item->skin_id_ != _skin_id) continue;
+        if (!item->is_enabled()) item->set_unlock_skin(_skin_id, 0);
+        return;
     }
-    eng::Log::warning("Skin {0} won, but every tile is already owned", _skin_id);
+    eng::Log::warning("Skin {0} won, but it has no tile", _skin_id);
 }
 
 void BoatScrollUI::set_hide_new_mark() {

@@ -92,6 +92,8 @@ void BoatSelectUI::close_window() {
     slide_window_to(window_start_y_, true);
     set_visible(level_info_.get(), false);
     is_open_ = false;
+    // A closed window is no back-key target: the next press pauses the run or asks to quit.
+    InGameUIMgr::forget_menu(this);
     if (InGameUIMgr* hub = InGameUIMgr::inst_) hub->on_boat_select_mode(false);
 }
 
@@ -141,6 +143,7 @@ void BoatSelectUI::on_reset_game() {
 }
 
 bool BoatSelectUI::close_by_back_press() {
-    on_btn_open_ui();
+    // The back key only ever closes the window; it never opens it.
+    if (is_open_) on_btn_open_ui();
     return true;
 }

@@ -112,8 +112,7 @@ void CheatUI::grant_level_skins(int from_lv, int to_lv) {
     for (int lv = from_lv; lv < to_lv; ++lv) {
         passed = true;
         const int skin = json_->get_reward_skin_id_by_level(lv);
-        if (skin <= 0) continue;
-        json_->game_.add_skin(skin);
+        if (skin <= 0 || !json_->game_.add_skin(skin)) continue;
         // The skin window marks it owned and new, as a won skin.
         if (BoatSelectUI* window =
                 InGameUIMgr::inst_ ? InGameUIMgr::inst_->boat_selector() : nullptr) {

@@ -132,6 +132,11 @@ void InGameUIMgr::update() {
     if (eng::Input::back_pressed() && !(ads && ads->is_ad_showing())) on_back_press();
 }
 
+// A run the player leaves waits for them, paused: it must not run on, unseen, to its end.
+void InGameUIMgr::on_application_focus(bool focused) {
+    if (!focused && pause_dlg_ && in_run(session_state())) pause_dlg_->show_dlg();
+}
+
 void InGameUIMgr::on_destroy() {
     if (inst_ == this) inst_ = nullptr;
 }
@@ -215,6 +220,16 @@ void InGameUIMgr::update_top_ui_info() {
 }
 
 void InGameUIMgr::on_setting_open(bool /*open*/) {}
+
+bool InGameUIMgr::is_dialog_up() const {
+    const auto up = [](const eng::Component* c) { return c && c->game_object()->active_self(); };
+    if (up(review_dlg_.get()) || up(quit_dlg_.get()) || up(setting_dlg_.get()) ||
+        up(ranking_dlg_.get()) || up(pause_dlg_.get()) || up(result_.get())) {
+        return true;
+    }
+    const HLY_Helper* helper = HLY_Helper::_instance;
+    return helper && helper->more_game_menu();
+}
 
 void InGameUIMgr::on_back_press() {
     // The more-games popup takes the key first, whatever menu is registered.

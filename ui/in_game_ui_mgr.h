@@ -71,6 +71,8 @@ public:
     ReviewDlg* review_dlg() const { return review_dlg_.get(); }
     eng::Text* balance_bonus_gold() const { return balance_bonus_gold_.get(); }
     ForceBoostUpgradeUI* force_upgrade_ui() const { return force_upgrade_ui_.get(); }
+    // Whether a dialog, a payout or the more-games popup is up: what another dialog must wait for.
+    bool is_dialog_up() const;
     void set_last_menu_ui(UIMenuSequence* menu) { last_menu_ui_ = eng::Ref<UIMenuSequence>(menu); }
     // A menu going away stops being the back-key target, if it was.
     static void forget_menu(const UIMenuSequence* menu) {
@@ -98,6 +100,7 @@ public:
     void start() override;
     void update() override;
     void on_destroy() override;
+    void on_application_focus(bool focused) override;
 
 private:
     // Shifts the top and bottom groups clear of the screen's insets.

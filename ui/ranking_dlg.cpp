@@ -4,6 +4,7 @@
 
 #include "core/def.h"
 #include "core/util.h"
+#include "engine/platform/excerpt.h"
 #include "engine/platform/log.h"
 #include "engine/resources/instantiate.h"
 #include "engine/scene/game_object.h"
@@ -110,7 +111,7 @@ void RankingDlg::get_rank_list() {
 
 void RankingDlg::request_rank_list(const std::string& gsn, const std::string& nick) {
     const HLY_Helper::NetForm form = RankApiForm::real_number(gsn, nick);
-    eng::Log::info("Request RankList gsn:{0}, nick:{1}", gsn, nick);
+    eng::Log::info("Request RankList gsn:{0}, nick:{1}", eng::excerpt(gsn), eng::excerpt(nick));
     HLY_Helper* helper = HLY_Helper::Instance();
     helper->NetRequestRetry(false);
     const eng::Ref<RankingDlg> self(this);

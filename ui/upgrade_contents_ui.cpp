@@ -154,24 +154,41 @@ void UpgradeContentsUI::on_btn_contents_lv_up() {
 }
 
 void UpgradeContentsUI::on_btn_ads_contents_lv_up() {
-    if (btn_upgrade_ads_) btn_upgrade_ads_->game_object()->set_active(false);
-    if (TabGroup* tab = selected_tab()) tab->is_ads_enable_ = false;
-    if (InGameMgr::inst_) InGameMgr::inst_->set_full_complete_cnt(0);
-    if (!HLY_Helper::isVideoAdsAble()) {
-        fill_update_contents();
-        return;
-    }
+    const TabGroup* tab = selected_tab();
+    if (!tab || !tab->is_ads_enable_ || !HLY_Helper::isVideoAdsAble()) return;
+    // The offer is used up only by a video watched: one that cannot be shown, or fails, leaves
+    // it for a later try.
+    const eUpgradeContents offered = cur_contents_;
     const eng::Ref<UpgradeContentsUI> self(this);
-    HLY_Helper::ShowRewardedAds([self](bool completed) {
+    HLY_Helper::ShowRewardedAds([self, offered](bool completed) {
         UpgradeContentsUI* shop = self.get();
         if (!shop) return;
-        // The kind selected when the video ends is the one upgraded, without charge.
-        if (completed && index_of(shop->cur_contents_) >= 0) {
-            shop->upgrade_contents(shop->cur_contents_);
+        if (completed) {
+            shop->grant_free_upgrade(offered);
         } else {
             shop->fill_update_contents();
         }
     });
+}
+
+void UpgradeContentsUI::grant_free_upgrade(eUpgradeContents kind) {
+    TabGroup& tab = tab_groups_[static_cast<size_t>(index_of(kind))];
+    if (!tab.is_ads_enable_) return;  // already granted, or dropped at the ladder's top
+    tab.is_ads_enable_ = false;
+    if (InGameMgr::inst_) InGameMgr::inst_->set_full_complete_cnt(0);
+    if (is_at_top(kind)) {
+        eng::Log::warning("UpgradeContentsUI: free {0} upgrade refused at the ladder's top",
+                          STR_CONTENTS_TYPE[index_of(kind)]);
+        update_button_select();
+        fill_update_contents();
+        return;
+    }
+    upgrade_contents(kind);
+}
+
+bool UpgradeContentsUI::is_at_top(eUpgradeContents kind) const {
+    const JsonDataMgr* data = JsonDataMgr::inst_.get();
+    return !data || UpgradeLadder::level(data->user_, kind) >= UpgradeLadder::rows(*data, kind) - 1;
 }
 
 void UpgradeContentsUI::set_random_ads_upgrdade() {
@@ -184,8 +201,7 @@ void UpgradeContentsUI::set_random_ads_upgrdade() {
     }
     const auto kind = static_cast<eUpgradeContents>(eng::Random::game().range(0, KIND_COUNT));
     // A maxed kind draws a blank this time.
-    tab_groups_[static_cast<size_t>(kind)].is_ads_enable_ =
-        UpgradeLadder::level(data->user_, kind) < UpgradeLadder::rows(*data, kind) - 1;
+    tab_groups_[static_cast<size_t>(kind)].is_ads_enable_ = !is_at_top(kind);
     if (cur_contents_ == eUpgradeContents::kError) return;  // styled when first shown
     update_button_select();
     fill_update_contents();
@@ -247,7 +263,13 @@ void UpgradeContentsUI::upgrade_contents(eUpgradeContents kind) {
     JsonDataMgr* data = JsonDataMgr::inst_.get();
     if (!data || index_of(kind) < 0) return;
     UpgradeLadder::set_level(data->user_, kind, UpgradeLadder::level(data->user_, kind) + 1);
-    HLY_Helper::FA_LogEvent("Game_Upgrade", "Upgrade", UpgradeLadder::kind_name(cur_contents_));
+    HLY_Helper::FA_LogEvent("Game_Upgrade", "Upgrade", UpgradeLadder::kind_name(kind));
+    // No free level stands above the top.
+    TabGroup& tab = tab_groups_[static_cast<size_t>(index_of(kind))];
+    if (tab.is_ads_enable_ && is_at_top(kind)) {
+        tab.is_ads_enable_ = false;
+        update_button_select();
+    }
     fill_update_contents();
     if (!data->user_.save_user_info()) {
         eng::Log::error(

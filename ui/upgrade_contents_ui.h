@@ -38,7 +38,8 @@ public:
 
     static constexpr glm::vec4 ENABLED_ICON_COLOR{1.0f, 1.0f, 1.0f, 1.0f};
     static constexpr glm::vec4 DISABLED_ICON_COLOR{1.0f, 1.0f, 1.0f, 0.6f};
-    static constexpr glm::vec4 ENABLED_GOLD_COLOR{0.858f, 0.368f, 0.101f, 1.0f};
+    // A deep amber: a lighter gold reads at under 4.5:1 on the buy button's cream.
+    static constexpr glm::vec4 ENABLED_GOLD_COLOR{0.561f, 0.227f, 0.024f, 1.0f};
     static constexpr glm::vec4 ENABLED_UP_ICON_COLOR{0.984f, 0.537f, 0.298f, 1.0f};
     static constexpr glm::vec4 DISABLED_UP_TXT_COLOR{0.396f, 0.388f, 0.368f, 1.0f};
     static constexpr glm::vec4 DISABLED_ICON_GOLD_TXT_COLOR{0.756f, 0.756f, 0.756f, 1.0f};
@@ -95,6 +96,8 @@ private:
     void fill_update_contents();
     void update_button_select();
     void upgrade_contents(eUpgradeContents kind);
+    void grant_free_upgrade(eUpgradeContents kind);
+    bool is_at_top(eUpgradeContents kind) const;
     void check_upgrade_achievements() const;
     void play_sound(const char* sound) const;
     TabGroup* selected_tab();

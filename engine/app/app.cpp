@@ -26,6 +26,7 @@
 #include "engine/resources/scene_document_loader.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/tween/tween_manager.h"
+#include "engine/ui/event_system.h"
 
 namespace eng {
 namespace {
@@ -74,17 +75,32 @@ bool App::prepare_data_dir() {
     return true;
 }
 
-void App::load_settings() {
+int App::load_settings() {
     Settings::clear();
     // The settings the engine reads itself: the window backend's developer aids.
     Settings::declare({"overlay", "fps", "frame_stats", "debug_colliders"});
+    if (declare_keys_) declare_keys_();
     // A broken file is not worth stopping for: the run plays on empty settings and fails at
-    // the end.
+    // the end. A number out of range is refused now: the run would play on a value nothing can
+    // work with (an ad that never ends).
     if (!command_line_.settings_file.empty()) {
         Settings::load(command_line_.settings_file,
                        [](std::string what) { RunFaults::add(std::move(what)); });
     }
-    for (const auto& [key, value] : command_line_.settings_overrides) Settings::set(key, value);
+    const std::vector<std::string> file_errors = Settings::number_errors();
+    bool usage_error = false;
+    for (const auto& [key, value] : command_line_.settings_overrides) {
+        if (const auto error = Settings::number_error(key, value)) {
+            Log::error("--set {0}", *error);
+            usage_error = true;
+        }
+        Settings::set(key, value);
+    }
+    if (usage_error) return EXIT_CODE_USAGE;
+    for (const std::string& error : file_errors) {
+        Log::error("Settings file {0}: {1}", excerpt(command_line_.settings_file), error);
+    }
+    return file_errors.empty() ? EXIT_CODE_OK : EXIT_CODE_FAILURE;
 }
 
 void App::seed_random() {
@@ -101,6 +117,7 @@ bool App::load_input_track() {
     if (command_line_.input_file.empty()) return true;
     track_ = ScriptedInput::load(command_line_.input_file);
     if (!track_) return false;
+    track_->set_touch_probe(&EventSystem::touch_miss_at);
     if (track_->unusable()) {
         Log::error("Input track {0}: every line was rejected; the input was unusable",
                    excerpt(command_line_.input_file));
@@ -134,8 +151,8 @@ int App::run() {
 }
 
 int App::start() {
+    if (const int settings = load_settings(); settings != EXIT_CODE_OK) return settings;
     if (!prepare_data_dir()) return EXIT_CODE_FAILURE;
-    load_settings();
     seed_random();
     if (!load_input_track()) return EXIT_CODE_FAILURE;
 
@@ -180,7 +197,13 @@ bool App::step() {
     // The backend's time, unless the track says what its recording ran with.
     const double seconds =
         track_ && track_->frame_seconds() ? *track_->frame_seconds() : backend_->frame_seconds();
-    if (recorder_) recorder_->input_taken(seconds);
+    if (recorder_) {
+        recorder_->input_taken(seconds);
+        // Only a quit from outside (the window closed, a signal, a track) is input: one the
+        // game asks for itself (quit dialog's Yes) comes again from the replayed input, and a
+        // recorded one would stop the replay before the game's own quit ran.
+        if (Application::quit_requested()) recorder_->quit(frame);
+    }
     Frame::run(seconds);
     backend_->end_frame(frame);
     frames_run_ = frame + 1;
@@ -188,7 +211,6 @@ bool App::step() {
 }
 
 int App::stop() {
-    if (recorder_ && Application::quit_requested()) recorder_->quit(frames_run_ - 1);
     recorder_.reset();
     Log::info("Run ended after {0} frames{1}", frames_run_,
               Application::quit_requested() ? " (quit)" : "");

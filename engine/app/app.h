@@ -16,14 +16,17 @@ namespace eng {
 class App {
 public:
     static constexpr int EXIT_CODE_OK = 0;
-    static constexpr int EXIT_CODE_FAILURE =
-        1;                                     // could not start: data folder, display, input track
-    static constexpr int EXIT_CODE_USAGE = 2;  // bad command line (reported by main)
+    // could not start: data folder, display, input track, a settings file's value
+    static constexpr int EXIT_CODE_FAILURE = 1;
+    static constexpr int EXIT_CODE_USAGE = 2;  // bad command line, a --set value among it
 
     explicit App(CommandLine command_line);
 
     // The game's entry point, called once the backend is up, before the first frame.
     void set_game_start(std::function<void()> start) { game_start_ = std::move(start); }
+    // Declares the game's settings keys (Settings::declare, declare_number) before the settings
+    // are read, so a numeric value out of range stops the run before it starts.
+    void set_settings_keys(std::function<void()> declare) { declare_keys_ = std::move(declare); }
     const CommandLine& command_line() const { return command_line_; }
 
     // Runs until --frames frames have run or the app quits; returns the exit code.
@@ -39,7 +42,9 @@ public:
 
 private:
     bool prepare_data_dir();
-    void load_settings();
+    // An exit code: a --set value out of its range is a bad command line, a settings file's a
+    // failure.
+    int load_settings();
     void seed_random();
     bool load_input_track();
     std::unique_ptr<Backend> make_backend() const;
@@ -49,6 +54,7 @@ private:
 
     CommandLine command_line_;
     std::function<void()> game_start_;
+    std::function<void()> declare_keys_;
     std::optional<ScriptedInput> track_;
     std::unique_ptr<TrackRecorder> recorder_;
     std::unique_ptr<Backend> backend_;

@@ -145,15 +145,17 @@ std::string CommandLine::usage() {
            "  --frames N            stop after N frames (numbered from 0)\n"
            "  --data-dir DIR        folder for save files and preferences\n"
            "  --settings FILE       deployment settings, a JSON object of strings\n"
-           "  --set KEY=VALUE       one setting, over the settings file\n"
+           "  --set KEY=VALUE       one setting, over the settings file; a numeric one\n"
+           "                        out of its range stops the run at start (exit 2)\n"
            "  --seed N              seed of the game's random numbers\n"
-           "  --input FILE          scripted input track, JSON lines\n"
+           "  --input FILE          scripted input track, JSON lines; a click, tap or\n"
+           "                        drag that misses its widget fails the run (exit 1)\n"
            "  --events FILE         write what happened as JSON lines\n"
            "  --dump-ui FILE        write the active text labels at exit\n"
            "  --record FILE         write the session's input as a track for --input\n"
            "  --screenshot F:FILE   write a PNG of frame F (window runs)\n"
            "  --window WxH          window (or headless screen) size in pixels\n"
-           "  --bot POLICY          a built-in player\n";
+           "  --bot POLICY          a built-in player: perfect, ok, casual or idle\n";
 }
 
 }  // namespace eng

@@ -35,8 +35,8 @@ struct InputState {
     std::set<int64_t> ignored;  // fingers that went down while multi touch was off
     bool back_queued = false;
     bool back_pressed = false;
-    std::vector<std::string> clicks_queued;
-    std::vector<std::string> clicks;
+    std::vector<Input::Click> clicks_queued;
+    std::vector<Input::Click> clicks;
     std::function<void(const Input::Report&)> listener;
 };
 
@@ -192,9 +192,9 @@ void Input::press_back() {
     tell(Report::Kind::kBack);
 }
 
-void Input::push_click(std::string widget_path) {
+void Input::push_click(std::string widget_path, ClickMissed missed) {
     tell(Report::Kind::kClick, 0, glm::vec2(0.0f), widget_path);
-    input_state().clicks_queued.push_back(std::move(widget_path));
+    input_state().clicks_queued.push_back({std::move(widget_path), std::move(missed)});
 }
 
 void Input::set_listener(std::function<void(const Report&)> listener) {
@@ -207,7 +207,9 @@ void Input::begin_frame() {
     apply_queue();
     publish_touches();
     s.back_pressed = std::exchange(s.back_queued, false);
-    s.clicks = std::exchange(s.clicks_queued, {});
+    for (const Click& untaken : std::exchange(s.clicks, std::exchange(s.clicks_queued, {}))) {
+        if (untaken.missed) untaken.missed("no user interface was running to take it");
+    }
 }
 
 int Input::touch_count() {
@@ -227,7 +229,7 @@ bool Input::back_pressed() {
     return input_state().back_pressed;
 }
 
-std::vector<std::string> Input::take_clicks_for_frame() {
+std::vector<Input::Click> Input::take_clicks_for_frame() {
     return std::exchange(input_state().clicks, {});
 }
 

@@ -24,7 +24,13 @@ public:
     static void pointer_up(int64_t source_id, glm::vec2 screen_position);
     static void pointer_cancel(int64_t source_id);
     static void press_back();
-    static void push_click(std::string widget_path);
+    // Hears why a widget click did nothing (no such widget, not interactable, no UI running).
+    using ClickMissed = std::function<void(const std::string& why)>;
+    struct Click {
+        std::string widget_path;
+        ClickMissed missed;  // may be empty
+    };
+    static void push_click(std::string widget_path, ClickMissed missed = {});
 
     // Called once per frame by the backend, before the frame runs.
     static void begin_frame();
@@ -35,8 +41,9 @@ public:
     static const std::vector<Touch>& touches();
     // The back key (Escape, Android back) was pressed since the previous frame.
     static bool back_pressed();
-    // Widget paths clicked by the scripted track this frame; each is handed out once.
-    static std::vector<std::string> take_clicks_for_frame();
+    // Widget clicks (the scripted track's, the built-in player's) of this frame; each is handed
+    // out once. A click nobody took by the next frame is told it missed.
+    static std::vector<Click> take_clicks_for_frame();
 
     // Mapping through the letterbox of the current screen (see Letterbox). Screen pixels and
     // the 720x1280 reference layout both have their origin bottom-left and y up.

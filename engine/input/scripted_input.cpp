@@ -12,6 +12,7 @@
 #include "engine/platform/excerpt.h"
 #include "engine/platform/letterbox.h"
 #include "engine/platform/log.h"
+#include "engine/platform/run_faults.h"
 
 namespace eng {
 namespace {
@@ -80,7 +81,7 @@ ParseResult parse_pointer(const TrackJson& line, const std::string& key, const T
 ParseResult parse_action(const TrackJson& line, const std::string& key, int64_t frame, int number) {
     const TrackJson& v = line[key];
     const auto made = [&](ScriptedInput::Action a) {
-        return ParseResult{ScriptedInput::Event{frame, std::move(a), number}, {}};
+        return ParseResult{ScriptedInput::Event{frame, std::move(a), number, {}}, {}};
     };
     if (key == "click") {
         if (!v.is_string() || v.get<std::string>().empty()) {
@@ -200,12 +201,18 @@ ScriptedInput ScriptedInput::parse(std::string_view text, std::string_view sourc
             ++track.error_count_;
             continue;
         }
+        if (std::holds_alternative<Click>(r.event->action) ||
+            std::holds_alternative<Tap>(r.event->action) ||
+            std::holds_alternative<Drag>(r.event->action)) {
+            r.event->text = excerpt(line);
+        }
         track.events_.push_back(std::move(*r.event));
     }
     std::stable_sort(track.events_.begin(), track.events_.end(),
                      [](const Event& a, const Event& b) { return a.frame < b.frame; });
     // Events are in frame order, so the strokes are too.
-    for (const Event& e : track.events_) track.schedule(e);
+    for (size_t i = 0; i < track.events_.size(); ++i) track.schedule(i);
+    track.source_name_ = excerpt(source_name);
     return track;
 }
 
@@ -233,13 +240,18 @@ std::optional<ScriptedInput> ScriptedInput::load(const std::filesystem::path& fi
     return parse(text, file.string());
 }
 
-void ScriptedInput::schedule(const Event& e) {
+void ScriptedInput::schedule(size_t index) {
+    const Event& e = events_[index];
     const int64_t source = SCRIPT_SOURCE_BASE + static_cast<int64_t>(strokes_.size());
     if (const auto* tap = std::get_if<Tap>(&e.action)) {
-        strokes_.push_back({e.frame, source, tap->position, tap->position, 0});
+        strokes_.push_back({e.frame, index, source, tap->position, tap->position, 0});
     } else if (const auto* drag = std::get_if<Drag>(&e.action)) {
-        strokes_.push_back({e.frame, source, drag->from, drag->to, drag->frames});
+        strokes_.push_back({e.frame, index, source, drag->from, drag->to, drag->frames});
     }
+}
+
+std::string ScriptedInput::fault_prefix(const Event& e) const {
+    return "Input track " + source_name_ + ":" + std::to_string(e.line) + " " + e.text + ": ";
 }
 
 bool ScriptedInput::play(Stroke& stroke, int64_t frame) {
@@ -249,6 +261,10 @@ bool ScriptedInput::play(Stroke& stroke, int64_t frame) {
         to_input(stroke.source_id, track_to_screen(reference));
     };
     if (!stroke.down) {
+        if (touch_probe_) {
+            const std::optional<std::string> why = touch_probe_(track_to_screen(stroke.from));
+            if (why) RunFaults::add(fault_prefix(events_[stroke.event]) + *why);
+        }
         send(Input::pointer_down, stroke.from);
         stroke.down = true;
     }
@@ -270,13 +286,17 @@ void ScriptedInput::poll(int64_t frame) {
     }
     std::erase_if(active_, [&](size_t i) { return play(strokes_[i], frame); });
     for (; next_event_ < events_.size() && events_[next_event_].frame <= frame; ++next_event_) {
-        apply(events_[next_event_].action);
+        apply(events_[next_event_]);
     }
 }
 
-void ScriptedInput::apply(const Action& a) {
+void ScriptedInput::apply(const Event& e) {
+    const Action& a = e.action;
     if (const auto* click = std::get_if<Click>(&a)) {
-        Input::push_click(click->widget_path);
+        // Copies: the click may be judged after this track is gone.
+        Input::push_click(click->widget_path, [fault = fault_prefix(e)](const std::string& why) {
+            RunFaults::add(fault + why);
+        });
     } else if (std::holds_alternative<Back>(a)) {
         Input::press_back();
     } else if (const auto* focus = std::get_if<Focus>(&a)) {

@@ -12,6 +12,9 @@
 // up on the frame after; the moves are worked out as they play, so a long drag costs no more
 // than a short one. Malformed lines (bad JSON, a NUL byte, coordinates that are not finite
 // numbers) are reported one error line each and skipped.
+// A click that finds no usable widget, and a tap or drag whose first point reaches no widget
+// that takes touches (see set_touch_probe), is a run fault naming the line: a script that
+// misses its target fails the run instead of playing on beside it.
 // Track points are written as screens are usually quoted: origin top-left, y down (so 900 is
 // below the middle); they become the game's y-up screen pixels as they are played, and a
 // recording turns them back.
@@ -19,6 +22,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -63,7 +67,12 @@ public:
         int64_t frame;
         Action action;
         int line;
+        std::string text;  // an excerpt of the line, kept for clicks, taps and drags
     };
+
+    // Why a touch going down at a screen point would reach no widget; nothing when one takes
+    // it.
+    using TouchProbe = std::function<std::optional<std::string>(glm::vec2 screen)>;
 
     // Parses a whole track; every malformed line logs one error naming source and line number.
     // Track points (top-left origin, y down, reference units) to the game's y-up screen pixels.
@@ -85,6 +94,9 @@ public:
     // Lines were given and none of them could be used.
     bool unusable() const { return events_.empty() && error_count_ > 0; }
 
+    // Without a probe, taps and drags are not checked.
+    void set_touch_probe(TouchProbe probe) { touch_probe_ = std::move(probe); }
+
     void poll(int64_t frame) override;
     // The frame time the track gives for the frames polled so far, if it gives one.
     std::optional<double> frame_seconds() const { return frame_seconds_; }
@@ -94,6 +106,7 @@ private:
     // `moves` equal steps on the frames after, up on the frame after the last move.
     struct Stroke {
         int64_t start;
+        size_t event;  // the line it plays
         int64_t source_id;
         glm::vec2 from;
         glm::vec2 to;
@@ -102,10 +115,12 @@ private:
         bool down = false;
     };
 
-    void schedule(const Event& e);
-    void apply(const Action& a);
+    void schedule(size_t index);
+    void apply(const Event& e);
     // Plays the stroke's steps due by `frame`; true once it is up.
-    static bool play(Stroke& stroke, int64_t frame);
+    bool play(Stroke& stroke, int64_t frame);
+    // The start of a run fault naming the line.
+    std::string fault_prefix(const Event& e) const;
 
     std::vector<Event> events_;
     std::vector<Stroke> strokes_;  // by start frame
@@ -114,6 +129,8 @@ private:
     size_t next_stroke_ = 0;
     int error_count_ = 0;
     std::optional<double> frame_seconds_;
+    std::string source_name_;
+    TouchProbe touch_probe_;
 };
 
 }  // namespace eng

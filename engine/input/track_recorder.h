@@ -1,6 +1,7 @@
 // --record FILE: the session's input as an input track (see ScriptedInput) that --input
 // replays: every pointer step, back press and widget click as its source gave it, focus
-// changes, the frame times of a window run and the quit. Input reported before the frame's
+// changes, the frame times of a window run and a quit from outside (the game's own quit
+// follows from the replayed input). Input reported before the frame's
 // Input::begin_frame belongs to that frame; input reported later (the built-in player, during
 // the frame) to the next one, as it is only seen then. Each line is written and flushed as it
 // comes; a file that cannot be written is a run fault.
@@ -34,7 +35,7 @@ public:
     // After Input::begin_frame, with the time the frame runs for: input reported from now on
     // is seen next frame.
     void input_taken(double seconds);
-    // The run was asked to quit in this frame.
+    // The run was asked from outside to quit before this frame ran.
     void quit(int64_t frame);
     void close();
 

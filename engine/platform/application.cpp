@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/platform/excerpt.h"
 #include "engine/platform/log.h"
 
 namespace eng {
@@ -130,16 +131,16 @@ bool Application::is_openable_url(std::string_view url) {
 bool Application::open_url(std::string_view url) {
     if (!is_openable_url(url)) {
         Log::error("Refused to open URL \"{0}\": only http, https, market and mailto links open",
-                   url);
+                   excerpt(url));
         return false;
     }
     const std::string text(url);
     if (!app_state().url_opener) {
-        Log::info("Open URL (no window): {0}", text);
+        Log::info("Open URL (no window): {0}", excerpt(text));
         return true;
     }
     if (!app_state().url_opener(text)) {
-        Log::error("Could not open URL {0}", text);
+        Log::error("Could not open URL {0}", excerpt(text));
         return false;
     }
     return true;

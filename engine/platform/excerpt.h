@@ -1,6 +1,7 @@
-// Outside text (input lines, paths, setting keys) as it may be echoed into a log line: cut to
-// a few hundred bytes, so a huge value cannot flood the log, with control characters shown as
-// "?", so it cannot forge a line of its own.
+// Outside text (links and answers from servers, input lines, paths, setting keys) as it may be
+// echoed into a log line: cut to a few hundred bytes, so a huge value cannot flood the log, and
+// with control characters escaped ("\n", "\x1b", "\u009b"), so it cannot forge a line of its
+// own or steer a terminal. The one way outside text reaches the log.
 #pragma once
 
 #include <cstddef>
@@ -12,7 +13,7 @@ namespace eng {
 constexpr size_t EXCERPT_MAX_BYTES = 200;  // bytes of the text kept
 
 // The text itself when short; else its first bytes (never half a UTF-8 character) and
-// "... (N bytes)".
+// "... (N bytes)"; control characters escaped in either case, a backslash doubled.
 std::string excerpt(std::string_view text);
 
 }  // namespace eng

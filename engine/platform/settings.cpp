@@ -2,9 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <set>
+
+#include <fmt/format.h>
 
 #include "engine/platform/excerpt.h"
 #include "engine/platform/log.h"
@@ -15,6 +19,7 @@ namespace {
 struct SettingsStore {
     std::map<std::string, std::string, std::less<>> values;
     std::set<std::string, std::less<>> declared;
+    std::map<std::string, Settings::NumberRule, std::less<>> numbers;
     std::set<std::string, std::less<>> warned;
 };
 
@@ -51,6 +56,23 @@ bool read_capped(const std::filesystem::path& file, std::string* text, std::stri
         return false;
     }
     return true;
+}
+
+// The whole text as a finite number within the rule; from_chars takes no spaces, signs before
+// digits other than '-', or hex.
+std::optional<double> fitting_number(std::string_view text, const Settings::NumberRule& rule) {
+    double value = 0.0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if (!std::isfinite(value) || value < rule.low || value > rule.high) return std::nullopt;
+    if (rule.whole && value != std::floor(value)) return std::nullopt;
+    return value;
+}
+
+std::string rule_error(std::string_view key, std::string_view value,
+                       const Settings::NumberRule& rule) {
+    return fmt::format("{0}={1}: not a {2}number from {3} to {4}", excerpt(key), excerpt(value),
+                       rule.whole ? "whole " : "", rule.low, rule.high);
 }
 
 }  // namespace
@@ -100,6 +122,37 @@ void Settings::set(std::string_view key, std::string_view value) {
 
 void Settings::declare(std::initializer_list<std::string_view> keys) {
     for (std::string_view key : keys) settings_store().declared.emplace(key);
+}
+
+void Settings::declare_number(std::string_view key, NumberRule rule) {
+    settings_store().declared.emplace(key);
+    settings_store().numbers[std::string(key)] = rule;
+}
+
+std::optional<std::string> Settings::number_error(std::string_view key, std::string_view value) {
+    // An empty value is no value, as for every other setting.
+    const auto it = settings_store().numbers.find(key);
+    if (value.empty() || it == settings_store().numbers.end() ||
+        fitting_number(value, it->second)) {
+        return std::nullopt;
+    }
+    return rule_error(key, value, it->second);
+}
+
+std::vector<std::string> Settings::number_errors() {
+    std::vector<std::string> out;
+    for (const auto& [key, value] : settings_store().values) {
+        if (auto error = number_error(key, value)) out.push_back(std::move(*error));
+    }
+    return out;
+}
+
+std::optional<double> Settings::number(std::string_view key, NumberRule rule) {
+    const std::string text = get(key);
+    if (text.empty()) return std::nullopt;
+    const auto value = fitting_number(text, rule);
+    if (!value) Log::warning("Setting {0}; its default is used", rule_error(key, text, rule));
+    return value;
 }
 
 void Settings::warn_undeclared() {

@@ -1,5 +1,7 @@
 #include "engine/render/text_layout.h"
 
+#include <algorithm>
+
 namespace eng {
 namespace {
 
@@ -18,7 +20,38 @@ int row(TextAnchor a) {
     return static_cast<int>(a) / 3;  // 0 upper, 1 middle, 2 lower
 }
 
+float scale_of(float font_size) {
+    return font_size / static_cast<float>(GlyphAtlas::PIXEL_SIZE);
+}
+
 }  // namespace
+
+float TextLayout::widest_line(GlyphAtlas& atlas, const std::vector<TextRun>& runs,
+                              float font_size) {
+    float widest = 0.0f;
+    float width = 0.0f;
+    for (const TextRun& run : runs) {
+        for (char32_t code : decode_utf8(run.text)) {
+            if (code == U'\n') {
+                widest = std::max(widest, width);
+                width = 0.0f;
+            } else if (code != U'\r') {
+                if (const Glyph* g = atlas.glyph(code)) width += g->advance;
+            }
+        }
+    }
+    return std::max(widest, width) * scale_of(font_size);
+}
+
+float TextLayout::drawn_font_size(GlyphAtlas& atlas, const Text& text,
+                                  const std::vector<TextRun>& runs, const UiRect& box) {
+    const auto size = static_cast<float>(text.font_size());
+    if (!text.shrink_to_fit()) return size;
+    const float width = widest_line(atlas, runs, size);
+    // Widths grow in step with the size, so one division finds the fit.
+    if (width <= box.width || width <= 0.0f) return size;
+    return size * std::max(box.width, 0.0f) / width;
+}
 
 std::u32string TextLayout::decode_utf8(const std::string& text) {
     std::u32string out;
@@ -64,7 +97,7 @@ std::vector<GlyphQuad> TextLayout::layout(GlyphAtlas& atlas, const std::vector<T
             }
         }
     }
-    const float scale = font_size / static_cast<float>(GlyphAtlas::PIXEL_SIZE);
+    const float scale = scale_of(font_size);
     const float line_height = atlas.line_height() * scale;
     const float block_height = line_height * static_cast<float>(lines.size());
     // The first baseline sits one ascender below the block's top.

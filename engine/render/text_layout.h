@@ -26,6 +26,12 @@ public:
     // font_size: the em height in the box's units.
     static std::vector<GlyphQuad> layout(GlyphAtlas& atlas, const std::vector<TextRun>& runs,
                                          float font_size, const UiRect& box, TextAnchor anchor);
+    // The size a label is drawn at: its font size, or with shrink to fit the smaller size at
+    // which its widest line is no wider than the box.
+    static float drawn_font_size(GlyphAtlas& atlas, const Text& text,
+                                 const std::vector<TextRun>& runs, const UiRect& box);
+    // The advance width of the widest line at font_size.
+    static float widest_line(GlyphAtlas& atlas, const std::vector<TextRun>& runs, float font_size);
     // Code points of UTF-8 text; a broken sequence reads as U+FFFD and decoding goes on.
     static std::u32string decode_utf8(const std::string& text);
 };

@@ -133,8 +133,10 @@ void UiBatcher::add_text(const GameObject& object, const RectTransform& rt) {
     std::vector<TextRun> runs = text->rich_text() ? text->runs() : std::vector<TextRun>{};
     if (runs.empty()) runs.push_back({.text = text->text(), .color = text->color()});
     for (TextRun& run : runs) run.color *= tint;
-    const auto quads = TextLayout::layout(*glyphs_, runs, static_cast<float>(text->font_size()),
-                                          rt.rect(), text->alignment());
+    const UiRect box = rt.rect();
+    const auto quads =
+        TextLayout::layout(*glyphs_, runs, TextLayout::drawn_font_size(*glyphs_, *text, runs, box),
+                           box, text->alignment());
     for (const GlyphQuad& q : quads) {
         emit(rt, UiGeometry::plain(q.rect, q.uv), q.color, GLYPH_ATLAS);
     }

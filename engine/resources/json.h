@@ -16,6 +16,9 @@ const char* json_type_label(const Json& value);
 
 // Outside text in the value form: integers as signed 64-bit (larger ones as doubles), an
 // absent value (null) when the text does not parse or nests deeper than JSON_MAX_DEPTH.
+// Linear in the text: an object of many keys costs no more per key than a small one (the
+// ordered map's own insertion looks every earlier key up). A key given twice keeps its first
+// place and its last value.
 Json parse_json_value(std::string_view text);
 
 }  // namespace eng

@@ -81,6 +81,26 @@ GameObject* topmost_in(GameObject& o, glm::vec2 p) {
     return takes_hit(o, p) ? &o : nullptr;
 }
 
+// Why a click on the object at that path cannot be played; empty when it was.
+std::string click_object(std::string_view path) {
+    GameObject* obj = SceneManager::find(path);
+    if (!obj) return "no such object in the loaded scenes";
+    if (!obj->active_in_hierarchy()) return "the object is not active";
+    if (auto* button = obj->get_component<Button>()) {
+        return button->click() ? "" : "the button is not interactable";
+    }
+    if (auto* toggle = obj->get_component<Toggle>()) {
+        return toggle->click() ? "" : "the toggle is not interactable";
+    }
+    return "the object has no button or toggle";
+}
+
+std::string object_path(const GameObject& o) {
+    std::string path = o.name();
+    for (const GameObject* p = o.parent(); p; p = p->parent()) path = p->name() + "/" + path;
+    return path;
+}
+
 }  // namespace
 
 EventSystem* EventSystem::current() {
@@ -107,7 +127,10 @@ void EventSystem::update() {
 
 void EventSystem::process() {
     if (current() != this) return;
-    for (const std::string& path : Input::take_clicks_for_frame()) click_path(path);
+    for (const Input::Click& click : Input::take_clicks_for_frame()) {
+        std::string why;
+        if (!click_path(click.widget_path, &why) && click.missed) click.missed(why);
+    }
     process_pointer();
 }
 
@@ -119,28 +142,24 @@ GameObject* EventSystem::raycast(glm::vec2 reference_point) {
     return nullptr;
 }
 
-bool EventSystem::click_path(std::string_view path) {
-    GameObject* obj = SceneManager::find(path);
-    if (!obj) {
-        Log::error("Click on {0}: no such object in the loaded scenes", excerpt(path));
-        return false;
-    }
-    if (!obj->active_in_hierarchy()) {
-        Log::error("Click on {0}: the object is not active", excerpt(path));
-        return false;
-    }
-    if (auto* button = obj->get_component<Button>()) {
-        if (button->click()) return true;
-        Log::error("Click on {0}: the button is not interactable", excerpt(path));
-        return false;
-    }
-    if (auto* toggle = obj->get_component<Toggle>()) {
-        if (toggle->click()) return true;
-        Log::error("Click on {0}: the toggle is not interactable", excerpt(path));
-        return false;
-    }
-    Log::error("Click on {0}: the object has no button or toggle", excerpt(path));
+bool EventSystem::click_path(std::string_view path, std::string* why) {
+    std::string failure = click_object(path);
+    if (failure.empty()) return true;
+    failure = "Click on " + excerpt(path) + ": " + failure;
+    Log::error("{0}", failure);
+    if (why) *why = std::move(failure);
     return false;
+}
+
+std::optional<std::string> EventSystem::touch_miss_at(glm::vec2 screen_point) {
+    if (!current()) return "no user interface was running to take the touch";
+    GameObject* hit = raycast(Canvas::screen_to_canvas(screen_point));
+    if (!hit) return "the touch lands on nothing";
+    if (handler_object<PointerDownHandler>(hit) || handler_object<PointerClickHandler>(hit) ||
+        handler_object<DragHandler>(hit)) {
+        return std::nullopt;
+    }
+    return "the touch lands on " + excerpt(object_path(*hit)) + ", which takes no touches";
 }
 
 void EventSystem::process_pointer() {

@@ -10,6 +10,8 @@
 // One per scene set is enough; when several are enabled the first one works.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include <glm/vec2.hpp>
@@ -43,8 +45,13 @@ public:
     bool dragging() const { return dragging_; }
 
     // Clicks the button or toggle at a scene path ("Canvas/Lobby/btn_start") as a tap would;
-    // false, with an error line naming the path, when it is missing, inactive or not usable.
-    static bool click_path(std::string_view path);
+    // false, with an error line naming the path (and the reason in *why), when it is missing,
+    // inactive or not usable.
+    static bool click_path(std::string_view path, std::string* why = nullptr);
+    // Why a touch going down at a screen point would reach no pointer handler (no event system
+    // working, nothing under it, or only a graphic that takes no touches); nothing when one
+    // takes it.
+    static std::optional<std::string> touch_miss_at(glm::vec2 screen_point);
 
     void on_enable() override;
     void on_disable() override;

@@ -11,7 +11,8 @@ void Text::describe(FieldList<Text>& f) {
             "font_size", [](const Text& t) { return t.font_size(); },
             [](Text& t, int size) { t.set_font_size(size); })
         .add("alignment", &Text::alignment_)
-        .add("rich_text", &Text::rich_text_);
+        .add("rich_text", &Text::rich_text_)
+        .add("shrink_to_fit", &Text::shrink_to_fit_);
     describe_graphic<Text>(f);
 }
 

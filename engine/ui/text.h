@@ -1,5 +1,7 @@
 // A text label drawn in its RectTransform's box. With rich text on, <color=...> markup in the
-// text is styling, not characters; the raw text is kept as set.
+// text is styling, not characters; the raw text is kept as set. With shrink to fit on, a line
+// wider than the box is drawn at the smaller size that fits it (never larger than font_size), so
+// a label of outside text (a nickname, a distance) cannot run into its neighbours.
 #pragma once
 
 #include <string>
@@ -41,6 +43,8 @@ public:
     void set_alignment(TextAnchor a) { alignment_ = a; }
     bool rich_text() const { return rich_text_; }
     void set_rich_text(bool on) { rich_text_ = on; }
+    bool shrink_to_fit() const { return shrink_to_fit_; }
+    void set_shrink_to_fit(bool on) { shrink_to_fit_ = on; }
 
     // The styled pieces the renderer draws: markup parsed when rich text is on, else one run.
     const std::vector<TextRun>& runs() const;
@@ -64,6 +68,7 @@ private:
     int font_size_ = 14;  // reference pixels
     TextAnchor alignment_ = TextAnchor::kUpperLeft;
     bool rich_text_ = true;
+    bool shrink_to_fit_ = false;
     mutable RunCache cache_;
 };
 

@@ -1,8 +1,6 @@
 #include "services/sdk/local_ad_sdk.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 
 #include "engine/app/frame.h"
 #include "engine/input/input.h"
@@ -16,22 +14,11 @@ namespace ads {
 namespace {
 
 constexpr const char* LOG_PREFIX = "HouseAds: ";
-constexpr float MAX_SECONDS = 3600.0f;  // a setting beyond an hour is a typo
 
-// The setting as a number in [low, high], or fallback with a warning naming the key.
-double number_setting(const char* key, double low, double high, double fallback) {
-    const std::string text = eng::Settings::get(key);
-    if (text.empty()) return fallback;
-    double value = 0.0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
-        value < low || value > high) {
-        eng::Log::warning("Setting {0}={1}: not a number from {2} to {3}; using {4}", key,
-                          eng::excerpt(text), low, high, fallback);
-        return fallback;
-    }
-    return value;
-}
+constexpr eng::Settings::NumberRule FILL_RULE{0.0, 1.0};
+constexpr eng::Settings::NumberRule LOAD_RULE{0.0, LocalAdSdk::MAX_SETTING_SECONDS};
+constexpr eng::Settings::NumberRule LENGTH_RULE{LocalAdSdk::MIN_AD_SECONDS,
+                                                LocalAdSdk::MAX_SETTING_SECONDS};
 
 const char* kind_name(HouseAdOverlay::eStyle kind) {
     switch (kind) {
@@ -53,13 +40,19 @@ nlohmann::ordered_json CallbackInfo::to_json() const {
     return j;
 }
 
+void LocalAdSdk::declare_numbers() {
+    eng::Settings::declare_number(FILL_SETTING, FILL_RULE);
+    eng::Settings::declare_number(LOAD_SETTING, LOAD_RULE);
+    eng::Settings::declare_number(LENGTH_SETTING, LENGTH_RULE);
+}
+
 LocalAdSdk::Config LocalAdSdk::config_from_settings(bool closes_by_itself) {
     Config c;
-    c.fill = number_setting(FILL_SETTING, 0.0, 1.0, c.fill);
+    c.fill = eng::Settings::number(FILL_SETTING, FILL_RULE).value_or(c.fill);
     c.load_seconds =
-        static_cast<float>(number_setting(LOAD_SETTING, 0.0, MAX_SECONDS, c.load_seconds));
-    c.ad_seconds =
-        static_cast<float>(number_setting(LENGTH_SETTING, 0.0, MAX_SECONDS, c.ad_seconds));
+        static_cast<float>(eng::Settings::number(LOAD_SETTING, LOAD_RULE).value_or(c.load_seconds));
+    c.ad_seconds = static_cast<float>(
+        eng::Settings::number(LENGTH_SETTING, LENGTH_RULE).value_or(c.ad_seconds));
     c.closes_by_itself = closes_by_itself;
     return c;
 }

@@ -38,7 +38,12 @@ public:
     static constexpr const char* FILL_SETTING = "ad_fill";
     static constexpr const char* LOAD_SETTING = "ad_load_seconds";
     static constexpr const char* LENGTH_SETTING = "ad_seconds";
+    static constexpr double MAX_SETTING_SECONDS = 3600.0;  // s; a setting beyond an hour is a typo
+    // An ad of no length would never count down to its end: at least half a frame.
+    static constexpr double MIN_AD_SECONDS = 0.01;  // s
 
+    // The settings above with their ranges, for the start-up check.
+    static void declare_numbers();
     // The settings above; a value that is not a number in range is warned about and left at
     // its default.
     static Config config_from_settings(bool closes_by_itself);

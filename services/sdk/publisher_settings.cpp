@@ -1,9 +1,7 @@
 #include "services/sdk/publisher_settings.h"
 
-#include <charconv>
-#include <string_view>
+#include <limits>
 
-#include "engine/platform/log.h"
 #include "engine/platform/settings.h"
 
 namespace {
@@ -19,25 +17,29 @@ constexpr const char* SCREEN_ORIENTATION = "publisher_screen_orientation";
 constexpr const char* CSBOARD_ORIENTATION = "publisher_csboard_orientation";
 constexpr const char* LOGIN_FAIL = "sdk_login_fail";
 
-void read_int(const char* key, int& out) {
-    const std::string text = eng::Settings::get(key);
-    if (text.empty()) return;
-    int v = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc() || end != text.data() + text.size()) {
-        eng::Log::error("Setting {0}={1}: not a whole number; {2} is used", key, text, out);
-        return;
-    }
-    out = v;
+constexpr eng::Settings::NumberRule APP_ID_RULE{0, std::numeric_limits<int>::max(), true};
+constexpr eng::Settings::NumberRule TARGET_RULE{PublisherSettings::TARGET_DEVELOPMENT,
+                                                PublisherSettings::TARGET_PRODUCTION, true};
+constexpr eng::Settings::NumberRule LOG_RULE{PublisherSettings::LOG_DEBUG,
+                                             PublisherSettings::LOG_ERROR, true};
+
+void read_int(const char* key, const eng::Settings::NumberRule& rule, int& out) {
+    if (const auto value = eng::Settings::number(key, rule)) out = static_cast<int>(*value);
 }
 
 }  // namespace
 
+void PublisherSettings::declare_numbers() {
+    eng::Settings::declare_number(APP_ID, APP_ID_RULE);
+    eng::Settings::declare_number(TARGET_SERVER, TARGET_RULE);
+    eng::Settings::declare_number(LOG_LEVEL, LOG_RULE);
+}
+
 PublisherSettings PublisherSettings::from_settings() {
     PublisherSettings s;
-    read_int(APP_ID, s.app_id);
-    read_int(TARGET_SERVER, s.target_server);
-    read_int(LOG_LEVEL, s.log_level);
+    read_int(APP_ID, APP_ID_RULE, s.app_id);
+    read_int(TARGET_SERVER, TARGET_RULE, s.target_server);
+    read_int(LOG_LEVEL, LOG_RULE, s.log_level);
     s.app_key = eng::Settings::get(APP_KEY);
     s.app_secret = eng::Settings::get(APP_SECRET);
     s.push_sender_id = eng::Settings::get(PUSH_SENDER_ID);

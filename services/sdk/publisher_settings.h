@@ -23,6 +23,8 @@ struct PublisherSettings {
     // Development aid: every login answers with a failure.
     bool login_fail = false;
 
+    // The numeric settings with their ranges, for the start-up check.
+    static void declare_numbers();
     // From the settings; a number that does not read is logged and left at its default.
     static PublisherSettings from_settings();
 };

@@ -246,12 +246,12 @@ TEST_F(DataMgrTest, RunGrantsTheRewardsOfEveryLevelLeftInOrder) {
     mgr_.game_.load_data(10);
     mgr_.user_.load_data();
     mgr_.user_.set_level(2);
-    mgr_.game_.add_skin(9);  // already owned: announced again, not added twice
+    mgr_.game_.add_skin(9);  // already owned: neither added twice nor announced again
 
     const LevelUpResult r = PlayerProgression::apply_run(mgr_, 550.0f);
     EXPECT_EQ(r.old_level_, 2);
     EXPECT_EQ(r.new_level_, 5);
-    EXPECT_EQ(r.reward_skins_, (std::vector<int>{7, 9}));  // levels 2, 3 (none), 4
+    EXPECT_EQ(r.reward_skins_, (std::vector<int>{7}));  // levels 2, 3 (none), 4 (owned)
     EXPECT_EQ(mgr_.game_.skin_list(), (std::vector<int>{1, 9, 7}));
     EXPECT_EQ(mgr_.user_.max_gear_cnt_, 8);
 

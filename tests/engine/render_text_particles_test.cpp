@@ -78,6 +78,40 @@ TEST_F(RenderTextLayout, LinesRunsAndBrokenText) {
               (std::u32string{U'a', U'\u00E9', 0xFFFD, U'b', 0xFFFD, 0xFFFD}));
 }
 
+TEST_F(RenderTextLayout, ShrinkToFitDrawsAWideLineAtTheSizeThatFitsItsBox) {
+    const float at_40 = TextLayout::widest_line(atlas_, {{"WWWW", glm::vec4(1)}}, 40);
+    ASSERT_GT(at_40, 100.0f);
+    struct Case {
+        const char* name;
+        const char* text;
+        bool shrink;
+        float box_width;
+        float expected;  // font size
+    };
+    const Case cases[] = {
+        {"off: too wide is drawn as asked", "WWWW", false, at_40 / 2, 40},
+        {"on, fits: the size stays", "WWWW", true, at_40 + 1, 40},
+        {"on, twice too wide: half the size", "WWWW", true, at_40 / 2, 20},
+        {"on: the widest line decides", "W\nWWWW\nWW", true, at_40 / 4, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Text text;
+        text.set_font_size(40);
+        text.set_shrink_to_fit(c.shrink);
+        const std::vector<TextRun> runs = {{c.text, glm::vec4(1)}};
+        const UiRect box{0, 0, c.box_width, 200};
+        const float size = TextLayout::drawn_font_size(atlas_, text, runs, box);
+        EXPECT_NEAR(size, c.expected, 0.01f);
+        if (c.shrink) {
+            const UiRect b =
+                bounds(TextLayout::layout(atlas_, runs, size, box, TextAnchor::kMiddleCenter));
+            EXPECT_GE(b.x, -1.0f);
+            EXPECT_LE(b.x + b.width, box.width + 1.0f);
+        }
+    }
+}
+
 class RenderParticles : public test::EngineTest {};
 
 TEST_F(RenderParticles, QuadsFaceTheCameraAndFollowTheLifetimeCurves) {

@@ -151,6 +151,47 @@ TEST_F(AdsRun, TheBackKeyBelongsToTheAdWhileItIsUp) {
     EXPECT_TRUE(lobby.shown("Canvas/Quit/panel/txt_info"));
 }
 
+// The app left during a run and brought back: the run waits under the pause dialog, and no
+// splash covers it, whether it was playing or already paused when the player left.
+TEST_F(AdsRun, AReturnToTheForegroundDuringARunPausesItAndShowsNoSplash) {
+    // The boot's splash is over by frame 212; the run starts after it.
+    const int start = 230;
+    const auto at = [](int frame, const char* key, bool value) {
+        return Json{{"frame", frame}, {key, value}}.dump();
+    };
+    struct Case {
+        const char* name;
+        std::vector<std::string> track;
+        int frames;
+    };
+    const Case cases[] = {
+        {"left while playing",
+         {click_at(start, START_BUTTON), at(start + 40, "focus", false),
+          at(start + 50, "focus", true)},
+         start + 300},
+        {"left while paused, then resumed",
+         {click_at(start, START_BUTTON), at(start + 20, "back", true),
+          at(start + 40, "focus", false), at(start + 50, "focus", true),
+          click_at(start + 100, "Canvas/Pause/panel/btn_resume")},
+         start + 200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(data_);
+        const GameRun r = play(c.track, c.frames);
+        const auto splashes = ad_frames(r, "splash", "shown");
+        EXPECT_EQ(splashes.size(), 1u) << "only the boot's splash";
+        if (!splashes.empty()) {
+            EXPECT_LT(splashes[0], BOOT_FRAMES + start);
+        }
+        EXPECT_EQ(ad_frames(r, "splash", "skipped").size(), 1u);
+        EXPECT_EQ(r.count("Click_Pause"), 1);
+        EXPECT_EQ(r.count("Game_Result"), 0) << "the run is not lost";
+        EXPECT_EQ(r.states().back(), "kPlay");
+        EXPECT_FALSE(r.shown("HouseAd/btn_close"));
+    }
+}
+
 TEST_F(AdsRun, BotWithAdsTakesTheVideoAtEveryPayout) {
     const GameRun p = play({}, 4000, {"bot_ads=1"});
     const auto asked = ad_frames(p, "reward", "request");

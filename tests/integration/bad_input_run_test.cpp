@@ -100,7 +100,7 @@ TEST_F(BadInputRun, AHugeWidgetPathIsEchoedCut) {
     const std::string path(1 << 20, 'w');
     const RunResult r =
         run_skiffrun(headless({"--input", track("{\"frame\":3,\"click\":\"" + path + "\"}\n")}));
-    EXPECT_EQ(r.exit_code, 0) << r.err.substr(0, 2000);
+    EXPECT_EQ(r.exit_code, 1) << "a click on nothing fails the run";
     EXPECT_NE(r.err.find("Click on www"), std::string::npos) << r.err.substr(0, 2000);
     EXPECT_NE(r.err.find("(1048576 bytes)"), std::string::npos) << r.err.substr(0, 2000);
     EXPECT_LT(r.err.size(), 64u * 1024) << "the path is echoed whole";
@@ -111,12 +111,14 @@ TEST_F(BadInputRun, LongDragsCostNoMemory) {
     ChildProcess plain(skiffrun_command(headless({})));
     const auto baseline = plain.wait();
     ASSERT_EQ(baseline.exit_code, 0) << baseline.err;
+    // In the lobby with no splash ad over it, so each drag lands on the tap area.
     std::string lines;
     for (int i = 0; i < 100; ++i) {
-        lines += "{\"frame\":" + std::to_string(i) +
+        lines += "{\"frame\":" + std::to_string(BOOT_FRAMES + 2 + i % 20) +
                  ",\"drag\":[[100,100],[600,1200]],\"frames\":100000}\n";
     }
-    ChildProcess dragged(skiffrun_command(headless({"--input", track(lines)})));
+    ChildProcess dragged(
+        skiffrun_command(headless({"--input", track(lines), "--set", "ad_fill=0"})));
     const auto ended = dragged.wait();
     ASSERT_EQ(ended.exit_code, 0) << ended.err;
     EXPECT_LT(ended.peak_kb, baseline.peak_kb + 100 * 1024)
@@ -136,29 +138,55 @@ TEST_F(BadInputRun, EventsOnADiskThatFillsUpAreAnError) {
     EXPECT_NE(ended.err.find("events.jsonl could not be written"), std::string::npos) << ended.err;
 }
 
+// Whatever ends it: the frame count, the game's own quit (the quit dialog's Yes, which saves
+// both records first) or a quit from outside.
 TEST_F(BadInputRun, ARecordedSessionReplaysToTheSameEvents) {
-    const auto track = dir_ / "session.jsonl";
-    const auto args = [&](const std::string& name, std::vector<std::string> more) {
-        std::vector<std::string> a = {"--headless",
-                                      "--frames",
-                                      "1500",
-                                      "--seed",
-                                      "5",
-                                      "--data-dir",
-                                      (dir_ / name).string(),
-                                      "--events",
-                                      (dir_ / (name + ".jsonl")).string()};
-        a.insert(a.end(), more.begin(), more.end());
-        return a;
+    const int lobby = BOOT_FRAMES + 20;
+    const struct {
+        const char* name;
+        std::vector<std::string> input;  // what the recorded session plays
+        const char* ends_with;           // an event of the recording's last frames
+    } cases[] = {
+        {"the built-in player", {"--bot", "perfect"}, "\"state\":\"kResult\""},
+        {"quit-yes",
+         {"--set", "ad_fill=0", "--input",
+          track("{\"frame\":" + std::to_string(lobby) + ",\"back\":true}\n{\"frame\":" +
+                std::to_string(lobby + 60) + ",\"click\":\"Canvas/Quit/panel/btn_yes\"}\n")},
+         "\"file\":\"game_0.bytes\""},
+        {"a quit from outside",
+         {"--set", "ad_fill=0", "--input",
+          track("{\"frame\":" + std::to_string(lobby) + ",\"quit\":true}\n")},
+         "\"event\":\"App_Close\""},
     };
-    const RunResult played =
-        run_skiffrun(args("played", {"--bot", "perfect", "--record", track.string()}));
-    ASSERT_EQ(played.exit_code, 0) << played.err;
-    const RunResult replayed = run_skiffrun(args("replayed", {"--input", track.string()}));
-    ASSERT_EQ(replayed.exit_code, 0) << replayed.err;
-    const std::string events = TempFolder::read(dir_ / "played.jsonl");
-    EXPECT_NE(events.find("\"state\":\"kResult\""), std::string::npos) << "a whole run played";
-    EXPECT_EQ(TempFolder::read(dir_ / "replayed.jsonl"), events);
+    for (const auto& c : cases) {
+        TempFolder run;
+        const auto record = run / "session.jsonl";
+        const auto args = [&](const std::string& name, std::vector<std::string> more) {
+            std::vector<std::string> a = {"--headless",
+                                          "--frames",
+                                          "1500",
+                                          "--seed",
+                                          "5",
+                                          "--data-dir",
+                                          (run / name).string(),
+                                          "--events",
+                                          (run / (name + ".jsonl")).string()};
+            a.insert(a.end(), more.begin(), more.end());
+            return a;
+        };
+        std::vector<std::string> recording = c.input;
+        recording.insert(recording.end(), {"--record", record.string()});
+        const RunResult played = run_skiffrun(args("played", recording));
+        ASSERT_EQ(played.exit_code, 0) << c.name << played.err;
+        // The same settings; the recorded track instead of the original input.
+        std::vector<std::string> replay = {"--input", record.string()};
+        if (c.input[0] == "--set") replay.insert(replay.end(), {"--set", c.input[1]});
+        const RunResult replayed = run_skiffrun(args("replayed", replay));
+        ASSERT_EQ(replayed.exit_code, 0) << c.name << replayed.err;
+        const std::string events = TempFolder::read(run / "played.jsonl");
+        EXPECT_NE(events.find(c.ends_with), std::string::npos) << c.name << events;
+        EXPECT_EQ(TempFolder::read(run / "replayed.jsonl"), events) << c.name;
+    }
 }
 
 TEST_F(BadInputRun, QuitSignalsEndTheRunCleanly) {

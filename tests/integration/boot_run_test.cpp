@@ -79,16 +79,23 @@ TEST(BootRun, TheRemoteConfigurationIsDownloadedAndItsKeysApplied) {
         const char* name;
         std::vector<std::string> settings;  // besides the host
         const char* path;
+        std::string body;
     };
+    // A hostile host's answer within the 1 MiB cap: 80,000 keys before the one the game reads
+    // (the ordered parser's key search made this a freeze of seconds).
+    std::string many_keys = "[{";
+    for (int i = 0; i < 80000; ++i) many_keys += "\"k" + std::to_string(i) + "\":0,";
+    many_keys += R"("Review":"1"}])";
     const std::vector<Case> cases = {
-        {"development target", {}, DEV_CONFIG},
-        {"production target", {"publisher_target_server=4"}, LIVE_CONFIG},
+        {"development target", {}, DEV_CONFIG, R"([{"Review":"1"}])"},
+        {"production target", {"publisher_target_server=4"}, LIVE_CONFIG, R"([{"Review":"1"}])"},
+        {"eighty thousand keys", {}, DEV_CONFIG, many_keys},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         LocalHttpPeer peer;
         // Ask for a review after the first run: the review dialog shows once it ends.
-        peer.answer(c.path, LocalHttpPeer::Answer::with(200, R"([{"Review":"1"}])"));
+        peer.answer(c.path, LocalHttpPeer::Answer::with(200, c.body));
         TempFolder dir;
         std::vector<std::string> settings = c.settings;
         settings.push_back("config_host=" + peer.url(""));

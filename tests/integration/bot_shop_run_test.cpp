@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "child_process.h"
+#include "game_run.h"
 #include "json_lines.h"
 #include "platform/temp_folder.h"
 
@@ -60,6 +61,17 @@ TEST(BotShopRun, APerfectPlayerBuysUpgradesAndItsLaterRunsGoFarther) {
             upgrade && events[i + 1]["event"] == "save" && events[i + 1]["file"] == "usr_0.bytes";
     }
     EXPECT_EQ(saves_after_upgrades, static_cast<int>(bought.size()));
+}
+
+TEST(BotShopRun, APlayerThatDoesNotShopClosesTheBoostOfferAndPlaysOn) {
+    TempFolder dir;
+    const GameRun r = GameRun::play(dir, 8000, {}, {"bot_shop=0", "ad_fill=0"}, "perfect");
+    ASSERT_EQ(r.run.exit_code, 0) << r.run.err;
+    EXPECT_EQ(r.count("Game_Upgrade"), 0);
+    const auto reasons = r.named("Gameover_Reason");
+    ASSERT_GE(reasons.size(), 3u) << "the offer comes up after the first run";
+    // A run started under the offer would have its taps blocked and break on the gauge.
+    for (const Json& e : reasons) EXPECT_EQ(e["params"]["GameoverReason"], "Arrive");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game_run.h"
 #include "json_lines.h"
 #include "platform/temp_folder.h"
+#include "support/local_http_peer.h"
 
 namespace {
 
@@ -120,6 +121,20 @@ TEST_F(DialogsRun, HomeAbandonsTheRunUnpaidAndTheNextRunMoves) {
     EXPECT_GT(r.exit()["run_dist"].get<double>(), 0.0);
 }
 
+TEST_F(DialogsRun, HomeLeavesNoGaugeDrainingOverTheLobby) {
+    // The player stays in the lobby long after Home: a gauge left running would empty there.
+    const GameRun r = play({START_CLICK, back_at(70), click_at(150, HOME)}, 450);
+    ASSERT_EQ(r.run.exit_code, 0) << r.run.err;
+    const std::vector<std::string> want = {"kLoading", "kReady",     "kStart",
+                                           "kPlay",    "kResetPlay", "kReady"};
+    EXPECT_EQ(r.states(), want);
+    EXPECT_EQ(r.count("Game_Result"), 0);
+    EXPECT_EQ(r.count("Gameover_Reason"), 0);
+    EXPECT_EQ(r.exit()["gold"], 0) << "the abandoned first run pays no welcome gold";
+    EXPECT_FALSE(shows_under(r, "Canvas/InGame"));
+    EXPECT_FALSE(shows_under(r, "Canvas/Result"));
+}
+
 TEST_F(DialogsRun, BackPressesDuringTheOpeningOrInOneFrameActOnce) {
     // Two presses in one frame, one during the opening bounce, then one that closes.
     const GameRun open = play({START_CLICK, PAUSE_AT_100, back_at(100), back_at(110)}, 150);
@@ -140,6 +155,31 @@ TEST_F(DialogsRun, ResumeAndHomeInTheSameFrameOnlyResume) {
     EXPECT_EQ(r.count("Pause_Choice"), 1);
     EXPECT_EQ(r.states().back(), "kPlay");
     EXPECT_GT(r.exit()["run_dist"].get<double>(), 0.0);
+}
+
+// The review question after the first run and the first-boost offer the welcome gold pays for
+// both fall due in the same lobby visit: the offer waits until the question is answered.
+TEST_F(DialogsRun, TheBoostOfferWaitsUntilTheReviewQuestionIsClosed) {
+    LocalHttpPeer peer;
+    peer.answer("/Skiffrun/DEV/config.json",
+                LocalHttpPeer::Answer::with(200, R"([{"Review":"1"}])"));
+    const std::vector<std::string> settings = {"config_host=" + peer.url("")};
+    // The gauge breaks the idle run; its payout is collected.
+    const std::vector<std::string> run = {START_CLICK,
+                                          click_at(380, "Canvas/Result/panel/btn_collect")};
+    const GameRun asked = play(run, 600, settings);
+    ASSERT_EQ(asked.run.exit_code, 0) << asked.run.err;
+    ASSERT_EQ(asked.exit()["gold"], 1000);
+    EXPECT_TRUE(asked.shown("Canvas/Review/panel/btn_later"));
+    EXPECT_FALSE(shows_under(asked, "Canvas/force_boost_upgrade")) << "not over the question";
+
+    fs::remove_all(data_);
+    std::vector<std::string> answered = run;
+    answered.push_back(click_at(600, "Canvas/Review/panel/btn_later"));
+    const GameRun later = play(answered, 700, settings);
+    EXPECT_FALSE(shows_under(later, "Canvas/Review"));
+    EXPECT_TRUE(later.shown("Canvas/force_boost_upgrade/panel/btn_close"))
+        << "the offer comes once the question is closed";
 }
 
 TEST_F(DialogsRun, QuitYesInTheLobbyEndsCleanlyWithBothRecordsAndTheExitTime) {

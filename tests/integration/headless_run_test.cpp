@@ -33,7 +33,7 @@ TEST(HeadlessRun, BadCommandLinesExitTwoWithUsage) {
 TEST(HeadlessRun, ScriptedQuitEndsTheRunAndBadLinesAreReported) {
     TempFolder dir;
     const auto track = dir.write("track.jsonl",
-                                 "{\"frame\":2,\"tap\":[360,900]}\n"
+                                 "{\"frame\":2,\"focus\":true}\n"
                                  "{\"frame\":3,\"tap\":\"nowhere\"}\n"
                                  "{\"frame\":5,\"quit\":true}\n");
     // Without the quit this would run a million frames.

@@ -1,9 +1,13 @@
 // The more-games popup of the real binary, headless, played by the built-in player against a
 // local server that serves the remote configuration, the catalogue and its pictures: the popup
 // shows after a run, a picture is fetched once across starts and again only when its entry's
-// date changes, and bad catalogues or pictures leave no popup and a clear log line.
+// date changes, and bad catalogues or pictures (hostile ones too: a decompression bomb, a JPEG
+// repeating its scan) leave no popup and a clear log line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +16,8 @@
 #include "engine/render/png_encode.h"
 #include "game_run.h"
 #include "platform/temp_folder.h"
+#include "services/more_game_popup.h"
+#include "support/hostile_pictures.h"
 #include "support/local_http_peer.h"
 
 namespace {
@@ -56,6 +62,7 @@ bool shows_text(const GameRun& r, const std::string& path_end, const std::string
 struct MoreGameRun : ::testing::Test {
     LocalHttpPeer peer;
     TempFolder dir;
+    TempFolder fresh;  // for a second look at the same run
 
     void SetUp() override {
         // Every run asks for the popup after each run.
@@ -67,8 +74,31 @@ struct MoreGameRun : ::testing::Test {
     GameRun play(const std::vector<std::string>& settings) {
         return GameRun::play(dir, MORE_GAME_FRAMES, {}, settings, "perfect", 5);
     }
-    GameRun play() {
-        return play({"config_host=" + peer.url(""), "more_game_url=" + peer.url(CATALOGUE)});
+    GameRun play() { return play(served()); }
+    // The same run in a fresh folder, with one track line.
+    GameRun play_afresh(const std::string& track_line) const {
+        return GameRun::play(fresh, MORE_GAME_FRAMES, {track_line}, served(), "perfect", 5);
+    }
+    std::vector<std::string> served() const {
+        return {"config_host=" + peer.url(""), "more_game_url=" + peer.url(CATALOGUE)};
+    }
+
+    // The frame the popup first showed in, counted as an input track counts (from the game
+    // scene's first frame); the same in a run of a fresh folder with the same seed.
+    static int popup_track_frame(const GameRun& r) {
+        const auto shown = r.named("View_MoreGame");
+        return shown.empty() ? -1 : shown.front()["frame"].get<int>() - BOOT_FRAMES;
+    }
+
+    // Cached picture files in the data folder, by name.
+    std::vector<std::string> cached_pictures() const {
+        std::vector<std::string> names;
+        for (const auto& f : std::filesystem::directory_iterator(dir / "data")) {
+            const std::string name = f.path().filename().string();
+            if (name.starts_with("MC_")) names.push_back(name);
+        }
+        std::sort(names.begin(), names.end());
+        return names;
     }
 
     size_t picture_requests() const {
@@ -127,6 +157,11 @@ TEST_F(MoreGameRun, BadCataloguesAndPicturesLeaveNoPopupAndSayWhy) {
          LocalHttpPeer::Answer::with(200, "\x89PNG not really"), "Net Img Load Err"},
         {"huge_picture", Json::array({entry(peer, 7, "2024-05-01 10:00:00")}).dump(),
          LocalHttpPeer::Answer::with(200, png(1100, 1100)), "over the cap"},
+        {"picture_inflating_past_its_size",
+         Json::array({entry(peer, 7, "2024-05-01 10:00:00")}).dump(),
+         LocalHttpPeer::Answer::with(200, hostile::png_bomb(64u << 20)), "inflates past"},
+        {"jpeg_repeating_its_scan", Json::array({entry(peer, 7, "2024-05-01 10:00:00")}).dump(),
+         LocalHttpPeer::Answer::with(200, hostile::jpeg_repeating_scan(2000)), "JPEG scans"},
         {"missing_picture", Json::array({entry(peer, 7, "2024-05-01 10:00:00")}).dump(),
          LocalHttpPeer::Answer::with(404, "gone"), "HTTP status 404"},
     };
@@ -154,6 +189,91 @@ TEST_F(MoreGameRun, ThousandsOfEntriesKeepTheFirstUsableOnes) {
         << p.run.err;
     EXPECT_EQ(picture_requests(), 16u);
     EXPECT_GE(p.count("View_MoreGame"), 1);
+}
+
+TEST_F(MoreGameRun, ATallPictureKeepsTheCloseButtonOnTheScreen) {
+    // 4 x 2048 is within the caps; at the popup's full width it would be 348,160 units tall.
+    peer.answer(PICTURE, LocalHttpPeer::Answer::with(200, png(4, 2048)));
+    peer.answer(CATALOGUE, LocalHttpPeer::Answer::with(
+                               200, Json::array({entry(peer, 7, "2024-05-01 10:00:00")}).dump()));
+    const GameRun shown = play();
+    ASSERT_EQ(shown.run.exit_code, 0) << shown.run.err;
+    const int frame = popup_track_frame(shown);
+    ASSERT_GE(frame, 0) << shown.run.err;
+    EXPECT_TRUE(shows_text(shown, "PopupMoreGame/frame/txt_title", "More games"));
+
+    // The close button's place once the frame fits the screen: its top-right corner, a margin
+    // below the screen's top (track points: origin top-left, y down).
+    const float frame_top = MoreGamePopup::SCREEN_MARGIN;
+    const float close_x = 360.0f + MoreGamePopup::FRAME_WIDTH / 2 - 30.0f;
+    const std::string tap =
+        Json{{"frame", frame + 10}, {"tap", {close_x, frame_top + 30.0f}}}.dump();
+    const GameRun closed = play_afresh(tap);
+    ASSERT_EQ(closed.run.exit_code, 0) << closed.run.err;
+    EXPECT_EQ(popup_track_frame(closed), frame);
+    EXPECT_FALSE(shows_text(closed, "PopupMoreGame/frame/txt_title", "More games"))
+        << "a tap on the close button closed the popup";
+}
+
+TEST_F(MoreGameRun, OutsideLinksReachTheLogEscapedAndCut) {
+    peer.answer(PICTURE, LocalHttpPeer::Answer::with(200, png(136, 68)));
+    Json store_link = entry(peer, 7, "2024-05-01 10:00:00");
+    store_link["link_url_aos"] = "javascript:alert(1)\n[error] forged by the store link";
+    Json forged_picture = entry(peer, 8, "2024-05-01 10:00:00");
+    forged_picture["material_link"] = peer.url("/promo/8.png\n[error] forged by a picture");
+    Json huge_picture = entry(peer, 9, "2024-05-01 10:00:00");
+    huge_picture["material_link"] = peer.url("/promo/" + std::string(900 * 1024, 'a'));
+    peer.answer(CATALOGUE,
+                LocalHttpPeer::Answer::with(
+                    200, Json::array({store_link, forged_picture, huge_picture}).dump()));
+    const GameRun shown = play();
+    ASSERT_EQ(shown.run.exit_code, 0) << shown.run.err.substr(0, 4000);
+    const int frame = popup_track_frame(shown);
+    ASSERT_GE(frame, 0) << shown.run.err.substr(0, 4000);
+    // A tap on the picture opens the entry's store link, which the opener refuses.
+    const std::string tap = Json{{"frame", frame + 10}, {"tap", {360, 640}}}.dump();
+    const GameRun p = play_afresh(tap);
+    EXPECT_EQ(popup_track_frame(p), frame);
+    ASSERT_EQ(p.run.exit_code, 0) << p.run.err.substr(0, 4000);
+    EXPECT_NE(p.run.err.find("Refused to open URL \"javascript:alert(1)\\n[error] forged"),
+              std::string::npos)
+        << p.run.err.substr(0, 4000);
+    EXPECT_NE(p.run.err.find("8.png\\n[error] forged by a picture"), std::string::npos)
+        << p.run.err.substr(0, 4000);
+    EXPECT_NE(p.run.err.find("aaaa... ("), std::string::npos) << "the huge link is cut";
+    std::istringstream lines(p.run.err);
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_FALSE(line.starts_with("[error] forged")) << line;
+        EXPECT_LT(line.size(), 2000u) << line.substr(0, 200);
+    }
+}
+
+TEST_F(MoreGameRun, OnlyThePicturesOfTheCurrentCatalogueStayCached) {
+    peer.answer(PICTURE, LocalHttpPeer::Answer::with(200, png(68, 34)));
+    // Four starts, each with a catalogue of two apps, one of them new.
+    for (int start = 1; start <= 4; ++start) {
+        SCOPED_TRACE(start);
+        peer.answer(CATALOGUE, LocalHttpPeer::Answer::with(
+                                   200, Json::array({entry(peer, start, "2024-05-01 10:00:00"),
+                                                     entry(peer, start + 1, "2024-05-01 10:00:00")})
+                                            .dump()));
+        const GameRun p = play();
+        ASSERT_EQ(p.run.exit_code, 0) << p.run.err;
+        EXPECT_EQ(cached_pictures(),
+                  (std::vector<std::string>{"MC_" + std::to_string(start) + ".bytes",
+                                            "MC_" + std::to_string(start + 1) + ".bytes"}));
+        if (start > 1) {
+            const std::string prefs = TempFolder::read(dir / "data" / "prefs.json");
+            EXPECT_EQ(prefs.find("\"MC_" + std::to_string(start - 1) + "\""), std::string::npos)
+                << "the dropped app's date went with its picture: " << prefs;
+            EXPECT_NE(prefs.find("\"MC_" + std::to_string(start) + "\""), std::string::npos);
+        }
+    }
+    // An answer that is not a catalogue deletes nothing.
+    peer.answer(CATALOGUE, LocalHttpPeer::Answer::with(200, "<html>down</html>"));
+    const GameRun down = play();
+    ASSERT_EQ(down.run.exit_code, 0) << down.run.err;
+    EXPECT_EQ(cached_pictures(), (std::vector<std::string>{"MC_4.bytes", "MC_5.bytes"}));
 }
 
 TEST_F(MoreGameRun, WithoutACatalogueSettingNothingIsAskedAndNoPopupShows) {

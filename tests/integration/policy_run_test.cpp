@@ -67,11 +67,18 @@ TEST(PolicyRun, OneBoxStoresNothingBothStoreTheAgreementOnceAndTheCardNeverRetur
     EXPECT_FALSE(prefs(dir).contains("HLYPOLICY")) << prefs(dir).dump();
     EXPECT_EQ(record_agreement(dir), "0");
 
-    // The next start asks again with both boxes clear; the second box ticked agrees, and taps
-    // on the locked boxes send nothing more.
+    // The next start asks again with both boxes clear; the second box ticked agrees, and the
+    // locked boxes refuse the clicks on them (a refused scripted click fails the run, naming
+    // its line) and send nothing more.
     const GameRun both = lobby(dir, {click_at(10, AGREE2), click_at(20, AGREE1),
                                      click_at(22, AGREE1), click_at(24, AGREE2)});
-    ASSERT_EQ(both.run.exit_code, 0) << both.run.err;
+    EXPECT_EQ(both.run.exit_code, 1) << both.run.err;
+    for (const char* line : {"track.jsonl:3 ", "track.jsonl:4 "}) {
+        const size_t at = both.run.err.find(line);
+        ASSERT_NE(at, std::string::npos) << both.run.err;
+        EXPECT_NE(both.run.err.find("is not interactable", at), std::string::npos) << both.run.err;
+    }
+    EXPECT_EQ(both.run.err.find("track.jsonl:2 "), std::string::npos) << both.run.err;
     const auto agreed = both.named("Agree_Policy");
     ASSERT_EQ(agreed.size(), 1u);
     EXPECT_GT(agreed[0]["frame"].get<int>(), BOOT_FRAMES + 20) << "not at the first box";

@@ -120,4 +120,52 @@ TEST(SkinWindowRun, ALevelUpShowsTheSkinWonChoosesItAndTheWindowThenChangesIt) {
         << "hidden while the window is open";
 }
 
+TEST(SkinWindowRun, AWindowClosedByItsButtonLeavesTheBackKeyToPauseTheNextRun) {
+    TempFolder dir;
+    const std::vector<std::string> track = {
+        R"({"frame":20,"click":"Canvas/Lobby/btn_boat_select"})",
+        R"({"frame":60,"click":"Canvas/BoatSelect/window/btn_close"})",
+        R"({"frame":90,"click":"Canvas/Lobby/btn_start"})", R"({"frame":130,"back":true})"};
+    const GameRun r = play_skins(dir, 200, track, "");
+    ASSERT_EQ(r.run.exit_code, 0) << r.run.err;
+    EXPECT_EQ(r.count("Click_Pause"), 1) << "back pauses the run";
+    EXPECT_EQ(r.count("Gameover_Reason"), 0);
+    EXPECT_EQ(r.states().back(), "kPlay");
+    EXPECT_TRUE(r.shown("Canvas/Pause/panel/btn_resume"));
+    EXPECT_FALSE(r.shown("Canvas/BoatSelect/level_info/txt_level")) << "the window stays shut";
+}
+
+// A player whose level is below the skins owned (here lowered by the cheat panel) passes a level
+// whose skin is already theirs: nothing is won, shown or chosen again.
+TEST(SkinWindowRun, PassingALevelWhoseSkinIsOwnedWinsNothingAgain) {
+    TempFolder dir;
+    const std::string cheat = "Canvas/Lobby/Cheat/";
+    const GameRun lowered =
+        GameRun::play(dir, BOOT_FRAMES + 60,
+                      {click_at(30, cheat + "btn_open"), click_at(40, cheat + "group/btn_level_up"),
+                       click_at(41, cheat + "group/btn_level_down")},
+                      {"cheat_panel=1", "ad_fill=0"}, "");
+    ASSERT_EQ(lowered.run.exit_code, 0) << lowered.run.err;
+    ASSERT_EQ(lowered.exit()["player_lv"], 0);
+
+    const GameRun r = play_skins(dir, 1100, {}, "ok");
+    ASSERT_EQ(r.run.exit_code, 0) << r.run.err;
+    const Json levels = skin_table("JSONlevel_object");
+    ASSERT_EQ(level_after(levels, 0, r.best_dist()), 1) << "the run passes level 0 only";
+    ASSERT_EQ(r.exit()["player_lv"], 1);
+    // No level-up show: the lobby comes back on the frame after the reset.
+    int reset = -1;
+    int ready = -1;
+    for (const Json& e : r.named("state")) {
+        if (e["state"] == "kResetPlay" && reset < 0) reset = e["frame"];
+        if (e["state"] == "kReady" && reset >= 0 && ready < 0) ready = e["frame"];
+    }
+    ASSERT_GE(reset, 0);
+    EXPECT_EQ(ready, reset + 1);
+    EXPECT_EQ(saved_selection(dir / "data"), "1") << "the starter stays chosen";
+    const auto text =
+        NrbfStringFile::decode(TempFolder::read(dir / "data" / "game_0.bytes"), nullptr);
+    EXPECT_NE(text.value_or("").find("Skin|2|1|2,"), std::string::npos) << text.value_or("");
+}
+
 }  // namespace

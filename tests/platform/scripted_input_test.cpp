@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "engine/platform/run_faults.h"
 #include "input_fixture.h"
 #include "log_capture.h"
 
@@ -77,7 +78,9 @@ TEST_F(ScriptedInputTest, ActionsReachInputAndApplicationOnTheirFrame) {
     EXPECT_TRUE(Input::take_clicks_for_frame().empty());
     EXPECT_FALSE(Input::back_pressed());
     play(track, 1);
-    EXPECT_EQ(Input::take_clicks_for_frame(), std::vector<std::string>{"Canvas/Lobby/btn_start"});
+    const auto clicks = Input::take_clicks_for_frame();
+    ASSERT_EQ(clicks.size(), 1u);
+    EXPECT_EQ(clicks[0].widget_path, "Canvas/Lobby/btn_start");
     EXPECT_TRUE(Input::take_clicks_for_frame().empty());  // handed out once
     EXPECT_TRUE(Input::back_pressed());
     play(track, 2);
@@ -228,6 +231,29 @@ TEST(ScriptedInputFile, UnreadableTrackIsAnErrorNotACrash) {
     LogCapture log;
     EXPECT_FALSE(ScriptedInput::load("/nonexistent/track.jsonl"));
     EXPECT_EQ(log.errors.size(), 1u);
+}
+
+// A click nobody takes (no user interface running) and a tap the probe finds no widget for are
+// run faults naming the track and the line; a tap the probe accepts is not.
+TEST_F(ScriptedInputTest, MissedClicksAndTapsAreRunFaultsNamingTheirLine) {
+    eng::RunFaults::clear();
+    LogCapture log;
+    auto track = ScriptedInput::parse(
+        "{\"frame\":1,\"click\":\"Canvas/Lobby/btn_start\"}\n"
+        "{\"frame\":1,\"tap\":[10,20]}\n"
+        "{\"frame\":2,\"tap\":[360,900]}\n",
+        "t.jsonl");
+    track.set_touch_probe([](glm::vec2 screen) -> std::optional<std::string> {
+        if (ScriptedInput::screen_to_track(screen).x < 100.0f) return "the touch lands on nothing";
+        return std::nullopt;
+    });
+    for (int64_t frame = 0; frame < 5; ++frame) play(track, frame);
+    const std::vector<std::string> expected = {
+        R"(Input track t.jsonl:2 {"frame":1,"tap":[10,20]}: the touch lands on nothing)",
+        R"(Input track t.jsonl:1 {"frame":1,"click":"Canvas/Lobby/btn_start"}: )"
+        "no user interface was running to take it"};
+    EXPECT_EQ(eng::RunFaults::all(), expected);
+    eng::RunFaults::clear();
 }
 
 }  // namespace

@@ -93,4 +93,40 @@ TEST_F(SettingsTest, UndeclaredKeysAreWarnedAboutOncePerKey) {
     EXPECT_EQ(Settings::get("net_ulr"), "http://y");  // warned about, not dropped
 }
 
+// A declared number is judged by its rule; an empty value is unset, and undeclared keys are
+// never numbers. A long value is echoed cut.
+TEST_F(SettingsTest, NumbersAreJudgedByTheirDeclaredRule) {
+    Settings::declare_number("length", {0.5, 10.0});
+    Settings::declare_number("level", {0, 4, true});
+    const struct {
+        const char* key;
+        std::string value;
+        bool fits;
+    } cases[] = {
+        {"length", "0.5", true},     {"length", "10", true},
+        {"length", "0.49", false},   {"length", "1e999", false},
+        {"length", "-nan", false},   {"length", "3 ", false},
+        {"length", "", true},        {"level", "4", true},
+        {"level", "2.5", false},     {"level", "+1", false},
+        {"other", "anything", true}, {"length", std::string(5000, '9'), false},
+    };
+    for (const auto& c : cases) {
+        const auto error = Settings::number_error(c.key, c.value);
+        EXPECT_EQ(!error, c.fits) << c.key << "=" << c.value.substr(0, 20);
+        if (error) {
+            EXPECT_EQ(error->rfind(std::string(c.key) + "=", 0), 0u) << *error;
+            EXPECT_LT(error->size(), 600u) << "the value is echoed cut";
+        }
+    }
+    Settings::set("length", "0");
+    Settings::set("level", "3");
+    EXPECT_EQ(Settings::number_errors(),
+              std::vector<std::string>{"length=0: not a number from 0.5 to 10"});
+    LogCapture log;
+    EXPECT_EQ(Settings::number("length", {0.5, 10.0}), std::nullopt);
+    EXPECT_EQ(log.all.size(), 1u) << "a value that does not fit is warned about";
+    EXPECT_EQ(Settings::number("level", {0, 4, true}), std::optional<double>(3.0));
+    EXPECT_EQ(Settings::number("unset", {0, 1}), std::nullopt);
+}
+
 }  // namespace

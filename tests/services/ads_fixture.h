@@ -62,9 +62,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         eng::Audio::init(false);
-        auto owned = std::make_unique<ScriptedAdSdk>();
-        sdk_ = owned.get();
-        YAdsManager::set_sdk(std::move(owned));
+        YAdsManager::set_sdk(make_sdk());
         eng::Log::set_sink(
             [this](eng::LogLevel, std::string_view line) { log_.emplace_back(line); });
         eng::GameObject* host = eng::GameObject::create("DialogView");
@@ -75,7 +73,13 @@ protected:
         view_->bg = eng::Ref<eng::GameObject>(notice);
         frame();  // the view's first frame starts the manager
         ads_ = YAdsManager::Instance();
-        sdk_->calls.clear();
+        if (sdk_) sdk_->calls.clear();
+    }
+    // The SDK the manager talks to: a scripted one unless a test wants another.
+    virtual std::unique_ptr<ads::AdSdk> make_sdk() {
+        auto owned = std::make_unique<ScriptedAdSdk>();
+        sdk_ = owned.get();
+        return owned;
     }
     void TearDown() override {
         eng::Log::set_sink(nullptr);

@@ -1,5 +1,5 @@
 // Catalogue entries and the cached picture record: keys read by their text form, the cache key
-// and date text, and damaged cache records refused rather than shown.
+// and date text, damaged cache records refused rather than shown, and the popup's picture size.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +10,7 @@
 #include "services/image_save_info.h"
 #include "services/more_game_catalogue.h"
 #include "services/more_game_data.h"
+#include "services/more_game_popup.h"
 
 namespace {
 
@@ -69,3 +70,23 @@ TEST(ImageSaveInfo, RoundTripsAndRefusesDamagedRecords) {
 }
 
 }  // namespace
+
+TEST(MoreGamePopup, APictureKeepsItsAspectAndATallOneFitsTheScreen) {
+    struct Case {
+        int width, height;  // pixels
+        glm::vec2 shown;    // reference units
+    };
+    const float tallest = MoreGamePopup::MAX_PICTURE_HEIGHT;
+    const Case cases[] = {
+        {1360, 680, {680.0f, 340.0f}},                   // as wide as the popup
+        {680, 680 * 2, {tallest / 2.0f, tallest}},       // narrower, to fit
+        {4, 2048, {tallest * 4.0f / 2048.0f, tallest}},  // 348,160 units tall at full width
+        {2048, 4, {680.0f, 680.0f * 4.0f / 2048.0f}},
+    };
+    for (const Case& c : cases) {
+        const glm::vec2 size = MoreGamePopup::shown_size(680.0f, c.width, c.height);
+        EXPECT_FLOAT_EQ(size.x, c.shown.x) << c.width << "x" << c.height;
+        EXPECT_FLOAT_EQ(size.y, c.shown.y) << c.width << "x" << c.height;
+    }
+    EXPECT_LE(tallest + MoreGamePopup::FRAME_EXTRA, MoreGamePopup::SCREEN_HEIGHT);
+}

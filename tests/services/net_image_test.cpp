@@ -1,6 +1,7 @@
 // Downloaded pictures: the caps hold before decoding, and an empty PNG data chunk (which the
 // decoder mishandles) is left out without changing the picture.
 #include "services/net_image.h"
+#include "services/net_jpeg.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,8 @@
 #include <vector>
 
 #include "engine/render/png_encode.h"
+#include "platform/temp_folder.h"
+#include "support/hostile_pictures.h"
 
 namespace {
 
@@ -95,12 +98,12 @@ TEST(NetImage, AJpegHuffmanTableOfMoreThan256CodesIsRefused) {
     std::string error;
     EXPECT_FALSE(
         NetImage::decode(std::string(reinterpret_cast<const char*>(found), sizeof found), &error));
-    EXPECT_NE(error.find("more than 256 codes"), std::string::npos) << error;
+    EXPECT_NE(error.find("not a picture"), std::string::npos) << error;
     // The same, with the table cut off by the end of the answer.
     const std::string cut = std::string(reinterpret_cast<const char*>(found), 22) +
                             std::string(8, '\0') + "\x04I\xff\xff\x9a\xc4";
     EXPECT_FALSE(NetImage::decode(cut, &error));
-    EXPECT_NE(error.find("more than 256 codes"), std::string::npos) << error;
+    EXPECT_NE(error.find("not a picture"), std::string::npos) << error;
 }
 
 TEST(NetImage, TheCapsHoldBeforeDecoding) {
@@ -110,4 +113,59 @@ TEST(NetImage, TheCapsHoldBeforeDecoding) {
     EXPECT_FALSE(NetImage::decode("", &error));
     EXPECT_FALSE(NetImage::decode(std::string(NetImage::MAX_BYTES + 1, 'x'), &error));
     EXPECT_TRUE(NetImage::decode(png_of(4, 4), &error)) << error;
+}
+
+TEST(NetImage, PixelDataInflatingPastTheDeclaredSizeIsRefused) {
+    struct Case {
+        const char* name;
+        std::string png;
+        bool read;
+    };
+    const std::string rows(hostile::PNG_64_ROWS, '\0');
+    const Case cases[] = {
+        {"exact", hostile::png_bomb(0), true},
+        {"one_byte_more", hostile::png_bomb(1), false},
+        {"bomb", hostile::png_bomb(4u << 20), false},
+        {"interlaced_bomb", hostile::png_of_raw(64, 64, true, std::string(6u << 20, '\0')), false},
+        {"cut_short", hostile::png_of_raw(64, 64, false, rows.substr(0, rows.size() / 2)), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        const auto image = NetImage::decode(c.png, &error);
+        EXPECT_EQ(image.has_value(), c.read) << error;
+        if (image) {
+            EXPECT_EQ(image->width, 64);
+        }
+    }
+    std::string error;
+    EXPECT_FALSE(NetImage::decode(hostile::png_bomb(4u << 20), &error));
+    EXPECT_NE(error.find("inflates past the 16448 bytes"), std::string::npos) << error;
+}
+
+TEST(NetImage, AJpegRepeatingItsScanWithoutEndIsRefused) {
+    std::string error;
+    const auto plain = NetImage::decode(hostile::jpeg_repeating_scan(1), &error);
+    ASSERT_TRUE(plain) << error;
+    EXPECT_EQ(plain->width, 16);
+    EXPECT_EQ(plain->rgba.size(), 16u * 16 * 4);
+    EXPECT_TRUE(NetImage::decode(hostile::jpeg_repeating_scan(NetJpeg::MAX_SCANS), &error))
+        << error;
+    EXPECT_FALSE(NetImage::decode(hostile::jpeg_repeating_scan(NetJpeg::MAX_SCANS + 1), &error));
+    EXPECT_NE(error.find("more than 64 JPEG scans"), std::string::npos) << error;
+    EXPECT_FALSE(NetImage::decode(hostile::jpeg_repeating_scan(87000), &error));
+}
+
+TEST(NetImage, DamagedJpegCodedDataIsReadOrRefusedCleanly) {
+    // Found by net_image_fuzz: the other decoder shifted a 32-bit value by 32 on this picture.
+    const std::string found =
+        TempFolder::read(SKIFFRUN_TEST_DIR "/../fuzz/corpus/net_image/jpeg_damaged_coded_data");
+    ASSERT_FALSE(found.empty());
+    std::string error;
+    const auto image = NetImage::decode(found, &error);
+    if (image) {
+        EXPECT_EQ(image->rgba.size(), size_t(image->width) * size_t(image->height) * 4);
+    } else {
+        EXPECT_FALSE(error.empty());
+    }
 }

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "ads_fixture.h"
+#include "engine/input/input.h"
 #include "engine/platform/application.h"
+#include "services/sdk/local_ad_sdk.h"
 
 namespace test {
 namespace {
@@ -163,13 +165,66 @@ TEST_F(InterstitialEvents, ShownCloseHoldsAndReleasesAudioAndLoadsTheNext) {
     EXPECT_TRUE(logged("shown without a show request pending"));
 }
 
-TEST_F(InterstitialEvents, ShowFailureReleasesTheAudio) {
+TEST_F(InterstitialEvents, AFailureOfItsOwnShowReleasesTheAudio) {
     sdk_->interstitial_ready = true;
     ads_->ShowInterstitialAd();
     ads_->onInterstitialAdShow("i1");
-    ads_->onInterstitialAdFailedToShow("i1", {1002, "another ad is showing"});
+    ads_->onInterstitialAdFailedToShow("i1", {1003, "ad expired"});
     EXPECT_FALSE(audio_held());
-    EXPECT_TRUE(logged("Developer callback onInterstitialAdFailedToShow :i1--code:1002--msg:"));
+    EXPECT_FALSE(ads_->is_ad_showing());
+    EXPECT_TRUE(logged("Developer callback onInterstitialAdFailedToShow :i1--code:1003--msg:"));
+}
+
+// The result screen asks for an interstitial while the player has not yet closed the video
+// that doubled the payout.
+TEST_F(InterstitialEvents, ARequestWhileAVideoIsOnScreenLeavesTheVideoAndTheCountdownAlone) {
+    sdk_->reward_ready = true;
+    sdk_->interstitial_ready = true;
+    ads_->ShowRewardVideo([] {});
+    ads_->onAdVideoStartEvent("r1", INFO);
+    ads_->ShowInterstitialAd();
+    EXPECT_EQ(sdk_->count("showInterstitial"), 0) << "not asked while the video is up";
+    EXPECT_FLOAT_EQ(ads_->AdTimeCountDown, 0.0f) << "no attempt, no countdown";
+    EXPECT_TRUE(logged("another ad is on screen"));
+    // An SDK that refuses a show of its own accord does not end the video either.
+    ads_->onInterstitialAdFailedToShow("i1", {1002, "another ad is showing"});
+    EXPECT_TRUE(audio_held());
+    EXPECT_TRUE(ads_->is_ad_showing());
+    ads_->onAdVideoClosedEvent("r1", INFO);
+    EXPECT_FALSE(audio_held());
+    EXPECT_FALSE(ads_->is_ad_showing());
+    ads_->ShowInterstitialAd();
+    EXPECT_EQ(sdk_->count("showInterstitial"), 1) << "the next request is an attempt";
+}
+
+// The manager on our own house-ad SDK, whose video stays up after its reward until the player
+// closes it.
+class AdsOnTheLocalSdk : public AdsTest {
+protected:
+    std::unique_ptr<ads::AdSdk> make_sdk() override {
+        return std::make_unique<ads::LocalAdSdk>(ads::LocalAdSdk::Config{1.0, 0.0f, 1.0f, false});
+    }
+};
+
+TEST_F(AdsOnTheLocalSdk, AnInterstitialAskedForUnderAFinishedVideoLeavesItToThePlayer) {
+    int paid = 0;
+    frames(80);  // the start's splash has come and gone; both ads are loaded
+    ASSERT_FALSE(ads_->is_ad_showing());
+    ads_->ShowRewardVideo([&paid] { ++paid; });
+    frames(60);
+    ASSERT_EQ(paid, 1) << "watched to its end";
+    ASSERT_TRUE(ads_->is_ad_showing()) << "the finished video waits for its close";
+    ads_->ShowInterstitialAd();
+    frames(2);
+    EXPECT_TRUE(ads_->is_ad_showing());
+    EXPECT_TRUE(audio_held()) << "the game stays quiet under the video";
+    EXPECT_FLOAT_EQ(ads_->AdTimeCountDown, 0.0f) << "nothing was attempted";
+    eng::Input::press_back();
+    frame();
+    eng::Input::begin_frame();
+    frame();
+    EXPECT_FALSE(ads_->is_ad_showing()) << "the back key closed the video, as its close told";
+    EXPECT_FALSE(audio_held());
 }
 
 class SplashStep : public AdsTest {};
@@ -187,6 +242,17 @@ TEST_F(SplashStep, ForegroundReturnShowsAReadySplashOrLoadsOne) {
     ads_->on_application_focus(true);
     EXPECT_EQ(sdk_->count("showSplash"), 2) << "also after a full-screen ad closed";
     EXPECT_FALSE(audio_held());
+}
+
+TEST_F(SplashStep, AReturnWhileTheSplashIsHeldShowsAndLoadsNothing) {
+    sdk_->splash_ready = true;
+    ads_->hold_splash(true);
+    ads_->on_application_focus(true);
+    EXPECT_EQ(sdk_->count("showSplash"), 0);
+    EXPECT_EQ(sdk_->count("loadSplash"), 0);
+    ads_->hold_splash(false);
+    ads_->on_application_focus(true);
+    EXPECT_EQ(sdk_->count("showSplash"), 1);
 }
 
 class Singletons : public AdsTest {};

@@ -180,8 +180,8 @@ TEST_P(DragGateTest, DragChangesSpinRatesOnlyHighAfterTheLastTap) {
     eng::Input::begin_frame();
     frame();
     if (c.spins) {
-        EXPECT_NEAR(boat_->rotate_vector_.x, -50.0f * 0.3f, 1e-4f);
-        EXPECT_NEAR(boat_->rotate_vector_.z, 20.0f * -0.3f, 1e-4f);
+        EXPECT_NEAR(boat_->rotate_vector_.x, -50.0f * BoatController::DRAG_ROTATE_RATIO, 1e-4f);
+        EXPECT_NEAR(boat_->rotate_vector_.z, 20.0f * -BoatController::DRAG_ROTATE_RATIO, 1e-4f);
     } else {
         EXPECT_EQ(boat_->rotate_vector_, glm::vec3(0.0f));
     }
@@ -208,8 +208,8 @@ TEST_F(FlightTest, DragScalesToTheReferenceScreen) {
     eng::Input::pointer_move(1, {740.0f, 1900.0f});
     eng::Input::begin_frame();
     frame();
-    EXPECT_NEAR(boat_->rotate_vector_.x, 100.0f * 0.3f / 2.0f, 1e-4f);
-    EXPECT_NEAR(boat_->rotate_vector_.z, 40.0f * -0.3f / 2.0f, 1e-4f);
+    EXPECT_NEAR(boat_->rotate_vector_.x, 100.0f * BoatController::DRAG_ROTATE_RATIO / 2.0f, 1e-4f);
+    EXPECT_NEAR(boat_->rotate_vector_.z, 40.0f * -BoatController::DRAG_ROTATE_RATIO / 2.0f, 1e-4f);
 }
 
 TEST_F(FlightTest, TinyAndNonNumberSpinRatesAreCleared) {

@@ -244,6 +244,30 @@ TEST_F(GearGaugeTest, RunningOutBreaksTheBoatAndEndsTheRunOnce) {
     HLY_Helper::set_event_listener({});
 }
 
+TEST_F(GearGaugeTest, RunningOutOutsideARunEndsNothing) {
+    // The lobby, and a result already on screen: states the session keeps by itself.
+    for (const eGameState state : {eGameState::kReady, eGameState::kResult}) {
+        SCOPED_TRACE(static_cast<int>(state));
+        InGameMgr* mgr = make_session(state);
+        BoatController* boat = make_boat(mgr);
+        int reasons = 0;
+        HLY_Helper::set_event_listener(
+            [&](const std::string& name, const HLY_Helper::EventParams&) {
+                reasons += name == "Gameover_Reason";
+            });
+        gauge->set_next_gear(5);
+        frames(80);
+        EXPECT_EQ(mgr->game_state(), state);
+        EXPECT_TRUE(boat->game_object()->active_self());
+        EXPECT_EQ(reasons, 0);
+        EXPECT_FALSE(gauge->is_input_moded_) << "the spent gauge stops";
+        HLY_Helper::set_event_listener({});
+        eng::destroy(mgr->game_object());
+        eng::destroy(boat->game_object());
+        frame();
+    }
+}
+
 TEST_F(GearGaugeTest, ShowingRefillsAndHidingStopsTheWork) {
     gauge->set_next_gear(2);
     frames(10);

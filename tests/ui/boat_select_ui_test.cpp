@@ -143,6 +143,15 @@ TEST_F(BoatSelectUITest, TheButtonSlidesTheWindowInAndTheBackKeyOrTheButtonSlide
     wait(BoatSelectUI::TWEEN_DURATION + 0.04);
     EXPECT_FALSE(window_->is_opened());
     EXPECT_FALSE(shown(WINDOW));
+    // Closed by its own button, the window is no longer the back key's: back asks to quit.
+    EXPECT_FALSE(hub_->last_menu_ui_);
+    back();
+    EXPECT_FALSE(window_->is_opened());
+    EXPECT_TRUE(shown("Canvas/Quit"));
+    // Even when still registered, back never opens the window.
+    hub_->set_last_menu_ui(window_);
+    EXPECT_TRUE(window_->close_by_back_press());
+    EXPECT_FALSE(window_->is_opened());
 }
 
 TEST_F(BoatSelectUITest, TappingAnOwnedTileChoosesAndSavesItAndTheChosenOneSavesNothing) {
@@ -216,6 +225,23 @@ TEST_F(BoatSelectUITest, SkinsWonMarkTheFirstLockedTilesAsNewUntilTheResetAfterT
     EXPECT_FALSE(shown("Canvas/Lobby/btn_boat_select/new_mark"));
     EXPECT_FALSE(tile(1).new_boat_marker()->active_self());
     EXPECT_FALSE(tile(2).new_boat_marker()->active_self());
+}
+
+TEST_F(BoatSelectUITest, ASkinWonMarksItsOwnTileAndAnOwnedOneChangesNoTile) {
+    data().game_.add_skin(2);
+    data().game_.save_game_info();
+    reload();
+    window_->on_unlock_skin(2);  // owned already
+    EXPECT_EQ(caption(1), data().get_boat_skin_name(2));
+    EXPECT_FALSE(tile(2).is_enabled());
+    EXPECT_EQ(caption(2), "LEVEL 3");
+    // A skin further down the list: its own tile, not the first locked one.
+    data().game_.add_skin(5);
+    window_->on_unlock_skin(5);
+    EXPECT_TRUE(tile(4).is_enabled());
+    EXPECT_EQ(caption(4), data().get_boat_skin_name(5));
+    EXPECT_FALSE(tile(2).is_enabled());
+    EXPECT_EQ(caption(2), "LEVEL 3");
 }
 
 TEST_F(BoatSelectUITest, ASavedSkinTheTableLacksIsLoggedNoTileIsChosenAndTheGridStillWorks) {

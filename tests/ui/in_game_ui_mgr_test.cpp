@@ -27,7 +27,7 @@ TEST_F(InGameUIMgrTest, SceneWiresTheHubAndTheTapAreaTakesOnlyTapsBesideTheButto
     const BoatGearUI* gear = hub->gear();
     EXPECT_TRUE(gear->img_input_ && gear->img_perfect_ && gear->img_crazy_ && gear->input_arrow_ &&
                 gear->gear_info_);
-    EXPECT_FALSE(shown("Canvas/Bottom/gear"));
+    EXPECT_FALSE(shown("Canvas/InGame/Bottom/gear"));
 
     auto* tap = find("Canvas/tap_area")->get_component<eng::EventTrigger>();
     ASSERT_NE(tap, nullptr);
@@ -71,12 +71,12 @@ TEST_F(InGameUIMgrTest, StartButtonEntersTheRunAndSwapsTheGroups) {
     EXPECT_EQ(session_->game_state(), eGameState::kPlay);
 
     hub->on_start_state();
-    EXPECT_TRUE(shown("Canvas/Bottom/gear"));
+    EXPECT_TRUE(shown("Canvas/InGame/Bottom/gear"));
     EXPECT_FALSE(shown("Canvas/Lobby/btn_start"));
     hub->show_new_record(true);
     EXPECT_TRUE(shown("Canvas/InGame/new_record"));
     hub->on_result_state(42.0f);
-    EXPECT_FALSE(shown("Canvas/Bottom/gear"));
+    EXPECT_FALSE(shown("Canvas/InGame/Bottom/gear"));
     EXPECT_FALSE(shown("Canvas/InGame"));
     EXPECT_FALSE(find("Canvas/InGame/new_record")->active_self());
     EXPECT_EQ(text_at("Canvas/Top/dist/cur_marker/txt_cur_dist"), "42M");

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "drawn_labels.h"
 #include "engine/platform/settings.h"
 #include "engine/time/time.h"
 #include "engine/ui/image.h"
@@ -133,6 +134,56 @@ TEST_F(RankingDlgTest, TheListShowsEveryEntryWithTheOwnRowHighlightedAndTextsAsT
     EXPECT_EQ(row_flag(2), "Atlas/Country/us");
     EXPECT_EQ(row_flag(3), CountryFlag::NEUTRAL_FLAG);
     EXPECT_EQ(row_flag(4), CountryFlag::NEUTRAL_FLAG);
+}
+
+// The longest texts a row can be given (rank 100, a nickname cut to 18 of the font's widest
+// character and "..", the server's greatest distance) stay inside their boxes, drawn by the real
+// font, and no two boxes of a row or of the own record overlap.
+TEST_F(RankingDlgTest, TheWidestNicknameAndDistanceStayInTheirBoxesClearOfEachOther) {
+    uitest::DrawnLabels labels;
+    if (!labels.open()) GTEST_SKIP() << "fontconfig finds no font";
+    const std::string widest(1, static_cast<char>(labels.widest_ascii()));
+    std::string name;
+    for (int i = 0; i < 19; ++i) name += widest;
+    const std::string cut = name.substr(0, 18) + "..";
+    sign_in_as("777", cut);
+    const Json top = Json::array({entry(100, name, "1000000.00", "KR")});
+    peer_.answer("/rank", LocalHttpPeer::Answer::with(200, answer_with(100, "1000000.00", top)));
+    load_ui();
+    open_and_answer(1);
+    wait(RANKING_OPENING);  // measured at full size
+    ASSERT_EQ(row_text(1, "nick"), cut);
+    ASSERT_EQ(text_at(std::string(MY) + "my_nick"), cut);
+
+    const auto check = [&](const std::string& holder, const std::vector<std::string>& labels_of,
+                           const std::vector<std::string>& others) {
+        const eng::UiRect whole =
+            find(holder)->get_component<eng::RectTransform>()->reference_rect();
+        std::vector<eng::UiRect> boxes;
+        for (const std::string& name_of : labels_of) {
+            SCOPED_TRACE(holder + "/" + name_of);
+            const auto d = labels.draw(*find(holder + "/" + name_of));
+            ASSERT_FALSE(d.quads.empty());
+            EXPECT_LE(d.line_width, d.box.width + 0.01f);
+            EXPECT_TRUE(uitest::inside(d.box, d.ink))
+                << uitest::describe(d.ink) << " outside " << uitest::describe(d.box);
+            boxes.push_back(d.box);
+        }
+        for (const std::string& name_of : others) {
+            boxes.push_back(find(holder + "/" + name_of)
+                                ->get_component<eng::RectTransform>()
+                                ->reference_rect());
+        }
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            EXPECT_TRUE(uitest::inside(whole, boxes[i])) << uitest::describe(boxes[i]);
+            for (size_t j = i + 1; j < boxes.size(); ++j) {
+                EXPECT_FALSE(uitest::overlap(boxes[i], boxes[j]))
+                    << uitest::describe(boxes[i]) << " over " << uitest::describe(boxes[j]);
+            }
+        }
+    };
+    check(std::string(ROWS) + "row_1", {"rank", "nick", "distance"}, {"flag"});
+    check("Canvas/Ranking/panel/my_record", {"my_rank", "my_nick", "my_dist"}, {});
 }
 
 TEST_F(RankingDlgTest, AGoodListIsKeptForAMinuteOfRealTimeAndAFailureIsAskedAgainAtOnce) {

@@ -5,6 +5,7 @@
 
 #include "core/util.h"
 #include "data/save_file_events.h"
+#include "drawn_labels.h"
 #include "engine/platform/random.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -285,6 +286,107 @@ TEST_F(UpgradeContentsUITest, OneFreeUpgradeStandsAtATimeAndIsGrantedAfterTheVid
     EXPECT_THAT(events_,
                 ElementsAre(std::string("Game_Upgrade Upgrade=") + UpgradeLadder::kind_name(kind)));
     EXPECT_EQ(UpgradeLadder::level(saved_user(), kind), 1);
+}
+
+TEST_F(UpgradeContentsUITest, AFreeUpgradeNeverGoesPastTheTopOfItsLadder) {
+    data().lv_speed_.LoadAndCacheText(ladder(5));
+    open_lobby(1'000'000);
+    auto& speed_offer = shop_->tab_groups_[0].is_ads_enable_;
+    // Bought to the top with the offer standing: the offer goes.
+    speed_offer = true;
+    shop_->on_btn_tab(0);
+    for (int i = 0; i < 4; ++i) click(BUY);
+    EXPECT_EQ(data().user_.speed_lv(), 4);
+    EXPECT_FALSE(speed_offer);
+    EXPECT_FALSE(shown(FREE));
+    // A video finishing after the kind reached its top (here set behind the shop's back)
+    // grants nothing.
+    data().user_.set_speed_lv(3);
+    speed_offer = true;
+    shop_->on_btn_tab(0);
+    click(FREE);
+    data().user_.set_speed_lv(4);
+    events_.clear();
+    watch_video();
+    EXPECT_EQ(data().user_.speed_lv(), 4);
+    EXPECT_EQ(text_at(TITLE), "Speed [4]");
+    EXPECT_EQ(text_at(DESC), "row 4");
+    EXPECT_FALSE(speed_offer);
+    EXPECT_THAT(events_, IsEmpty());
+}
+
+TEST_F(UpgradeContentsUITest, AFreeUpgradeWhoseVideoCannotBeShownStaysOffered) {
+    open_lobby(0);
+    auto& speed_offer = shop_->tab_groups_[0].is_ads_enable_;
+    speed_offer = true;
+    shop_->on_btn_tab(0);
+    session_->set_full_complete_cnt(3);
+    // An interstitial on screen: the SDK refuses the video.
+    YAdsManager::Instance()->ShowInterstitialAd();
+    frame();
+    ASSERT_TRUE(YAdsManager::Instance()->is_ad_showing());
+    click(FREE);
+    frames(3);
+    EXPECT_EQ(data().user_.speed_lv(), 0);
+    EXPECT_TRUE(speed_offer) << "kept for a later try";
+    EXPECT_TRUE(shown(FREE));
+    EXPECT_EQ(session_->full_complete_cnt(), 3);
+    // The later try, with the screen clear, is granted.
+    watch_video();
+    click(FREE);
+    watch_video();
+    EXPECT_EQ(data().user_.speed_lv(), 1);
+    EXPECT_FALSE(speed_offer);
+    EXPECT_FALSE(shown(FREE));
+}
+
+// With a free upgrade offered, the FREE button, the buy button, the description and the title sit
+// side by side inside the panel, none over another, and every description and title the ladders
+// hold reads whole in its box at its own size, drawn by the real font.
+TEST_F(UpgradeContentsUITest, TheFreeButtonLeavesTheDescriptionAndTitleWholeAndUncovered) {
+    uitest::DrawnLabels labels;
+    if (!labels.open()) GTEST_SKIP() << "fontconfig finds no font";
+    open_lobby(0);
+    shop_->tab_groups_[0].is_ads_enable_ = true;
+    click(TABS[1]);
+    click(TABS[0]);
+    ASSERT_TRUE(shown(FREE));
+    wait(0.5);  // the buy button's swell is over
+
+    const auto box_of = [&](const std::string& path) {
+        return find(path)->get_component<eng::RectTransform>()->reference_rect();
+    };
+    const eng::UiRect body = box_of(std::string(SHOP) + "/body");
+    const std::vector<std::string> parts = {FREE, BUY, DESC, TITLE};
+    for (size_t i = 0; i < parts.size(); ++i) {
+        SCOPED_TRACE(parts[i]);
+        EXPECT_TRUE(uitest::inside(body, box_of(parts[i]))) << uitest::describe(box_of(parts[i]));
+        for (size_t j = i + 1; j < parts.size(); ++j) {
+            EXPECT_FALSE(uitest::overlap(box_of(parts[i]), box_of(parts[j])))
+                << parts[j] << " " << uitest::describe(box_of(parts[i])) << " over "
+                << uitest::describe(box_of(parts[j]));
+        }
+    }
+
+    auto* desc = find(DESC)->get_component<eng::Text>();
+    auto* title = find(TITLE)->get_component<eng::Text>();
+    for (int k = 0; k < UpgradeContentsUI::KIND_COUNT; ++k) {
+        const auto kind = static_cast<eUpgradeContents>(k);
+        const int rows = UpgradeLadder::rows(data(), kind);
+        for (int row = 0; row < rows; ++row) {
+            desc->set_text(UpgradeLadder::description(data(), kind, row));
+            title->set_text(std::string(UpgradeContentsUI::STR_CONTENTS_TYPE[k]) + " [" +
+                            std::to_string(row) + "]");
+            for (eng::Text* label : {desc, title}) {
+                SCOPED_TRACE(label->text());
+                const auto d = labels.draw(*label->game_object());
+                EXPECT_EQ(d.size, static_cast<float>(label->font_size())) << "drawn at its size";
+                EXPECT_LE(d.line_width, d.box.width);
+                EXPECT_TRUE(uitest::inside(d.box, d.ink))
+                    << uitest::describe(d.ink) << " outside " << uitest::describe(d.box);
+            }
+        }
+    }
 }
 
 TEST_F(UpgradeContentsUITest, AMaxedKindDrawsABlank) {
