@@ -30,7 +30,7 @@ target_compile_options(web_libraries INTERFACE -Wno-dollar-in-identifier-extensi
                                                -Wno-gnu-zero-variadic-macro-arguments
                                                -Wno-deprecated-experimental-coroutine)
 foreach(lib imgui SDL2_ttf freetype SDL2_mixer SDL2 BulletDynamics BulletCollision LinearMath
-            spdlog fmt)
+            spdlog fmt z jpeg)
   target_link_libraries(web_libraries INTERFACE "${WEB_DEPS}/lib/lib${lib}.a")
 endforeach()
 

@@ -177,8 +177,8 @@ row("web: navigation to the first lobby frame", f"{web_lobby} ms",
     f"{web_lobby_budget:,} ms (the boot's {lobby_frame} frames at 50 fps, then 1,000 ms)",
     web_lobby <= web_lobby_budget)
 row("web: peak wasm memory", f"{web_memory:.0f} MB", "256 MB", web_memory <= 256)
-row("web: the game's own frame, less its drawing calls (median)",
-    f"{web_frame:.3f} ms (p90 {web_p90:.3f} ms; drawing calls {float(web['draw_median_ms']):.1f} ms)",
+row("web: the game's own frame, less the backend's events, canvas and drawing (median)",
+    f"{web_frame:.3f} ms (p90 {web_p90:.3f} ms; backend {float(web['backend_median_ms']):.1f} ms)",
     f"{3 * native_frame:.3f} ms (3x the native headless frame, {native_frame:.3f} ms)",
     web_frame <= 3 * native_frame)
 rows.append(f"| web: frames per second in headless chromium (lobby, real-time frames) | "
@@ -218,7 +218,8 @@ How each is measured:
   SwiftShader (software). Download: every file of the page gzipped at level 9. Times from
   navigation: the page's own clock at the first frame and at the event log's `kReady` line.
   The game's frame: the perfect player's first run (`?seed=7&bot=perfect&fixed=1&frames=1500`),
-  the time in the game's frame less its drawing calls, beside the native headless run of the
+  the time in the game's frame less the web backend's part (events, canvas, drawing calls),
+  beside the native headless run of the
   same seed and frames (best of five, process start included). Frames per second: ten seconds
   of the lobby with the browser's own pacing; SwiftShader draws about 2.8 million pixels a
   frame here, which bounds it.

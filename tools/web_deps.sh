@@ -20,6 +20,8 @@ SOURCES=(
   "fmtlib=9.1.0+ds1-2"
   "spdlog=1:1.10.0+ds-0.4"
   "imgui=1.86+ds-1"
+  "zlib=1:1.2.13.dfsg-1"
+  "libjpeg-turbo=1:2.1.5-2"
 )
 
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
@@ -108,13 +110,36 @@ build_imgui() {
   touch "$stamp"
 }
 
+# Debian's zlib source drops the Windows files its CMake build names: the library is its C
+# files, built here.
+build_zlib() {
+  local src="$1" stamp="$cache/done-zlib"
+  [ -f "$stamp" ] && return 0
+  echo "web_deps: building zlib" >&2
+  local out="$work/build-zlib"
+  rm -rf "$out" && mkdir -p "$out" "$prefix/include" "$prefix/lib"
+  local objects=()
+  for f in adler32 compress crc32 deflate gzclose gzlib gzread gzwrite infback inffast inflate \
+    inftrees trees uncompr zutil; do
+    emcc -O2 -DHAVE_UNISTD_H -c "$src/$f.c" -o "$out/$f.o" >>"$log" 2>&1 ||
+      { echo "web_deps: zlib $f.c failed (see $log)" >&2; return 1; }
+    objects+=("$out/$f.o")
+  done
+  emar rcs "$prefix/lib/libz.a" "${objects[@]}"
+  cp "$src/zlib.h" "$src/zconf.h" "$prefix/include/"
+  touch "$stamp"
+}
+
 declare -A dir
 for spec in "${SOURCES[@]}"; do
   dir[${spec%%=*}]="$(fetch "$spec")"
 done
 
-cmake_build freetype "${dir[freetype]}" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON \
-  -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+build_zlib "${dir[zlib]}"
+# FreeType would otherwise compile a zlib of its own into itself, clashing with this one.
+cmake_build freetype "${dir[freetype]}" -DFT_REQUIRE_ZLIB=ON -DZLIB_INCLUDE_DIR="$prefix/include" \
+  -DZLIB_LIBRARY="$prefix/lib/libz.a" -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+  -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 cmake_build sdl2 "${dir[libsdl2]}" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
 cmake_build sdl2-ttf "${dir[libsdl2-ttf]}" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF \
   -DSDL2TTF_SAMPLES=OFF
@@ -128,6 +153,11 @@ cmake_build fmt "${dir[fmtlib]}" -DFMT_TEST=OFF -DFMT_DOC=OFF
 cmake_build spdlog "${dir[spdlog]}" -DSPDLOG_FMT_EXTERNAL=ON -DSPDLOG_BUILD_EXAMPLE=OFF \
   -DSPDLOG_BUILD_TESTS=OFF -DSPDLOG_BUILD_BENCH=OFF
 build_imgui "${dir[imgui]}"
+# Its SIMD code is x86/ARM assembly; the web build takes the portable C. CMake's type-size probe
+# misreads emscripten's objects, so wasm32's sizes are given.
+cmake_build jpeg "${dir[libjpeg-turbo]}" -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_SIMD=OFF \
+  -DWITH_TURBOJPEG=OFF -DWITH_JAVA=OFF -DHAVE_SIZE_T=TRUE -DSIZE_T=4 -DHAVE_UNSIGNED_LONG=TRUE \
+  -DUNSIGNED_LONG=4
 
 # Only the prefix is kept: sources and build trees are large and rebuilt from the cache key.
 rm -rf "$work"

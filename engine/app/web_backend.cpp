@@ -89,10 +89,7 @@ bool WebBackend::open(std::string* error) {
         if (!renderer_) return;
         const double started = emscripten_get_now();
         renderer_->draw_frame();
-        // The page's figures keep the drawing apart from the game's own frame time.
-        // clang-format off
-        EM_ASM({ if (Module.skiffrunRenderTime) Module.skiffrunRenderTime($0); }, emscripten_get_now() - started);
-        // clang-format on
+        page_ms_ += emscripten_get_now() - started;
     }));
     hook_ids_.push_back(Frame::add_hook(FrameStage::kGui, [this] {
         overlay_.draw(frame_, renderer_ ? &renderer_->stats() : nullptr);
@@ -114,15 +111,18 @@ void WebBackend::fit_canvas() {
     int w = 0;
     int h = 0;
     SDL_GetWindowSize(window_, &w, &h);
-    if (css_width > 0 && css_height > 0 && (w != css_width || h != css_height)) {
-        SDL_SetWindowSize(window_, css_width, css_height);
-    }
+    const bool resized = css_width > 0 && css_height > 0 && (w != css_width || h != css_height);
+    if (resized) SDL_SetWindowSize(window_, css_width, css_height);
     int drawable_w = 0;
     int drawable_h = 0;
     SDL_GL_GetDrawableSize(window_, &drawable_w, &drawable_h);
     const auto ratio = static_cast<float>(emscripten_get_device_pixel_ratio());
     Application::set_screen(drawable_w, drawable_h, CSS_DPI * ratio);
-    update_safe_area();
+    // The insets change with the page's size only; reading them costs a style pass.
+    if (resized || !safe_area_read_) {
+        update_safe_area();
+        safe_area_read_ = true;
+    }
 }
 
 // The page measures env(safe-area-inset-*) on an element of its own (index.html).
@@ -144,6 +144,8 @@ void WebBackend::update_safe_area() {
 }
 
 void WebBackend::begin_frame(int64_t frame) {
+    const double started = emscripten_get_now();
+    page_ms_ = 0.0;
     frame_ = frame;
     measure_frame_time();
     input_->poll(frame);
@@ -151,6 +153,7 @@ void WebBackend::begin_frame(int64_t frame) {
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
+    page_ms_ += emscripten_get_now() - started;
 }
 
 void WebBackend::measure_frame_time() {
@@ -162,6 +165,7 @@ void WebBackend::measure_frame_time() {
 }
 
 void WebBackend::end_frame(int64_t frame) {
+    const double started = emscripten_get_now();
     ImGui::Render();
     glViewport(0, 0, Application::screen_width(), Application::screen_height());
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
@@ -171,6 +175,11 @@ void WebBackend::end_frame(int64_t frame) {
         presented_ = true;
         Log::info("First frame {0} drawn {1:.0f} ms after navigation", frame, emscripten_get_now());
     }
+    page_ms_ += emscripten_get_now() - started;
+    // The page's figures keep the backend's part (events, canvas, drawing) apart from the game's.
+    // clang-format off
+    EM_ASM({ if (Module.skiffrunRenderTime) Module.skiffrunRenderTime($0); }, page_ms_);
+    // clang-format on
 }
 
 void WebBackend::close() {

@@ -49,6 +49,8 @@ private:
     std::vector<int> hook_ids_;
     int64_t frame_ = 0;
     bool presented_ = false;
+    bool safe_area_read_ = false;
+    double page_ms_ = 0.0;  // this frame's backend time: input, canvas, drawing
     double last_frame_ms_ = 0.0;
     double frame_seconds_ = FIXED_FRAME_SECONDS;
 };

@@ -82,8 +82,9 @@ Module.skiffrunInset = function (side) {
   return parseFloat(getComputedStyle(probe)["padding-" + side]) || 0;
 };
 
-// Each frame's milliseconds in the game (Module.skiffrunFrameTimes) and, of those, in its
-// drawing calls (Module.skiffrunRenderTimes): tools/measure_web.mjs and the tests read them.
+// Each frame's milliseconds (Module.skiffrunFrameTimes) and, of those, in the web backend:
+// events, canvas and drawing (Module.skiffrunRenderTimes); tools/measure_web.mjs and the tests
+// read them.
 Module.skiffrunFrameTimes = [];
 Module.skiffrunRenderTimes = [];
 Module.skiffrunFrameTime = function (ms) {
