@@ -38,6 +38,7 @@ set(SKIFFRUN_RESOURCE_DIR "/resources")
 file(GLOB_RECURSE ENGINE_SOURCES CONFIGURE_DEPENDS engine/*.cpp)
 # libcurl, fontconfig and the desktop window have web counterparts (web_*.cpp).
 list(REMOVE_ITEM ENGINE_SOURCES ${CMAKE_SOURCE_DIR}/engine/net/http_transfer.cpp
+     ${CMAKE_SOURCE_DIR}/engine/net/curl_multi.cpp ${CMAKE_SOURCE_DIR}/engine/net/redirect_policy.cpp
      ${CMAKE_SOURCE_DIR}/engine/render/font_locator.cpp
      ${CMAKE_SOURCE_DIR}/engine/app/window_backend.cpp
      ${CMAKE_SOURCE_DIR}/engine/app/screenshot.cpp)

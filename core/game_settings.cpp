@@ -1,6 +1,7 @@
 #include "core/game_settings.h"
 
 #include "engine/platform/settings.h"
+#include "services/net_request_queue.h"
 #include "services/sdk/local_ad_sdk.h"
 #include "services/sdk/publisher_settings.h"
 
@@ -41,4 +42,5 @@ void GameSettings::declare_keys() {
     // Numbers, each with the range its reader can work with.
     PublisherSettings::declare_numbers();
     ads::LocalAdSdk::declare_numbers();
+    NetRequestQueue::declare_numbers();
 }

@@ -32,8 +32,8 @@
 #include "engine/time/time.h"
 #include "engine/time/waits.h"
 #include "engine/ui/event_trigger.h"
+#include "services/best_score_report.h"
 #include "services/hly_helper.h"
-#include "services/rank_api_form.h"
 #include "services/y_ads_manager.h"
 #include "sim/boat_buttom.h"
 #include "sim/boat_controller.h"
@@ -397,15 +397,7 @@ void InGameMgr::update_leader_boards(float best_dist) {
 }
 
 void InGameMgr::send_to_rank_api(const std::string& gsn, const std::string& nick, float best_dist) {
-    const HLY_Helper::NetForm form = RankApiForm::best_score(gsn, nick, best_dist);
-    eng::Log::info("send_rank_api gsn:{0} id:{1} pt:{2}", gsn, Def::APP_ID,
-                   RankApiForm::format_point(best_dist));
-    // The answer is not read; a failure drops the queue so it never blocks later requests.
-    HLY_Helper::Instance()->NetRequestUrl(Def::get_net_url(), form,
-                                          [](bool success, const nlohmann::ordered_json&) {
-                                              if (!success)
-                                                  HLY_Helper::Instance()->NetRequestRetry(false);
-                                          });
+    BestScoreReport::send(gsn, nick, best_dist);
 }
 
 void InGameMgr::check_dist_achievements(float dist) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/language_code.h"
+#include "engine/platform/contract.h"
 #include "engine/platform/log.h"
 
 SaveRecordFile::eLoadResult GameSaveInfo::load_data() {
@@ -27,7 +28,17 @@ bool GameSaveInfo::save_game_info() {
     return file_.save(data_.serialize_string());
 }
 
+void GameSaveInfo::set_select_skin(int v) {
+    // An unowned choice would be saved and ridden as if bought.
+    SKF_CHECK_OR(v == -1 || is_owned_skin_id(v), return,
+                 "Game record: skin {0} is not owned; kept skin {1} selected", v,
+                 data_.selected_skin_);
+    data_.selected_skin_ = v;
+}
+
 bool GameSaveInfo::add_skin(int _boat_skin_id) {
+    SKF_CHECK_OR_RETURN(_boat_skin_id > 0 || _boat_skin_id == -1, false,
+                        "Game record: {0} is not a skin id; not added", _boat_skin_id);
     if (_boat_skin_id == -1 || is_owned_skin_id(_boat_skin_id)) return false;
     data_.skin_list_.push_back(_boat_skin_id);
     return true;

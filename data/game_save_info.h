@@ -33,13 +33,15 @@ public:
     bool is_ad_clear() const { return data_.is_ad_clear_ != 0; }
     void set_is_ad_clear(bool v) { data_.is_ad_clear_ = v ? 1 : 0; }
     int select_skin() const { return data_.selected_skin_; }  // -1: random owned skin
-    void set_select_skin(int v) { data_.selected_skin_ = v; }
+    // Contract: -1 or an owned skin (release builds keep the old choice).
+    void set_select_skin(int v);
     std::vector<int>& skin_list() { return data_.skin_list_; }
     const std::vector<int>& skin_list() const { return data_.skin_list_; }
     int tutorial_play_cnt() const { return data_.tutorial_play_cnt_; }
     void set_tutorial_play_cnt(int v) { data_.tutorial_play_cnt_ = v; }
 
-    // False for -1 and for an owned skin; otherwise appends it (no save).
+    // False for -1 and for an owned skin; otherwise appends it (no save). Contract: a skin id
+    // above 0 or -1 (release builds add nothing and return false).
     bool add_skin(int _boat_skin_id);
     bool is_owned_skin_id(int _skin_item_id) const;
     // A uniformly drawn owned skin; -1 (with an error) when none is owned.

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "data/json_data_mgr.h"
+#include "engine/platform/contract.h"
 #include "engine/platform/log.h"
 
 namespace {
@@ -31,6 +32,13 @@ void UserInfo::add_gold(int64_t _add) {
                           data_.gold_, _add, sum);
     }
     data_.gold_ = sum;
+}
+
+void UserInfo::set_best_dist(float v) {
+    // A best that is not a number would never be beaten again, and is saved as such.
+    SKF_CHECK_OR(std::isfinite(v) && v >= 0.0f, return,
+                 "Player best distance {0} is not a distance; kept {1}", v, data_.best_dist_);
+    data_.best_dist_ = v;
 }
 
 void UserInfo::warn_tampered_levels() const {

@@ -32,7 +32,8 @@ public:
     // Saturates at the ends of the 64-bit range: a full purse stays full, it never wraps.
     void add_gold(int64_t _add);
     float best_dist() const { return data_.best_dist_; }
-    void set_best_dist(float v) { data_.best_dist_ = v; }
+    // Contract: a finite distance of 0 or more (release builds keep the old best).
+    void set_best_dist(float v);
     int level() const { return data_.player_lv_; }
     void set_level(int v) { data_.player_lv_ = v; }
     int speed_lv() const { return data_.speed_lv_; }

@@ -1,22 +1,11 @@
 #include "cors.h"
 
+#include <boost/beast/http/field.hpp>
 #include <regex>
 
+namespace http = boost::beast::http;
+
 namespace cors {
-namespace {
-
-bool allowed(const std::string& allowed_origin, const httplib::Request& request) {
-    if (!request.has_header("Origin")) return false;
-    return allowed_origin == "*" || request.get_header_value("Origin") == allowed_origin;
-}
-
-void add_headers(const std::string& allowed_origin, httplib::Response& response) {
-    response.set_header("Access-Control-Allow-Origin", allowed_origin);
-    // The answer depends on the asking origin; shared caches must keep them apart.
-    if (allowed_origin != "*") response.set_header("Vary", "Origin");
-}
-
-}  // namespace
 
 bool is_origin(const std::string& text) {
     static const std::regex ORIGIN(
@@ -24,19 +13,16 @@ bool is_origin(const std::string& text) {
     return text == "*" || std::regex_match(text, ORIGIN);
 }
 
-void install(httplib::Server& server, const std::string& pattern, std::string allowed_origin) {
-    server.set_post_routing_handler(
-        [allowed_origin](const httplib::Request& request, httplib::Response& response) {
-            if (allowed(allowed_origin, request)) add_headers(allowed_origin, response);
-        });
-    server.Options(pattern, [allowed_origin](const httplib::Request& request,
-                                             httplib::Response& response) {
-        response.status = 204;
-        if (!allowed(allowed_origin, request)) return;
-        response.set_header("Access-Control-Allow-Methods", "POST");
-        response.set_header("Access-Control-Allow-Headers", "Content-Type");
-        response.set_header("Access-Control-Max-Age", std::to_string(PREFLIGHT_MAX_AGE_SECONDS));
-    });
+void add_headers(const std::string& allowed, const Ask& ask, Response& response) {
+    if (allowed.empty() || ask.origin.empty()) return;
+    if (allowed != "*" && ask.origin != allowed) return;
+    response.set(http::field::access_control_allow_origin, allowed);
+    // The answer depends on the asking origin; shared caches must keep them apart.
+    if (allowed != "*") response.set(http::field::vary, "Origin");
+    if (!ask.preflight) return;
+    response.set(http::field::access_control_allow_methods, "POST");
+    response.set(http::field::access_control_allow_headers, "Content-Type");
+    response.set(http::field::access_control_max_age, std::to_string(PREFLIGHT_MAX_AGE_SECONDS));
 }
 
 }  // namespace cors

@@ -1,5 +1,6 @@
 // skiffrun-server: the reference game server for the ranking.
 #include <signal.h>
+#include <sys/resource.h>
 
 #include <atomic>
 #include <chrono>
@@ -21,6 +22,15 @@ sigset_t stop_signals() {
     return set;
 }
 
+// Each connection is a socket: take the hard limit, not the usual soft 1024.
+void raise_open_file_limit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -40,6 +50,7 @@ int main(int argc, char** argv) {
                      ServerOptions::usage().c_str());
         return 2;
     }
+    raise_open_file_limit();
     const std::unique_ptr<RankStore> store = RankStoreFactory::open(options->store, error);
     if (!store) {
         std::fprintf(stderr, "skiffrun-server: %s\n", error.c_str());

@@ -25,13 +25,30 @@ bool is_gsn_char(char c) {
            c == '_' || c == '.' || c == ':' || c == '@';
 }
 
-nlohmann::ordered_json entry_json(const RankedMember& entry) {
-    nlohmann::ordered_json json;
-    json["rank"] = entry.rank;
-    json["accPoint"] = RankPoint::format(entry.member.centi);
-    json["nickname"] = entry.member.nickname;
-    json["country"] = entry.member.country;
-    return json;
+// A JSON string; a stored nickname is valid UTF-8, replacing keeps one bad byte from failing
+// a list.
+void append_string(std::string& out, const std::string& text) {
+    out += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+// The list answer written straight out: building it as JSON values first cost more than the
+// store's part of a list query.
+std::string list_text(const RankList& list) {
+    std::string out = R"({"result":"success","data":{"rank":)" + std::to_string(list.own_rank) +
+                      R"(,"accPoint":")" + RankPoint::format(list.own_centi) + R"(","top":[)";
+    out.reserve(out.size() + list.top.size() * 80);
+    for (size_t i = 0; i < list.top.size(); ++i) {
+        const RankedMember& entry = list.top[i];
+        out += i == 0 ? R"({"rank":)" : R"(,{"rank":)";
+        out += std::to_string(entry.rank);
+        out += R"(,"accPoint":")" + RankPoint::format(entry.member.centi) + R"(","nickname":)";
+        append_string(out, entry.member.nickname);
+        out += R"(,"country":)";
+        append_string(out, entry.member.country);
+        out += '}';
+    }
+    out += "]}}";
+    return out;
 }
 
 // Entries asked for, capped at max_list; 0 when the text is not a whole number.
@@ -134,11 +151,11 @@ RankAnswer RankApi::rank_list(const FormFields& fields) const {
     if (!list.ok()) return store_failure(list.error);
 
     RankAnswer answer;
-    answer.body["result"] = "success";
-    nlohmann::ordered_json& data = answer.body["data"];
-    data["rank"] = list.value->own_rank;
-    data["accPoint"] = RankPoint::format(list.value->own_centi);
-    data["top"] = nlohmann::ordered_json::array();
-    for (const RankedMember& entry : list.value->top) data["top"].push_back(entry_json(entry));
+    answer.text = list_text(*list.value);
     return answer;
+}
+
+std::string RankAnswer::serialized() const {
+    if (!text.empty()) return text;
+    return body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }

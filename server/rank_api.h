@@ -1,18 +1,19 @@
 #pragma once
 // The two game-server operations, from decoded form fields to a JSON answer. Every field is
 // checked before the store is touched, so a refused request stores nothing.
-#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "form_body.h"
 #include "rank_store.h"
 #include "server_options.h"
-
-using FormFields = std::multimap<std::string, std::string>;
 
 struct RankAnswer {
     int status = 200;
     nlohmann::ordered_json body;
+    std::string text;  // the body already written out (a list's long answer); else `body`
+
+    std::string serialized() const;
 };
 
 class RankApi {

@@ -4,7 +4,8 @@
 
 namespace {
 
-constexpr size_t MAX_INTEGER_DIGITS = 15;  // keeps centimetres far below int64 overflow
+constexpr size_t MAX_INTEGER_DIGITS =
+    15;  // significant ones: keeps centimetres far below int64 overflow
 
 bool is_digit(char c) {
     return c >= '0' && c <= '9';
@@ -13,9 +14,11 @@ bool is_digit(char c) {
 // Plain unsigned decimal with an optional one- or two-digit fraction; nullopt otherwise.
 std::optional<int64_t> parse_unsigned_centi(std::string_view text, bool& too_long) {
     size_t i = 0;
+    size_t significant = 0;  // leading zeros add nothing to the value
     int64_t whole = 0;
     while (i < text.size() && is_digit(text[i])) {
-        if (i >= MAX_INTEGER_DIGITS) {
+        if (whole > 0 || text[i] != '0') ++significant;
+        if (significant > MAX_INTEGER_DIGITS) {
             too_long = true;
             return std::nullopt;
         }

@@ -1,10 +1,15 @@
 #pragma once
-// The HTTP front: POST forms at one path, JSON answers, every error as a JSON failure.
-#include <httplib.h>
-
+// The HTTP front: an event loop on a few threads accepts connections and serves each one as
+// completions arrive (see HttpSession); POST forms at one path, JSON answers.
+#include <atomic>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/thread_pool.hpp>
 #include <string>
 
-#include "rank_api.h"
+#include "connection_limit.h"
+#include "rank_request_handler.h"
 #include "rank_store.h"
 #include "server_options.h"
 
@@ -15,19 +20,22 @@ public:
     // Binds the listening socket; with port 0 a free port is picked (see port()).
     bool bind(std::string& error);
     int port() const { return port_; }
-    // Serves until stop(); false if the server could not run.
+    // Serves on options.threads threads until stop(); false if the server could not run.
     bool run();
-    void stop() { server_.stop(); }
-    bool running() const { return server_.is_running(); }
+    void stop();
+    bool running() const { return running_; }
 
 private:
-    void serve_form(const httplib::Request& request, httplib::Response& response) const;
-    httplib::Server::HandlerResponse answer_error(const httplib::Request& request,
-                                                  httplib::Response& response) const;
-    static void send(const RankAnswer& answer, httplib::Response& response);
+    void accept();
+    void on_accept(boost::system::error_code error, boost::asio::ip::tcp::socket socket);
 
     ServerOptions options_;
-    RankApi api_;
-    httplib::Server server_;
+    RankRequestHandler handler_;
+    ConnectionLimit limit_;
+    boost::asio::thread_pool store_pool_;
+    boost::asio::io_context io_;
+    boost::asio::ip::tcp::acceptor acceptor_;
+    boost::asio::steady_timer retry_accept_;
+    std::atomic<bool> running_{false};
     int port_ = 0;
 };

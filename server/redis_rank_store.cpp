@@ -1,20 +1,48 @@
 #include "redis_rank_store.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 
 namespace {
 
 constexpr std::string_view SCHEME = "redis://";
 constexpr int MAX_REDIS_PORT = 65535;
+constexpr const char* WAIT_MS = "1000";  // for the replicas to confirm a report
 
-std::string nick_key(const std::string& board) {
-    return RedisRankStore::board_key(board) + ":nick";
+// One report, atomically: GT keeps a lower distance from replacing a higher one, HSETNX keeps
+// the first country; answers the best now stored.
+constexpr const char* REPORT_SCRIPT = R"(
+redis.call('ZADD', KEYS[1], 'GT', ARGV[2], ARGV[1])
+redis.call('HSET', KEYS[2], ARGV[1], ARGV[3])
+redis.call('HSETNX', KEYS[3], ARGV[1], ARGV[4])
+return redis.call('ZSCORE', KEYS[1], ARGV[1]))";
+
+// Members of one shard ranked ahead of (score, member): a higher finite score, or the same
+// score and a byte-wise greater member id (compared by bytes, not by the server's locale).
+constexpr const char* AHEAD_SCRIPT = R"(
+local ahead = redis.call('ZCOUNT', KEYS[1], '(' .. ARGV[1], '(+inf')
+if redis.call('ZCOUNT', KEYS[1], ARGV[1], ARGV[1]) == 0 then return ahead end
+local function greater(a, b)
+  for i = 1, math.min(#a, #b) do
+    local x, y = string.byte(a, i), string.byte(b, i)
+    if x ~= y then return x > y end
+  end
+  return #a > #b
+end
+for _, member in ipairs(redis.call('ZRANGEBYSCORE', KEYS[1], ARGV[1], ARGV[1])) do
+  if greater(member, ARGV[2]) then ahead = ahead + 1 end
+end
+return ahead)";
+
+std::string nick_key(const std::string& key) {
+    return key + ":nick";
 }
 
-std::string country_key(const std::string& board) {
-    return RedisRankStore::board_key(board) + ":country";
+std::string country_key(const std::string& key) {
+    return key + ":country";
 }
 
 std::string reply_text(const redisReply* reply) {
@@ -44,170 +72,247 @@ std::string first_error(const std::vector<RedisReply>& replies, const std::strin
     return {};
 }
 
-bool parse_address(const std::string& address, std::string& host, int& port) {
-    if (address.rfind(SCHEME, 0) != 0) return false;
-    const std::string rest = address.substr(SCHEME.size());
-    const size_t colon = rest.rfind(':');
-    if (colon == std::string::npos || colon == 0) return false;
-    host = rest.substr(0, colon);
-    const std::string digits = rest.substr(colon + 1);
-    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), port);
-    return ec == std::errc() && end == digits.data() + digits.size() && port > 0 &&
-           port <= MAX_REDIS_PORT;
+template <class T>
+bool parse_int(std::string_view text, T min, T max, T& out) {
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size() && out >= min && out <= max;
+}
+
+// "shards=8&replicas=1" onto the address.
+bool parse_query(std::string_view query, RedisStoreAddress& address) {
+    while (!query.empty()) {
+        const size_t amp = query.find('&');
+        const std::string_view pair = query.substr(0, amp);
+        query = amp == std::string_view::npos ? std::string_view{} : query.substr(amp + 1);
+        const size_t eq = pair.find('=');
+        if (eq == std::string_view::npos) return false;
+        const std::string_view name = pair.substr(0, eq);
+        const std::string_view value = pair.substr(eq + 1);
+        if (name == "shards") {
+            if (!parse_int(value, 1, RedisRankStore::MAX_SHARDS, address.shards)) return false;
+        } else if (name == "replicas") {
+            if (!parse_int(value, 0, 16, address.replicas)) return false;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Higher best first; equal bests by member id, the byte-wise greater first.
+bool ranks_before(const RankedMember& a, const RankedMember& b) {
+    if (a.member.centi != b.member.centi) return a.member.centi > b.member.centi;
+    return a.member.gsn > b.member.gsn;
+}
+
+// Only finite scores are distances: an "inf" written into a set by something else is left
+// out of lists and ranks instead of failing them.
+RedisCommand finite_top(const std::string& key, int count) {
+    return {"ZREVRANGEBYSCORE", key,     "(+inf", "(-inf",
+            "WITHSCORES",       "LIMIT", "0",     std::to_string(count)};
+}
+
+bool read_entries(const redisReply* range, std::vector<RankedMember>& top) {
+    if (range->type != REDIS_REPLY_ARRAY || range->elements % 2 != 0) return false;
+    for (size_t i = 0; i < range->elements; i += 2) {
+        RankedMember entry;
+        entry.member.gsn = reply_text(range->element[i]);
+        if (!parse_score(range->element[i + 1], entry.member.centi)) return false;
+        top.push_back(std::move(entry));
+    }
+    return true;
 }
 
 }  // namespace
 
-std::string RedisRankStore::board_key(const std::string& board) {
-    return "skiffrun:rank:{" + board + "}";
+std::string RedisRankStore::board_key(const std::string& board, int shard, int shards) {
+    if (shards <= 1) return "skiffrun:rank:{" + board + "}";
+    return "skiffrun:rank:{" + board + ":" + std::to_string(shard) + "}";
 }
 
-std::unique_ptr<RedisRankStore> RedisRankStore::open(const std::string& address,
-                                                     std::string& error) {
-    std::string host;
-    int port = 0;
-    if (!parse_address(address, host, port)) {
-        error = "Redis address must read redis://HOST:PORT, not " + address;
-        return nullptr;
+// FNV-1a: the same member lands on the same shard on every server and every run.
+int RedisRankStore::shard_of(const std::string& gsn) const {
+    if (address_.shards <= 1) return 0;
+    uint64_t hash = 14695981039346656037ull;
+    for (unsigned char c : gsn) hash = (hash ^ c) * 1099511628211ull;
+    return static_cast<int>(hash % static_cast<uint64_t>(address_.shards));
+}
+
+bool RedisRankStore::parse_address(const std::string& text, RedisStoreAddress& address,
+                                   std::string& error) {
+    error = "Redis address must read redis://HOST:PORT[?shards=N][&replicas=N], not " + text;
+    if (text.rfind(SCHEME, 0) != 0) return false;
+    std::string rest = text.substr(SCHEME.size());
+    const size_t question = rest.find('?');
+    if (question != std::string::npos) {
+        if (!parse_query(std::string_view(rest).substr(question + 1), address)) return false;
+        rest.resize(question);
     }
-    std::unique_ptr<RedisRankStore> store(new RedisRankStore(host, port));
-    const std::vector<RedisReply> replies = store->run({{"PING"}}, error);
-    if (replies.empty()) return nullptr;
-    if (is_error(replies[0].get())) {
-        error = "Redis refused PING: " + reply_text(replies[0].get());
-        return nullptr;
+    const size_t colon = rest.rfind(':');
+    if (colon == std::string::npos || colon == 0) return false;
+    address.host = rest.substr(0, colon);
+    if (!parse_int(std::string_view(rest).substr(colon + 1), 1, MAX_REDIS_PORT, address.port)) {
+        return false;
     }
-    return store;
+    error.clear();
+    return true;
 }
 
-std::unique_ptr<RedisConnection> RedisRankStore::acquire(std::string& error) {
-    {
-        std::lock_guard lock(idle_mutex_);
-        if (!idle_.empty()) {
-            std::unique_ptr<RedisConnection> connection = std::move(idle_.back());
-            idle_.pop_back();
-            return connection;
-        }
-    }
-    return RedisConnection::connect(host_, port_, TIMEOUT_MS, error);
-}
-
-void RedisRankStore::release(std::unique_ptr<RedisConnection> connection) {
-    if (!connection || connection->broken()) return;
-    std::lock_guard lock(idle_mutex_);
-    idle_.push_back(std::move(connection));
-}
-
-std::vector<RedisReply> RedisRankStore::run(const std::vector<RedisCommand>& commands,
-                                            std::string& error) {
-    std::unique_ptr<RedisConnection> connection = acquire(error);
-    if (!connection) return {};
-    std::vector<RedisReply> replies = connection->pipeline(commands, error);
-    release(std::move(connection));
-    return replies;
+std::unique_ptr<RedisRankStore> RedisRankStore::open(const std::string& text, std::string& error) {
+    RedisStoreAddress address;
+    if (!parse_address(text, address, error)) return nullptr;
+    std::unique_ptr<RedisRouter> router = RedisRouter::open(address.host, address.port, error);
+    if (!router) return nullptr;
+    return std::unique_ptr<RedisRankStore>(new RedisRankStore(address, std::move(router)));
 }
 
 StoreResult<int64_t> RedisRankStore::report_best(const std::string& board,
                                                  const BestReport& report) {
-    const std::string key = board_key(board);
-    // GT: a lower distance never replaces a higher one; HSETNX keeps the first country.
-    const std::vector<RedisCommand> commands = {
-        {"MULTI"},
-        {"ZADD", key, "GT", std::to_string(report.centi), report.gsn},
-        {"HSET", nick_key(board), report.gsn, report.nickname},
-        {"HSETNX", country_key(board), report.gsn, report.new_member_country},
-        {"ZSCORE", key, report.gsn},
-        {"EXEC"},
-    };
+    const std::string zset = key(board, report.gsn);
+    std::vector<RedisCommand> commands = {
+        {"EVAL", REPORT_SCRIPT, "3", zset, nick_key(zset), country_key(zset), report.gsn,
+         std::to_string(report.centi), report.nickname, report.new_member_country}};
+    if (address_.replicas > 0) {
+        commands.push_back({"WAIT", std::to_string(address_.replicas), WAIT_MS});
+    }
     std::string error;
-    const std::vector<RedisReply> replies = run(commands, error);
+    const std::vector<RedisReply> replies = run(zset, commands, error);
     if (replies.empty()) return {std::nullopt, error};
-    if (std::string queued = first_error(replies, "Redis refused the report"); !queued.empty()) {
-        return {std::nullopt, queued};
+    if (std::string refused = first_error(replies, "Redis refused the report"); !refused.empty()) {
+        return {std::nullopt, refused};
     }
-    const redisReply* exec = replies.back().get();
-    if (exec->type != REDIS_REPLY_ARRAY || exec->elements != 4) {
-        return {std::nullopt, "Redis aborted the report"};
-    }
-    for (size_t i = 0; i < exec->elements; ++i) {
-        if (is_error(exec->element[i])) {
-            return {std::nullopt, "Redis refused the report: " + reply_text(exec->element[i])};
-        }
+    // Unconfirmed, a fail-over could lose it: the player's game sends it again later.
+    if (address_.replicas > 0 && replies[1]->integer < address_.replicas) {
+        return {std::nullopt, "the report did not reach a replica in time"};
     }
     int64_t best = 0;
-    if (!parse_score(exec->element[3], best)) return {std::nullopt, "Redis lost the score"};
+    if (!parse_score(replies[0].get(), best)) return {std::nullopt, "Redis lost the score"};
     return {best, ""};
 }
 
-bool RedisRankStore::read_names(const std::string& board, RankList& list, std::string& error) {
-    RedisCommand nicks = {"HMGET", nick_key(board)};
-    RedisCommand countries = {"HMGET", country_key(board)};
-    for (const RankedMember& entry : list.top) {
-        nicks.push_back(entry.member.gsn);
-        countries.push_back(entry.member.gsn);
-    }
-    const std::vector<RedisReply> replies = run({nicks, countries}, error);
-    if (replies.empty()) return false;
-    for (const RedisReply& reply : replies) {
-        if (reply->type != REDIS_REPLY_ARRAY || reply->elements != list.top.size()) {
-            error = "Redis answered the names in an unexpected shape";
-            return false;
+bool RedisRankStore::read_names(const std::string& board, std::vector<RankedMember>& top,
+                                std::string& error) {
+    // One round trip per shard that has entries in the list.
+    std::map<int, std::vector<size_t>> by_shard;
+    for (size_t i = 0; i < top.size(); ++i) by_shard[shard_of(top[i].member.gsn)].push_back(i);
+    for (const auto& [shard, entries] : by_shard) {
+        const std::string zset = board_key(board, shard, address_.shards);
+        RedisCommand nicks = {"HMGET", nick_key(zset)};
+        RedisCommand countries = {"HMGET", country_key(zset)};
+        for (size_t i : entries) {
+            nicks.push_back(top[i].member.gsn);
+            countries.push_back(top[i].member.gsn);
+        }
+        const std::vector<RedisReply> replies = run(zset, {nicks, countries}, error);
+        if (replies.empty()) return false;
+        for (const RedisReply& reply : replies) {
+            if (reply->type != REDIS_REPLY_ARRAY || reply->elements != entries.size()) {
+                error = "Redis answered the names in an unexpected shape";
+                return false;
+            }
+        }
+        for (size_t k = 0; k < entries.size(); ++k) {
+            top[entries[k]].member.nickname = reply_text(replies[0]->element[k]);
+            top[entries[k]].member.country = reply_text(replies[1]->element[k]);
         }
     }
-    for (size_t i = 0; i < list.top.size(); ++i) {
-        list.top[i].member.nickname = reply_text(replies[0]->element[i]);
-        list.top[i].member.country = reply_text(replies[1]->element[i]);
+    return true;
+}
+
+StoreResult<std::vector<RankedMember>> RedisRankStore::read_top(const std::string& board,
+                                                                int count) {
+    std::vector<RankedMember> top;
+    std::string error;
+    for (int shard = 0; shard < address_.shards; ++shard) {
+        const std::string zset = board_key(board, shard, address_.shards);
+        const std::vector<RedisReply> replies = run(zset, {finite_top(zset, count)}, error);
+        if (replies.empty()) return {std::nullopt, error};
+        if (is_error(replies[0].get())) {
+            return {std::nullopt, "Redis refused the query: " + reply_text(replies[0].get())};
+        }
+        if (!read_entries(replies[0].get(), top)) {
+            return {std::nullopt, "Redis answered the list in an unexpected shape"};
+        }
     }
+    std::sort(top.begin(), top.end(), ranks_before);
+    if (top.size() > static_cast<size_t>(count)) top.resize(static_cast<size_t>(count));
+    for (size_t i = 0; i < top.size(); ++i) top[i].rank = static_cast<int64_t>(i) + 1;
+    return {std::move(top), ""};
+}
+
+// The own rank: one plus everyone ranked ahead, summed over the shards.
+bool RedisRankStore::read_own(const std::string& board, const std::string& gsn, RankList& list,
+                              std::string& error) {
+    const std::string own = key(board, gsn);
+    const std::vector<RedisReply> score = run(own, {{"ZSCORE", own, gsn}}, error);
+    if (score.empty()) return false;
+    int64_t centi = 0;
+    if (!parse_score(score[0].get(), centi)) return true;  // no entry, or no readable distance
+    int64_t ahead = 0;
+    for (int shard = 0; shard < address_.shards; ++shard) {
+        const std::string zset = board_key(board, shard, address_.shards);
+        const std::vector<RedisReply> counted =
+            run(zset, {{"EVAL", AHEAD_SCRIPT, "1", zset, reply_text(score[0].get()), gsn}}, error);
+        if (counted.empty()) return false;
+        if (counted[0]->type != REDIS_REPLY_INTEGER) {
+            error = "Redis refused the rank: " + reply_text(counted[0].get());
+            return false;
+        }
+        ahead += counted[0]->integer;
+    }
+    list.own_centi = centi;
+    list.own_rank = ahead + 1;
     return true;
 }
 
 StoreResult<RankList> RedisRankStore::rank_list(const std::string& board, const std::string& gsn,
                                                 int count) {
-    const std::string key = board_key(board);
-    const std::vector<RedisCommand> commands = {
-        {"ZREVRANGE", key, "0", std::to_string(count - 1), "WITHSCORES"},
-        {"ZREVRANK", key, gsn},
-        {"ZSCORE", key, gsn},
-    };
-    std::string error;
-    const std::vector<RedisReply> replies = run(commands, error);
-    if (replies.empty()) return {std::nullopt, error};
-    if (std::string refused = first_error(replies, "Redis refused the query"); !refused.empty()) {
-        return {std::nullopt, refused};
-    }
-    const redisReply* range = replies[0].get();
-    if (range->type != REDIS_REPLY_ARRAY || range->elements % 2 != 0) {
-        return {std::nullopt, "Redis answered the list in an unexpected shape"};
-    }
     RankList list;
-    for (size_t i = 0; i < range->elements; i += 2) {
-        RankedMember entry;
-        entry.rank = static_cast<int64_t>(i / 2) + 1;
-        entry.member.gsn = reply_text(range->element[i]);
-        if (!parse_score(range->element[i + 1], entry.member.centi)) {
-            return {std::nullopt, "Redis answered a score that is not a number"};
+    std::string error;
+    if (address_.shards > 1) {
+        StoreResult<std::vector<RankedMember>> top = read_top(board, count);
+        if (!top.ok()) return {std::nullopt, top.error};
+        list.top = std::move(*top.value);
+        if (!read_own(board, gsn, list, error)) return {std::nullopt, error};
+    } else {
+        // One board, one key: the list and the own rank in one round trip.
+        const std::string zset = board_key(board);
+        const std::vector<RedisReply> replies = run(zset,
+                                                    {finite_top(zset, count),
+                                                     {"ZREVRANK", zset, gsn},
+                                                     {"ZSCORE", zset, gsn},
+                                                     {"ZCOUNT", zset, "+inf", "+inf"}},
+                                                    error);
+        if (replies.empty()) return {std::nullopt, error};
+        if (std::string refused = first_error(replies, "Redis refused the query");
+            !refused.empty()) {
+            return {std::nullopt, refused};
         }
-        list.top.push_back(std::move(entry));
-    }
-    if (replies[1]->type == REDIS_REPLY_INTEGER) {
-        list.own_rank = replies[1]->integer + 1;
-        if (!parse_score(replies[2].get(), list.own_centi)) {
-            return {std::nullopt, "Redis answered a score that is not a number"};
+        if (!read_entries(replies[0].get(), list.top)) {
+            return {std::nullopt, "Redis answered the list in an unexpected shape"};
+        }
+        for (size_t i = 0; i < list.top.size(); ++i) list.top[i].rank = static_cast<int64_t>(i) + 1;
+        if (replies[1]->type == REDIS_REPLY_INTEGER && replies[3]->type == REDIS_REPLY_INTEGER &&
+            parse_score(replies[2].get(), list.own_centi)) {
+            list.own_rank = replies[1]->integer - replies[3]->integer + 1;
+        } else {
+            list.own_centi = 0;
         }
     }
-    if (!list.top.empty() && !read_names(board, list, error)) return {std::nullopt, error};
+    if (!list.top.empty() && !read_names(board, list.top, error)) return {std::nullopt, error};
     return {std::move(list), ""};
 }
 
 StoreResult<std::optional<MemberRecord>> RedisRankStore::find_member(const std::string& board,
                                                                      const std::string& gsn) {
+    const std::string zset = key(board, gsn);
     const std::vector<RedisCommand> commands = {
-        {"ZSCORE", board_key(board), gsn},
-        {"HGET", nick_key(board), gsn},
-        {"HGET", country_key(board), gsn},
+        {"ZSCORE", zset, gsn},
+        {"HGET", nick_key(zset), gsn},
+        {"HGET", country_key(zset), gsn},
     };
     std::string error;
-    const std::vector<RedisReply> replies = run(commands, error);
+    const std::vector<RedisReply> replies = run(zset, commands, error);
     if (replies.empty()) return {std::nullopt, error};
     if (std::string refused = first_error(replies, "Redis refused the query"); !refused.empty()) {
         return {std::nullopt, refused};

@@ -1,20 +1,31 @@
 #pragma once
-// The store for scale: one Redis sorted set per board (member id -> best distance in cm) and two
-// hashes beside it for nicknames and countries. The three keys share a hash tag, so a Redis
-// Cluster keeps a board on one slot and a report stays one MULTI/EXEC.
+// The store for scale: a board is one Redis sorted set (member id -> best distance in cm) with
+// two hashes beside it for nicknames and countries, under one hash tag. With shards > 1 the
+// board is split by a hash of the member id into that many such triples, which a Redis Cluster
+// spreads over its nodes: a report touches its member's shard alone (one script call), a list
+// merges the shards' tops and sums a rank from the shards' counts.
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
 #include "rank_store.h"
-#include "redis_connection.h"
+#include "redis_router.h"
+
+struct RedisStoreAddress {
+    std::string host;
+    int port = 0;
+    int shards = 1;    // sorted sets per board; fixed for the life of the data
+    int replicas = 0;  // replicas that must hold a report before it is answered (WAIT)
+};
 
 class RedisRankStore : public RankStore {
 public:
-    static constexpr int TIMEOUT_MS = 2000;  // connect and per-command
+    static constexpr int MAX_SHARDS = 1024;
 
-    // `address` is "redis://HOST:PORT"; checks that the server answers before returning.
+    // "redis://HOST:PORT[?shards=N][&replicas=N]"; false with the reason for another text.
+    static bool parse_address(const std::string& text, RedisStoreAddress& address,
+                              std::string& error);
+    // Checks that the server (or a cluster node) answers before returning.
     static std::unique_ptr<RedisRankStore> open(const std::string& address, std::string& error);
 
     StoreResult<int64_t> report_best(const std::string& board, const BestReport& report) override;
@@ -23,18 +34,25 @@ public:
     StoreResult<std::optional<MemberRecord>> find_member(const std::string& board,
                                                          const std::string& gsn) override;
 
-    static std::string board_key(const std::string& board);
+    // The sorted set of a board's shard ("skiffrun:rank:{681}" for an unsharded board).
+    static std::string board_key(const std::string& board, int shard = 0, int shards = 1);
+    int shard_of(const std::string& gsn) const;
 
 private:
-    RedisRankStore(std::string host, int port) : host_(std::move(host)), port_(port) {}
-    // Runs the commands on an idle connection (a new one when none is idle).
-    std::vector<RedisReply> run(const std::vector<RedisCommand>& commands, std::string& error);
-    std::unique_ptr<RedisConnection> acquire(std::string& error);
-    void release(std::unique_ptr<RedisConnection> connection);
-    bool read_names(const std::string& board, RankList& list, std::string& error);
+    RedisRankStore(RedisStoreAddress address, std::unique_ptr<RedisRouter> router)
+        : address_(std::move(address)), router_(std::move(router)) {}
+    std::vector<RedisReply> run(const std::string& key, const std::vector<RedisCommand>& commands,
+                                std::string& error) {
+        return router_->run(key, commands, error);
+    }
+    std::string key(const std::string& board, const std::string& gsn) const {
+        return board_key(board, shard_of(gsn), address_.shards);
+    }
+    StoreResult<std::vector<RankedMember>> read_top(const std::string& board, int count);
+    bool read_names(const std::string& board, std::vector<RankedMember>& top, std::string& error);
+    bool read_own(const std::string& board, const std::string& gsn, RankList& list,
+                  std::string& error);
 
-    std::string host_;
-    int port_;
-    std::mutex idle_mutex_;
-    std::vector<std::unique_ptr<RedisConnection>> idle_;
+    RedisStoreAddress address_;
+    std::unique_ptr<RedisRouter> router_;
 };

@@ -13,6 +13,10 @@ namespace {
 constexpr int MAX_PORT = 65535;
 constexpr int MAX_THREADS = 256;
 constexpr int64_t MAX_LIST_LIMIT = 10'000;
+constexpr int MAX_TIMEOUT_S = 3600;
+constexpr int MAX_STORE_THREADS = 1024;
+constexpr int MAX_BACKLOG = 65535;
+constexpr size_t MAX_CONNECTIONS = 1'000'000;
 
 template <class T>
 bool parse_number(std::string_view text, T min, T max, T& out) {
@@ -84,9 +88,33 @@ const std::map<std::string, Setter, std::less<>>& setters() {
          [](ServerOptions& o, const std::string& v) {
              return parse_number(v, 1, MAX_THREADS, o.threads);
          }},
+        {"--store-threads",
+         [](ServerOptions& o, const std::string& v) {
+             return parse_number(v, 1, MAX_STORE_THREADS, o.store_threads);
+         }},
         {"--max-body",
          [](ServerOptions& o, const std::string& v) {
              return parse_number<size_t>(v, 64, size_t{1} << 20, o.max_body_bytes);
+         }},
+        {"--max-header",
+         [](ServerOptions& o, const std::string& v) {
+             return parse_number<size_t>(v, 1024, size_t{1} << 20, o.max_header_bytes);
+         }},
+        {"--header-timeout",
+         [](ServerOptions& o, const std::string& v) {
+             return parse_number(v, 1, MAX_TIMEOUT_S, o.header_timeout_s);
+         }},
+        {"--idle-timeout",
+         [](ServerOptions& o, const std::string& v) {
+             return parse_number(v, 1, MAX_TIMEOUT_S, o.idle_timeout_s);
+         }},
+        {"--backlog",
+         [](ServerOptions& o, const std::string& v) {
+             return parse_number(v, 1, MAX_BACKLOG, o.backlog);
+         }},
+        {"--max-connections-per-address",
+         [](ServerOptions& o, const std::string& v) {
+             return parse_number<size_t>(v, 1, MAX_CONNECTIONS, o.max_connections_per_address);
          }},
         {"--nickname-limit",
          [](ServerOptions& o, const std::string& v) {
@@ -121,8 +149,11 @@ std::string ServerOptions::usage() {
     return "usage: skiffrun-server [--bind ADDR] [--port N] [--path /PATH]\n"
            "                       [--store sqlite:FILE | --store redis://HOST:PORT]\n"
            "                       [--app-id ID]... [--default-country CC] [--threads N]\n"
+           "                       [--store-threads N]\n"
            "                       [--max-body BYTES] [--nickname-limit N] [--max-point M]\n"
-           "                       [--max-list N] [--cors-origin ORIGIN|*]\n";
+           "                       [--max-list N] [--max-header BYTES] [--header-timeout S]\n"
+           "                       [--idle-timeout S] [--backlog N]\n"
+           "                       [--max-connections-per-address N] [--cors-origin ORIGIN|*]\n";
 }
 
 std::optional<ServerOptions> ServerOptions::parse(int argc, const char* const* argv, bool& help,

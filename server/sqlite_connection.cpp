@@ -19,7 +19,43 @@ CREATE TABLE IF NOT EXISTS members (
     PRIMARY KEY (board, gsn)
 ) WITHOUT ROWID;
 CREATE INDEX IF NOT EXISTS members_by_best ON members (board, centi DESC, gsn DESC);
+CREATE TABLE IF NOT EXISTS rank_counts (
+    board  TEXT    NOT NULL,
+    level  INTEGER NOT NULL,
+    bucket INTEGER NOT NULL,
+    n      INTEGER NOT NULL,
+    PRIMARY KEY (board, level, bucket)
+) WITHOUT ROWID;
 )";
+
+// Members per score bucket at eight levels (bucket = centi >> 8 * level), kept by the writer:
+// the members above a score are the counts of at most 255 sibling buckets per level, so a rank
+// reads a bounded number of rows however large the board. Files from before the counts get
+// them built once, marked by user_version.
+constexpr int COUNT_LEVELS = 8;
+constexpr int LEVEL_BITS = 8;
+constexpr int64_t SIBLING_MASK = (1 << LEVEL_BITS) - 1;
+constexpr int COUNTS_VERSION = 1;
+
+constexpr const char* BUILD_COUNTS_SQL = R"(
+DELETE FROM rank_counts;
+WITH RECURSIVE levels(level) AS (SELECT 0 UNION ALL SELECT level + 1 FROM levels WHERE level < 7)
+INSERT INTO rank_counts (board, level, bucket, n)
+SELECT board, level, centi >> (8 * level), COUNT(*) FROM members, levels
+GROUP BY board, level, centi >> (8 * level);
+PRAGMA user_version = 1;
+)";
+
+constexpr const char* COUNT_ADD_SQL = R"(
+INSERT INTO rank_counts (board, level, bucket, n) VALUES (?1, ?2, ?3, ?4)
+ON CONFLICT (board, level, bucket) DO UPDATE SET n = n + excluded.n)";
+
+constexpr const char* COUNT_ABOVE_SQL = R"(
+SELECT COALESCE(SUM(n), 0) FROM rank_counts
+WHERE board = ?1 AND level = ?2 AND bucket > ?3 AND bucket <= ?4)";
+
+constexpr const char* TIES_AHEAD_SQL =
+    "SELECT COUNT(*) FROM members WHERE board = ?1 AND centi = ?2 AND gsn > ?3";
 
 // The best only rises; the nickname follows the latest report; the country stays as first
 // recorded.
@@ -35,10 +71,6 @@ ORDER BY centi DESC, gsn DESC LIMIT ?2)";
 
 constexpr const char* MEMBER_SQL =
     "SELECT gsn, nickname, country, centi FROM members WHERE board = ?1 AND gsn = ?2";
-
-constexpr const char* AHEAD_SQL = R"(
-SELECT COUNT(*) FROM members
-WHERE board = ?1 AND (centi > ?2 OR (centi = ?2 AND gsn > ?3)))";
 
 constexpr int BUSY_TIMEOUT_MS = 5000;  // another process holding the file
 
@@ -80,14 +112,39 @@ bool SqliteConnection::set_up(const std::string& path, bool create, std::string&
         return false;
     }
     sqlite3_busy_timeout(db_, BUSY_TIMEOUT_MS);
-    if (!exec(PRAGMAS) || (create && !exec(SCHEMA))) {
+    if (!exec(PRAGMAS) || (create && (!exec(SCHEMA) || !build_counts()))) {
         error = "cannot set up " + path + ": " + last_error();
         return false;
     }
     if (!upsert_.prepare(db_, UPSERT_SQL) || !top_.prepare(db_, TOP_SQL) ||
-        !member_.prepare(db_, MEMBER_SQL) || !ahead_.prepare(db_, AHEAD_SQL)) {
+        !member_.prepare(db_, MEMBER_SQL) || !count_add_.prepare(db_, COUNT_ADD_SQL) ||
+        !count_above_.prepare(db_, COUNT_ABOVE_SQL) || !ties_ahead_.prepare(db_, TIES_AHEAD_SQL)) {
         error = "cannot prepare statements on " + path + ": " + last_error();
         return false;
+    }
+    return true;
+}
+
+bool SqliteConnection::build_counts() {
+    SqliteStatement version;
+    if (!version.prepare(db_, "PRAGMA user_version") || version.step() != SQLITE_ROW) return false;
+    if (version.column_int(0) >= COUNTS_VERSION) return true;
+    if (!exec("BEGIN IMMEDIATE")) return false;
+    if (!exec(BUILD_COUNTS_SQL) || !exec("COMMIT")) {
+        exec("ROLLBACK");
+        return false;
+    }
+    return true;
+}
+
+bool SqliteConnection::add_count(const std::string& board, int64_t centi, int64_t delta) {
+    for (int level = 0; level < COUNT_LEVELS; ++level) {
+        StatementRun add(count_add_);
+        if (!add->bind(1, board) || !add->bind(2, int64_t{level}) ||
+            !add->bind(3, centi >> (LEVEL_BITS * level)) || !add->bind(4, delta) ||
+            add->step() != SQLITE_DONE) {
+            return false;
+        }
     }
     return true;
 }
@@ -101,6 +158,28 @@ std::string SqliteConnection::last_error() const {
 }
 
 StoreResult<int64_t> SqliteConnection::upsert(const std::string& board, const BestReport& report) {
+    std::optional<int64_t> before;
+    {
+        StatementRun member(member_);
+        if (!member->bind(1, board) || !member->bind(2, report.gsn)) {
+            return {std::nullopt, "cannot bind the report: " + last_error()};
+        }
+        const int found = member->step();
+        if (found == SQLITE_ROW) before = member->column_int(3);
+        if (found != SQLITE_ROW && found != SQLITE_DONE) {
+            return {std::nullopt, "cannot read the member: " + last_error()};
+        }
+    }
+    const StoreResult<int64_t> best = write_member(board, report);
+    if (!best.ok() || before == best.value) return best;
+    if ((before && !add_count(board, *before, -1)) || !add_count(board, *best.value, 1)) {
+        return {std::nullopt, "cannot count the report: " + last_error()};
+    }
+    return best;
+}
+
+StoreResult<int64_t> SqliteConnection::write_member(const std::string& board,
+                                                    const BestReport& report) {
     StatementRun run(upsert_);
     if (!run->bind(1, board) || !run->bind(2, report.gsn) || !run->bind(3, report.nickname) ||
         !run->bind(4, report.new_member_country) || !run->bind(5, report.centi)) {
@@ -123,13 +202,32 @@ bool SqliteConnection::read_own(const std::string& board, const std::string& gsn
     if (found == SQLITE_DONE) return true;
     if (found != SQLITE_ROW) return false;
     list.own_centi = member->column_int(3);
+    int64_t ahead = 0;
+    if (!count_ahead(board, list.own_centi, gsn, ahead)) return false;
+    list.own_rank = ahead + 1;
+    return true;
+}
 
-    StatementRun ahead(ahead_);
-    if (!ahead->bind(1, board) || !ahead->bind(2, list.own_centi) || !ahead->bind(3, gsn)) {
+// Members with a higher best, from the bucket counts, plus those with the same best and a
+// greater member id (a range of the members_by_best index).
+bool SqliteConnection::count_ahead(const std::string& board, int64_t centi, const std::string& gsn,
+                                   int64_t& ahead) {
+    ahead = 0;
+    for (int level = 0; level < COUNT_LEVELS; ++level) {
+        const int64_t bucket = centi >> (LEVEL_BITS * level);
+        StatementRun above(count_above_);
+        if (!above->bind(1, board) || !above->bind(2, int64_t{level}) || !above->bind(3, bucket) ||
+            !above->bind(4, bucket | SIBLING_MASK) || above->step() != SQLITE_ROW) {
+            return false;
+        }
+        ahead += above->column_int(0);
+    }
+    StatementRun ties(ties_ahead_);
+    if (!ties->bind(1, board) || !ties->bind(2, centi) || !ties->bind(3, gsn) ||
+        ties->step() != SQLITE_ROW) {
         return false;
     }
-    if (ahead->step() != SQLITE_ROW) return false;
-    list.own_rank = ahead->column_int(0) + 1;
+    ahead += ties->column_int(0);
     return true;
 }
 
@@ -149,7 +247,7 @@ StoreResult<RankList> SqliteConnection::rank_list(const std::string& board, cons
     // One read transaction: the own rank and the top list see the same moment.
     if (!exec("BEGIN")) return {std::nullopt, "cannot read the ranking: " + last_error()};
     RankList list;
-    const bool read = read_own(board, gsn, list) && read_top(board, count, list);
+    const bool read = read_own(board, gsn, list) && (count == 0 || read_top(board, count, list));
     const std::string error = read ? "" : last_error();
     exec("COMMIT");
     if (!read) return {std::nullopt, "cannot read the ranking: " + error};

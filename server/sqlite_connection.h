@@ -21,6 +21,7 @@ public:
 
     bool exec(const char* sql);
     StoreResult<int64_t> upsert(const std::string& board, const BestReport& report);
+    // The member's own rank and best; with `count` > 0 the top list too, at the same moment.
     StoreResult<RankList> rank_list(const std::string& board, const std::string& gsn, int count);
     StoreResult<std::optional<MemberRecord>> find(const std::string& board, const std::string& gsn);
     std::string last_error() const;
@@ -30,10 +31,17 @@ private:
     bool set_up(const std::string& path, bool create, std::string& error);
     bool read_own(const std::string& board, const std::string& gsn, RankList& list);
     bool read_top(const std::string& board, int count, RankList& list);
+    bool build_counts();
+    bool add_count(const std::string& board, int64_t centi, int64_t delta);
+    StoreResult<int64_t> write_member(const std::string& board, const BestReport& report);
+    bool count_ahead(const std::string& board, int64_t centi, const std::string& gsn,
+                     int64_t& ahead);
 
     sqlite3* db_ = nullptr;
     SqliteStatement upsert_;
     SqliteStatement top_;
     SqliteStatement member_;
-    SqliteStatement ahead_;
+    SqliteStatement count_add_;
+    SqliteStatement count_above_;
+    SqliteStatement ties_ahead_;
 };

@@ -63,7 +63,13 @@ void SqliteRankStore::write_batch(std::vector<PendingReport*>& batch) {
         writer_->exec("ROLLBACK");
         for (StoreResult<int64_t>& result : results) result = {std::nullopt, error};
     }
-    for (size_t i = 0; i < batch.size(); ++i) batch[i]->done.set_value(std::move(results[i]));
+    for (size_t i = 0; i < batch.size(); ++i) {
+        // The kept top list learns of a committed best before the report is answered.
+        if (results[i].ok()) {
+            top_lists_.reported(batch[i]->board, batch[i]->report.gsn, *results[i].value);
+        }
+        batch[i]->done.set_value(std::move(results[i]));
+    }
 }
 
 std::unique_ptr<SqliteConnection> SqliteRankStore::acquire_reader(std::string& error) {
@@ -85,11 +91,23 @@ void SqliteRankStore::release_reader(std::unique_ptr<SqliteConnection> reader) {
 
 StoreResult<RankList> SqliteRankStore::rank_list(const std::string& board, const std::string& gsn,
                                                  int count) {
+    uint64_t generation = 0;
+    std::optional<std::vector<RankedMember>> top = top_lists_.find(board, count, generation);
     std::string error;
     std::unique_ptr<SqliteConnection> reader = acquire_reader(error);
-    if (!reader) return {std::nullopt, error};
-    StoreResult<RankList> list = reader->rank_list(board, gsn, count);
+    if (!reader) {
+        if (!top) top_lists_.abandon();
+        return {std::nullopt, error};
+    }
+    StoreResult<RankList> list = reader->rank_list(board, gsn, top ? 0 : count);
     release_reader(std::move(reader));
+    if (top) {
+        if (list.ok()) list.value->top = std::move(*top);
+    } else if (list.ok()) {
+        top_lists_.store(board, count, list.value->top, generation);
+    } else {
+        top_lists_.abandon();
+    }
     return list;
 }
 

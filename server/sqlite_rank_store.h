@@ -1,7 +1,8 @@
 #pragma once
 // The embedded store: one SQLite file, created on first use, no set-up. Reports from all
 // worker threads go to one writer thread that commits them in batches (one commit for many
-// reports); list queries read beside it on their own connections.
+// reports); list queries read beside it on their own connections, the top list kept for about
+// a second (see TopListCache).
 #include <condition_variable>
 #include <future>
 #include <memory>
@@ -12,10 +13,12 @@
 
 #include "rank_store.h"
 #include "sqlite_connection.h"
+#include "top_list_cache.h"
 
 class SqliteRankStore : public RankStore {
 public:
     static constexpr size_t MAX_BATCH = 512;  // reports in one transaction
+    static constexpr std::chrono::milliseconds TOP_LIST_LIFE{1000};
 
     // Opens (or creates) the database file; nullptr with the reason in `error` on failure.
     static std::unique_ptr<SqliteRankStore> open(const std::string& path, std::string& error);
@@ -51,4 +54,5 @@ private:
 
     std::mutex readers_mutex_;
     std::vector<std::unique_ptr<SqliteConnection>> readers_;
+    TopListCache top_lists_{TOP_LIST_LIFE};
 };

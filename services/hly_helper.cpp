@@ -4,6 +4,7 @@
 
 #include "engine/platform/log.h"
 #include "engine/scene/game_object.h"
+#include "services/best_score_report.h"
 #include "services/net_request_queue.h"
 #include "services/sdk/local_publisher_sdk.h"
 
@@ -47,6 +48,7 @@ void HLY_Helper::start() {
         callback();
     }
     isStart = true;
+    BestScoreReport::send_unsent(net_queue());
     Request_MoreGameList();
 }
 
@@ -123,10 +125,6 @@ void HLY_Helper::NetRequestUrl(const std::string& url, const std::optional<NetFo
     net_queue().NetRequestUrl(url, sendData, std::move(callBack));
 }
 
-void HLY_Helper::NetRequestRetry(bool allow) {
-    net_queue().NetRequestRetry(allow);
-}
-
 bool HLY_Helper::NetRequestBusy() {
     return net_queue().is_sending();
 }
@@ -134,6 +132,10 @@ bool HLY_Helper::NetRequestBusy() {
 NetRequestQueue& HLY_Helper::net_queue() {
     if (!net_queue_ || net_queue_->runner() != this) {
         net_queue_ = std::make_shared<NetRequestQueue>(*this);
+        net_queue_->netUrlTimeOut = NetRequestQueue::timeout_from_settings();
+        // A best that could not be sent goes again once the server answers again.
+        NetRequestQueue* queue = net_queue_.get();
+        net_queue_->set_on_success([queue] { BestScoreReport::send_unsent(*queue); });
     }
     return *net_queue_;
 }

@@ -230,6 +230,7 @@ public:
     // Builds the popup and asks for the catalogue at the more_game_url setting; nothing (and
     // no traffic) when the setting is empty.
     void Request_MoreGameList();
+    // Queues the catalogue request again, behind what the other callers queued meanwhile.
     void Retry_MoreGameRequest();
     eng::Routine LoadImage_MoreGame();
     bool isLoadedMoreGame() const;
@@ -244,10 +245,10 @@ public:
     // absent form is a plain GET; an empty URL (no game server set) is dropped silently.
     void NetRequestUrl(const std::string& url, const std::optional<NetForm>& sendData,
                        NetCallback callBack);
-    // true: sends the failed head again; false: drops the queue, callbacks uncalled.
-    void NetRequestRetry(bool allow);
     // True while a request is on its way.
     bool NetRequestBusy();
+    // Made on first use, so a copied helper gets a queue of its own.
+    NetRequestQueue& net_queue();
 
     void awake() override;
     void start() override;
@@ -255,8 +256,6 @@ public:
 
 private:
     static EventListener& listener();
-    // Made on first use, so a copied helper gets a queue of its own.
-    NetRequestQueue& net_queue();
     static void emit(const std::string& eventName, EventParams params);
 
     std::shared_ptr<NetRequestQueue> net_queue_;
@@ -271,6 +270,7 @@ private:
     eng::Routine nickname_routine(std::function<void(const std::string&)> callBack);
     eng::Routine picture_routine(std::function<void(const eng::Sprite*)> callBack);
     void on_more_game_list(bool success, const nlohmann::ordered_json& answer);
+    void send_more_game_request();
     eng::Routine retry_more_game_request();
     // The cached picture of an entry when its stored date matches; nothing otherwise.
     std::shared_ptr<const eng::SpriteImage> cached_more_game_image(const MoreGameData& entry);

@@ -74,6 +74,11 @@ void HLY_Helper::Request_MoreGameList() {
         img_popupMoreGame = popup->picture();
         Layout_imgMoreGame = popup->picture_layout();
     }
+    send_more_game_request();
+}
+
+void HLY_Helper::send_more_game_request() {
+    const std::string url = eng::Settings::get(MORE_GAME_URL_SETTING);
     eng::Log::info("MoreGame catalogue request: {0}", eng::excerpt(url));
     NetRequestUrl(url, std::nullopt, [this](bool success, const nlohmann::ordered_json& answer) {
         on_more_game_list(success, answer);
@@ -91,7 +96,6 @@ void HLY_Helper::on_more_game_list(bool success, const nlohmann::ordered_json& a
             start_routine(retry_more_game_request());
         } else {
             eng::Log::error("MoreGame catalogue request failed ({0}); no more retries", why);
-            NetRequestRetry(false);
         }
         return;
     }
@@ -109,7 +113,7 @@ eng::Routine HLY_Helper::retry_more_game_request() {
 
 void HLY_Helper::Retry_MoreGameRequest() {
     ++Cnt_RetryMoreGameRequest;
-    NetRequestRetry(true);
+    send_more_game_request();
 }
 
 eng::Routine HLY_Helper::LoadImage_MoreGame() {

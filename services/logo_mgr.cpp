@@ -168,9 +168,9 @@ void LogoMgr::download_config() {
     if (url.empty()) return;
     helper->NetRequestUrl(url, {}, [](bool success, const nlohmann::ordered_json& answer) {
         if (!success) {
-            // The queue logged why; the game keeps the configuration it had.
+            // The queue logged why and goes on with the other requests; the game keeps the
+            // configuration it had.
             eng::Log::warning("Remote configuration not downloaded; the defaults stay");
-            if (HLY_Helper::_instance) HLY_Helper::_instance->NetRequestRetry(false);
             HLY_Helper::FA_LogEvent("Account_Permission", "Success", "False");
             return;
         }

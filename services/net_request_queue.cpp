@@ -32,25 +32,19 @@ std::string NetRequestQueue::with_scheme(const std::string& tag) {
     return "http://" + tag;
 }
 
-void NetRequestQueue::NetRequestUrl(const std::string& url, std::optional<NetForm> sendData,
-                                    NetCallback callBack) {
-    const bool was_empty = list_.empty();
-    list_.push_back({url, std::move(sendData), std::move(callBack)});
-    if (was_empty && !is_sending()) start_routine();
+void NetRequestQueue::declare_numbers() {
+    eng::Settings::declare_number(TIMEOUT_SETTING, TIMEOUT_RULE);
 }
 
-void NetRequestQueue::NetRequestRetry(bool allow) {
-    if (allow) {
-        // A live routine goes on by itself; a second one must never run beside it.
-        if (!is_sending() && !list_.empty()) start_routine();
-        return;
-    }
-    list_.clear();
-    netUrlHttp.reset();
-    if (is_sending()) {
-        runner_->stop_routine(routine_);
-        active_run_ = 0;
-    }
+float NetRequestQueue::timeout_from_settings() {
+    const auto seconds = eng::Settings::number(TIMEOUT_SETTING, TIMEOUT_RULE);
+    return seconds ? static_cast<float>(*seconds) : DEFAULT_TIMEOUT;
+}
+
+void NetRequestQueue::NetRequestUrl(const std::string& url, std::optional<NetForm> sendData,
+                                    NetCallback callBack) {
+    list_.push_back({url, std::move(sendData), std::move(callBack)});
+    if (!is_sending()) start_routine();
 }
 
 void NetRequestQueue::start_routine() {
@@ -88,9 +82,9 @@ eng::Routine NetRequestQueue::NetRequestUrlAccess(uint64_t run_id, bool wait_fir
         }
         if (elapsed >= netUrlTimeOut || !netUrlHttp->error().empty()) {
             fail_head(netUrlHttp->error());
-            co_return;
+        } else {
+            succeed_head();
         }
-        if (!succeed_head(run_id)) co_return;
     }
 }
 
@@ -104,35 +98,35 @@ void NetRequestQueue::send_head() {
         NetRequestEvents::notify_sent("GET", url, nullptr);
         netUrlHttp = eng::HttpTransfer::get(url);
     }
+    // A headless run that waits for the network waits no longer than the time-out.
+    netUrlHttp->set_wait_limit(netUrlTimeOut);
     netUrlHttp->poll();
 }
 
-void NetRequestQueue::fail_head(const std::string& error) {
+void NetRequestQueue::fail_head(const std::string& transfer_error) {
+    const std::string error = transfer_error;  // the transfer holding it goes first
     // The transfer is released (an unfinished one aborted) whatever the callback does.
-    const std::unique_ptr<eng::HttpTransfer> failed = std::move(netUrlHttp);
-    active_run_ = 0;
-    // A copy: the callback may empty the queue that holds it.
-    const NetCallback callBack = list_.front().callBack;
-    const std::string tag = list_.front().tag;
-    eng::Log::error("NetRequestUrl Err {0} : {1}", eng::excerpt(tag), eng::excerpt(error));
-    if (!callBack) return;
-    ++calling_back_;
-    callBack(false, nlohmann::ordered_json(error.empty() ? TIMEOUT_ERROR : error));
-    --calling_back_;
+    netUrlHttp.reset();
+    eng::Log::error("NetRequestUrl Err {0} : {1}", eng::excerpt(list_.front().tag),
+                    eng::excerpt(error));
+    finish_head(false, nlohmann::ordered_json(error.empty() ? TIMEOUT_ERROR : error));
 }
 
-bool NetRequestQueue::succeed_head(uint64_t run_id) {
+void NetRequestQueue::succeed_head() {
     const std::unique_ptr<eng::HttpTransfer> done = std::move(netUrlHttp);
     const std::string& body = done->body();
     eng::Log::info("NetUrl Get Json Data \n{0}", eng::excerpt(body));
-    const NetCallback callBack = list_.front().callBack;
-    if (callBack) {
-        ++calling_back_;
-        callBack(true, eng::parse_json_value(body));
-        --calling_back_;
-    }
-    // The head goes only now, so a request the callback queued waits behind the rest.
-    if (active_run_ != run_id) return false;
+    finish_head(true, eng::parse_json_value(body));
+    if (on_success_) on_success_();
+}
+
+void NetRequestQueue::finish_head(bool success, const nlohmann::ordered_json& answer) {
+    // Off the queue first: what the callback queues goes behind the others, and a failure never
+    // holds back the requests of other callers.
+    const NetCallback callBack = std::move(list_.front().callBack);
     list_.pop_front();
-    return true;
+    if (!callBack) return;
+    ++calling_back_;
+    callBack(success, answer);
+    --calling_back_;
 }

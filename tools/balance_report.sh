@@ -5,6 +5,8 @@
 # in docs/balance/. Runs outside CI; it installs its plotting package itself.
 #   tools/balance_report.sh [--hours H] [--seeds N] [--jobs J] [--reuse] [--resources DIR]
 set -euo pipefail
+# shellcheck source=tools/lib/usage.sh
+. "$(dirname "$0")/lib/usage.sh" && answer_help "$0" "$@"
 cd "$(dirname "$0")/.."
 ./tools/install-packages.sh balance
 [ -x build/release/skiffrun ] || ./tools/build.sh release

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Runs the fault-injection tests (the real game with tests/fault_shim preloaded) and writes
 each case's outcome to docs/reliability.md. Usage: fault_test_report.py INTEGRATION_TESTS"""
+import argparse
 import json
 import os
 import subprocess
@@ -12,10 +13,13 @@ from reliability_doc import replace_section  # noqa: E402
 
 
 
-def main():
+def main(argv=None):
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("integration_tests", help="the built integration test binary")
+    tests = parser.parse_args(argv).integration_tests
     with tempfile.TemporaryDirectory() as tmp:
         out = os.path.join(tmp, "faults.json")
-        subprocess.run([sys.argv[1], "--gtest_filter=*SaveFault*", f"--gtest_output=json:{out}"],
+        subprocess.run([tests, "--gtest_filter=*SaveFault*", f"--gtest_output=json:{out}"],
                        stdout=subprocess.DEVNULL, check=False)
         with open(out) as f:
             result = json.load(f)

@@ -6,6 +6,8 @@
 # CI gives each target 12 s, so the whole fuzz step (twelve targets) stays within three
 # minutes.
 set -euo pipefail
+# shellcheck source=tools/lib/usage.sh
+. "$(dirname "$0")/lib/usage.sh" && answer_help "$0" "$@"
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 ./tools/install-packages.sh

@@ -2,6 +2,7 @@
 """Writes the seed corpora of the fuzz targets (fuzz/corpus/<target>/) from the shipped files
 and from the cases the tests use. Run again after the shipped tables or documents change; the
 save-file seeds and the recorded input track are kept as they are."""
+import argparse
 import json
 import pathlib
 import struct
@@ -152,6 +153,7 @@ def net_images():
 
 
 if __name__ == "__main__":
+    argparse.ArgumentParser(description=__doc__.splitlines()[0]).parse_args()
     data_tables()
     documents()
     input_tracks()

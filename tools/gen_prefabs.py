@@ -5,14 +5,13 @@ marker, the effects and their animation clips. Run from anywhere; output is dete
 
     python3 tools/gen_prefabs.py [resources-folder]
 """
+import argparse
 import json
 import math
 import os
 import sys
 
-import prefabs_shop
-
-ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "resources")
+from lib import prefabs_shop
 
 # Physics content (reasons in docs/physics-tuning.md).
 BOAT_MASS = 0.12         # kg: the jump and bounce forces are written per unit of speed
@@ -26,12 +25,15 @@ RAMP_SIZE = [6.0, 1.5, 8.0]
 FINISH_SIZE = [8.0, 2.0, 26.0]
 
 
-def write(path, doc):
-    file = os.path.join(ROOT, path + ".json")
-    os.makedirs(os.path.dirname(file), exist_ok=True)
-    with open(file, "w", encoding="utf-8", newline="\n") as f:
-        json.dump(doc, f, indent=1, ensure_ascii=False)
-        f.write("\n")
+def document_writer(root):
+    """write(path, doc): one template document under root, in the one layout they all use."""
+    def write(path, doc):
+        file = os.path.join(root, path + ".json")
+        os.makedirs(os.path.dirname(file), exist_ok=True)
+        with open(file, "w", encoding="utf-8", newline="\n") as f:
+            json.dump(doc, f, indent=1, ensure_ascii=False)
+            f.write("\n")
+    return write
 
 
 def r(v):
@@ -75,7 +77,7 @@ POPUP_HEIGHT = 1.3
 POPUP_RISE = 0.3
 
 
-def clips():
+def clips(write):
     # The grade popup: pops in, settles, then tells the boat it is over.
     write("Anim/goodjob", {
         "length": 1.0, "loop": False,
@@ -134,7 +136,7 @@ def popup(name, color):
         world_text("label", name, [0, 0, 0], 64, color, scale=0.005)]}
 
 
-def boat_root():
+def boat_root(write):
     popups = [popup(name, color) for name, color in POPUP_COLORS.items()]
     write("Prefab/boat/boat_root", {
         "name": "boat_root", "tag": "Player",
@@ -152,7 +154,7 @@ def boat_root():
             "children": popups}]})
 
 
-def boat_buttom():
+def boat_buttom(write):
     write("Prefab/boat/boat_buttom", {
         "name": "boat_buttom",
         "components": [{"type": "BoatButtom", "idle_effect_": "boat_buttom/idle_water",
@@ -169,7 +171,7 @@ def boat_buttom():
                       shader="transparent"), active=False)]})
 
 
-def boat_destroy():
+def boat_destroy(write):
     planks = []
     for i in range(6):
         a = i * math.pi / 3
@@ -209,7 +211,7 @@ def pitch_cue():
              mesh("mast", "box", [-0.25, 0.3, 0], [0.08, 0.45, 0.05], [1, 1, 1, 1])]}]
 
 
-def balance_guide():
+def balance_guide(write):
     write("Prefab/balance_guide", {
         "name": "balance_guide",
         "components": [{"type": "BalanceGuide", "in_rotate_obj_": "balance_guide/in_ring",
@@ -241,7 +243,7 @@ def hull_class(skin_id):
     return "small" if skin_id <= 10 else "medium" if skin_id <= 22 else "large"
 
 
-def skin_model(row):
+def skin_model(write, row):
     sid = row["id"]
     h = HULLS[hull_class(sid)]
     L, B, D = h["len"], h["beam"], h["depth"]
@@ -303,7 +305,7 @@ RAMP_RED = [0.92, 0.2, 0.18, 1]
 RAMP_YELLOW = [1.0, 0.82, 0.15, 1]
 
 
-def jump_board():
+def jump_board(write):
     slope = math.degrees(math.atan2(RAMP_SIZE[1], RAMP_SIZE[2]))
     length = math.hypot(RAMP_SIZE[1], RAMP_SIZE[2])
     bands = 8
@@ -335,7 +337,7 @@ def jump_board():
                    rot=[0, side * 35, 0]) for k in range(3) for side in (-1, 1)]]})
 
 
-def dist_marker():
+def dist_marker(write):
     # A low gate over the course: the camera rides 2.8 units up and the top panel hides what is
     # much higher, so the banner sits at the camera's eye line and the BEST plaque beside it.
     post_x = 10.5
@@ -385,7 +387,7 @@ def lane_buoys():
     return out
 
 
-def road(path, index):
+def road(write, path, index):
     theme = ROAD_THEMES[index % len(ROAD_THEMES)]
     half = ROAD_LENGTH / 2
     props = []
@@ -440,7 +442,7 @@ def road(path, index):
 WATER_DEPTH = 2.0
 
 
-def course_water():
+def course_water(write):
     # One surface under the whole row of road pieces, from a piece behind the first to the end of
     # the third: a box per piece would meet the boat again at every seam, each meeting a landing.
     # The course object does not move with the floating origin, so neither does this.
@@ -481,7 +483,7 @@ def burst(name, color, count_rate, lifetime, speed, size, gravity, duration=0.3)
         "emission_rate": count_rate, "max_particles": 200, "shape": 1})
 
 
-def effects():
+def effects(write):
     write("effect/wave_partcle1", wake("wave_partcle1", [0.92, 0.97, 1, 0.9], 40, 2.0, 0.35))
     write("effect/wave_partcle2", wake("wave_partcle2", [0.55, 0.95, 0.6, 0.9], 70, 3.0, 0.45))
     write("effect/wave_partcle3", wake("wave_partcle3", [1.0, 0.85, 0.3, 0.9], 100, 4.0, 0.55))
@@ -515,26 +517,41 @@ def effects():
             {"name": "display", "position": [0, 1, 0]}]})
 
 
-def main():
-    with open(os.path.join(ROOT, "Json", "JSONboat_list.json"), encoding="utf-8") as f:
-        boats = json.load(f)
-    with open(os.path.join(ROOT, "Json", "JSONroad_list.json"), encoding="utf-8") as f:
-        roads = json.load(f)
-    clips()
-    boat_root()
-    boat_buttom()
-    boat_destroy()
-    balance_guide()
-    for row in boats:
-        skin_model(row)
-    jump_board()
-    dist_marker()
-    for i, row in enumerate(roads):
-        road(row["prefab"], i)
-    course_water()
-    effects()
-    prefabs_shop.write_all(write)
+def main(argv=None):
+    here = os.path.dirname(os.path.abspath(__file__))
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("resources", nargs="?", default=os.path.join(here, "..", "resources"),
+                        help="the resources folder to read the lists from and write into")
+    root = parser.parse_args(argv).resources
+    try:
+        with open(os.path.join(root, "Json", "JSONboat_list.json"), encoding="utf-8") as f:
+            boats = json.load(f)
+        with open(os.path.join(root, "Json", "JSONroad_list.json"), encoding="utf-8") as f:
+            roads = json.load(f)
+    except (OSError, ValueError) as e:
+        print("gen_prefabs: {0}".format(e), file=sys.stderr)
+        return 1
+    write = document_writer(root)
+    try:
+        clips(write)
+        boat_root(write)
+        boat_buttom(write)
+        boat_destroy(write)
+        balance_guide(write)
+        for row in boats:
+            skin_model(write, row)
+        jump_board(write)
+        dist_marker(write)
+        for i, row in enumerate(roads):
+            road(write, row["prefab"], i)
+        course_water(write)
+        effects(write)
+        prefabs_shop.write_all(write)
+    except OSError as e:
+        print("gen_prefabs: {0}".format(e), file=sys.stderr)
+        return 1
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

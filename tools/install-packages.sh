@@ -5,10 +5,14 @@
 #   report; "web" what the web build and its browser tests need: emscripten, the tools that fetch
 #   and check Debian's source packages, a deb-src entry for them, Chromium and puppeteer-core)
 set -euo pipefail
+# shellcheck source=tools/lib/usage.sh
+. "$(dirname "$0")/lib/usage.sh" && answer_help "$0" "$@"
 
 PACKAGES=(
   # toolchain
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev clang-format
+  # the style checks (tools/lint.sh)
+  shellcheck
   # platform, drawing, audio, text
   libsdl2-dev libepoxy-dev libglm-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libfontconfig-dev fonts-dejavu-core libstb-dev zlib1g-dev libjpeg62-turbo-dev
@@ -17,8 +21,12 @@ PACKAGES=(
   libfmt-dev libspdlog-dev libimgui-dev
   # tests, benchmarks and their peers
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
+  # the throw-away certificate of the local HTTPS peer, and the system CA bundle
+  openssl ca-certificates
   # the reference game server's stores, and the Redis server its tests start
   libsqlite3-dev libhiredis-dev redis-server
+  # its HTTP front (Boost.Beast, header-only), and the proxy and load tool of its deployment
+  libboost-dev nginx-light wrk openssl
   xvfb xauth libgl1-mesa-dri python3
 )
 # Only tools/balance_report.sh needs it; the build and CI do not.

@@ -5,6 +5,8 @@
 # runs the fault-injection tests. Both results go to docs/reliability.md.
 # Usage: tools/kill_test.sh [N] [--parallel P] [--max-delay SECONDS] [--seed S]
 set -euo pipefail
+# shellcheck source=tools/lib/usage.sh
+. "$(dirname "$0")/lib/usage.sh" && answer_help "$0" "$@"
 cd "$(dirname "$0")/.."
 ./tools/install-packages.sh
 cmake --preset release >/dev/null

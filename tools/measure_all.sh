@@ -5,6 +5,8 @@
 # machine it ran on.
 #   tools/measure_all.sh [output]   (default docs/performance.md)
 set -euo pipefail
+# shellcheck source=tools/lib/usage.sh
+. "$(dirname "$0")/lib/usage.sh" && answer_help "$0" "$@"
 cd "$(dirname "$0")/.."
 output="${1:-docs/performance.md}"
 ./tools/build.sh release >/dev/null
@@ -42,7 +44,7 @@ for line in open(sys.argv[1]):
     if e["event"] == "state" and e.get("state") == "kReady":
         print(e["frame"]); break
 ' "$work/boot.jsonl")"
-for i in 1 2 3 4 5; do
+for _ in 1 2 3 4 5; do
     rm -rf "$work/data"
     /usr/bin/time -f "%e %M" -a -o "$work/startup.txt" \
         "$binary" --headless --bot perfect --seed 1 --frames "$lobby_frame" \
@@ -53,6 +55,10 @@ echo "benchmarks: run frame and whole run" >&2
 build/release/bench/skiffrun_bench --benchmark_filter='BM_RunFrame|BM_WholeRun' \
     --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
     --benchmark_format=json >"$work/bench.json" 2>/dev/null
+
+echo "benchmarks: HTTPS requests, connection new or kept" >&2
+build/release/bench/skiffrun_bench --benchmark_filter='BM_HttpsTransfer' \
+    --benchmark_format=json >"$work/https.json" 2>/dev/null
 
 echo "window run (720x1280, software GL)" >&2
 ./tools/measure_window.sh release 700 720x1280 >"$work/window.txt"
@@ -99,6 +105,9 @@ def bench_row(name):
     return b["real_time"], b["cpu_time"], b["time_unit"], b.get("frames")
 
 run_frame = bench_row("BM_RunFrame")
+https = {b["name"].split("/")[0]: b for b in json.loads(read("https.json"))["benchmarks"]}
+https_fresh = https["BM_HttpsTransferFreshConnection"]
+https_kept = https["BM_HttpsTransferKeptConnection"]
 whole_perfect = bench_row("BM_WholeRun/0")
 whole_ok = bench_row("BM_WholeRun/1")
 
@@ -150,6 +159,9 @@ row("peak memory, window", f"{w_mb} MB", "150 MB", w_mb <= 150)
 row("window run frame CPU (median, all threads)", f"{w_cpu:.1f} ms (p90 {w_p90:.1f} ms)", "12 ms",
     w_cpu <= 12)
 row("window frame wall time (mean)", f"{w_wall:.1f} ms", "20 ms (50 fps)", w_wall <= 20)
+row("HTTPS request, longest single poll, connection kept (bench `BM_HttpsTransferKeptConnection`)",
+    f"{https_kept['longest_poll_ms']:.1f} ms ({https_kept['poll_ms_per_transfer']:.1f} ms of "
+    "polling per request)", "no frame over budget (20 ms)", https_kept["longest_poll_ms"] <= 20)
 row("draw calls per run frame", f"median {w_calls}, max {w_calls_max}", "about 100",
     w_calls_max <= 100)
 for store, goal in (("SQLite", 5000), ("Redis", 20000)):
@@ -223,6 +235,22 @@ How each is measured:
   same seed and frames (best of five, process start included). Frames per second: ten seconds
   of the lobby with the browser's own pacing; SwiftShader draws about 2.8 million pixels a
   frame here, which bounds it.
+- HTTPS requests: `skiffrun_bench --benchmark_filter=BM_HttpsTransfer`: 40 POSTs in a row to a
+  local HTTPS server with a certificate made for the run, trusted through Debian's
+  {https_kept['ca_bundle_kib']:.0f} KiB CA bundle plus that certificate; each transfer polled
+  once a millisecond as a frame would, the longest single poll kept, the run's first transfer
+  (which reads the bundle once) left out. "Fresh" drops the kept connections and the CA store
+  before each transfer, as when every transfer had handles of its own and libcurl, given both a
+  bundle file and a certificate folder, kept no store: each HTTPS request then read the bundle
+  inside one poll. "Kept" is the game now (one multi handle, the folder dropped so the store is
+  kept; the local server closes a connection after 5 requests, so a fifth of them shake hands
+  again, without reading the bundle):
+
+| benchmark | longest poll | polling per request | wall per request |
+|---|---|---|---|
+| `BM_HttpsTransferFreshConnection` | {https_fresh['longest_poll_ms']:.1f} ms | {https_fresh['poll_ms_per_transfer']:.1f} ms | {https_fresh['real_time']:.0f} ms |
+| `BM_HttpsTransferKeptConnection` | {https_kept['longest_poll_ms']:.1f} ms | {https_kept['poll_ms_per_transfer']:.1f} ms | {https_kept['real_time']:.0f} ms |
+
 - Server: `tools/server_load.sh`: 100,000 best-score reports and 10,000 list queries from 16
   keep-alive clients on loopback, server and clients in one process; the full table:
 

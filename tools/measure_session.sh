@@ -6,6 +6,8 @@
 # game: DATA_ROOT puts the folder elsewhere (tools/measure_all.sh measures on disk and on tmpfs).
 #   [DATA_ROOT=DIR] tools/measure_session.sh [preset] [frames] [repeats]
 set -euo pipefail
+# shellcheck source=tools/lib/usage.sh
+. "$(dirname "$0")/lib/usage.sh" && answer_help "$0" "$@"
 cd "$(dirname "$0")/.."
 preset="${1:-release}"
 frames="${2:-15000}"
@@ -18,7 +20,7 @@ trap 'rm -rf "$work"' EXIT
 best_wall=""
 best_cpu=""
 peak_kb=0
-for i in $(seq 1 "$repeats"); do
+for _ in $(seq 1 "$repeats"); do
     rm -rf "$work/data"
     /usr/bin/time -f "%e %M %U %S" -o "$work/time.txt" \
         "$binary" --headless --bot perfect --frames "$frames" --seed 1 \

@@ -2,6 +2,8 @@
 # The web page's figures (tools/measure_web.mjs) beside the native headless run of the same
 # seed and frames: builds both, prints key=value lines.
 set -euo pipefail
+# shellcheck source=tools/lib/usage.sh
+. "$(dirname "$0")/lib/usage.sh" && answer_help "$0" "$@"
 cd "$(dirname "$0")/.."
 ./tools/web.sh >/dev/null
 ./tools/build.sh release >/dev/null

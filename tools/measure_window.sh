@@ -7,6 +7,8 @@
 # boot's designed waits to the lobby; 150 MB.
 #   tools/measure_window.sh [preset] [frames] [WxH]
 set -euo pipefail
+# shellcheck source=tools/lib/usage.sh
+. "$(dirname "$0")/lib/usage.sh" && answer_help "$0" "$@"
 cd "$(dirname "$0")/.."
 preset="${1:-release}"
 frames="${2:-700}"

@@ -5,14 +5,13 @@ promotional picture on 127.0.0.1 at a free port, which it writes to the file giv
     python3 tools/moregames_peer.py PORT_FILE
 """
 
+import argparse
 import http.server
 import json
 import math
 import os
-import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import gen_sprites as g  # noqa: E402
+from lib.sprites import kit as g
 
 
 def promo_picture(w=1360, h=680):
@@ -40,8 +39,10 @@ def promo_picture(w=1360, h=680):
     return g.png_bytes(w, h, bytes(rgba))
 
 
-def main():
-    port_file = sys.argv[1]
+def main(argv=None):
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("port_file", help="where the chosen port is written once it listens")
+    port_file = parser.parse_args(argv).port_file
     picture = promo_picture()
     state = {}
 

@@ -2,6 +2,8 @@
 # Installs what is missing, builds the release preset and starts the game in a window.
 #   tools/play.sh web [PORT]   builds the web page and serves it on localhost instead
 set -euo pipefail
+# shellcheck source=tools/lib/usage.sh
+. "$(dirname "$0")/lib/usage.sh" && answer_help "$0" "$@"
 cd "$(dirname "$0")/.."
 if [ "${1:-}" = "web" ]; then
   ./tools/web.sh

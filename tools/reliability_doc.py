@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Replaces one measured section of docs/reliability.md (between its begin and end markers),
 so each script rewrites only what it measured. Used by kill_test.py and fuzz.sh."""
+import argparse
 import pathlib
 import sys
 
@@ -17,5 +18,7 @@ def replace_section(name: str, body: str) -> None:
 
 
 if __name__ == "__main__":
-    # reliability_doc.py SECTION < body
-    replace_section(sys.argv[1], sys.stdin.read())
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0],
+                                     epilog="The new body is read from standard input.")
+    parser.add_argument("section", help="the section's marker name, such as fuzz")
+    replace_section(parser.parse_args().section, sys.stdin.read())

@@ -10,24 +10,23 @@ an earlier run added and leaves every other object as it stands. Same input, sam
 
 import sys
 
-import scene_patch
-
-from scene_dialogs import CAPTION, MIDDLE_CENTER, NAVY_TEXT, WHITE, button, dim, node, rect, text
+from lib import scene_kit
+from lib.scene_kit import CAPTION, MIDDLE_CENTER, NAVY_TEXT, WHITE, button, dim, node, rect, text
 
 ROOT_NAME = "DialogView"
 SORT_ORDER = 900  # over the game's canvas; the house ads draw at 1000
 
-KOREAN = {
+T = scene_kit.Captions({
     "NO VIDEO": "영상 없음",
     "No video is ready yet.": "아직 준비된 영상이 없어요.",
     "Please try again in a moment.": "잠시 후 다시 시도해 주세요.",
     "OK": "확인",
-}
+})
 
 
 def caption(name, default, size, pos, box, color=NAVY_TEXT):
     return node(name, [rect((0.5, 0.5), pos, box), text(default, size, color, MIDDLE_CENTER),
-                       {"type": "MiniLocalizeText", "Str_Default": default, "Str_KR": KOREAN[default]}])
+                       T.localized(default)])
 
 
 def notice_template():
@@ -37,8 +36,7 @@ def notice_template():
         node("panel", [rect((0.5, 0.5), (0, 20), (580, 480)), image_of("panel_dialog")], [
             node("title", [rect((0.5, 1), (0, -10), (520, 96)), image_of("dialog_title")],
                  [node("caption", [rect(stretch=True), text("NO VIDEO", 46, WHITE, MIDDLE_CENTER),
-                                   {"type": "MiniLocalizeText", "Str_Default": "NO VIDEO",
-                                    "Str_KR": KOREAN["NO VIDEO"]}])]),
+                                   T.localized("NO VIDEO")])]),
             node("icon", [rect((0.5, 0.5), (0, 90), (110, 110)), image_of("icon_video_big")]),
             caption("txt_info", "No video is ready yet.", 38, (0, -10), (540, 56)),
             caption("txt_retry", "Please try again in a moment.", 32, (0, -60), (540, 50)),
@@ -63,7 +61,7 @@ def patch(scene):
 
 
 def main(argv=None):
-    return scene_patch.run("scene_ads", __doc__, patch, argv)
+    return scene_kit.run("scene_ads", __doc__, patch, argv)
 
 
 if __name__ == "__main__":

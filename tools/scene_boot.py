@@ -11,11 +11,9 @@ atlas_boot (tools/sprites_boot.py) and the dialog sprites of ui_hud. Same bytes 
 """
 
 import argparse
-import json
-import os
 import sys
 
-import scene_dialogs as d
+from lib import scene_kit as d
 
 ROOT = "BootCanvas"
 CLEAR = [1, 1, 1, 0]
@@ -57,16 +55,6 @@ def policy_panel():
     ], active=False)
 
 
-def quit_dlg():
-    panel = ROOT + "/Quit/panel"
-    dlg = d.quit_dlg()
-    dlg["components"][1] = {"type": "QuitDlg", "btn_yes_": panel + "/btn_yes", "btn_close_": panel + "/btn_close"}
-    p = dlg["children"][1]
-    p["children"][3] = d.wide_button(panel, "btn_close", "btn_grey", -150, "quit_no", "NO", x=-128, w=230)
-    p["children"][4] = d.wide_button(panel, "btn_yes", "btn_red", -150, "quit_yes", "YES", x=128, w=230)
-    return dlg
-
-
 def scene():
     canvas = d.node(ROOT, [{"type": "Canvas", "sort_order": 0}, d.rect(stretch=True)], [
         faded_image("bg", "boot_bg", (0.5, 0.5), (0, 0), (0, 0), stretch=True),
@@ -77,7 +65,7 @@ def scene():
                                d.text(COPY_RIGHTS, 24, [1, 1, 1, 0])]),
         d.node("loading", [d.rect((0.5, 0), (0, 140), (400, 60)), d.text("LOADING...", 34, d.WHITE)]),
         policy_panel(),
-        quit_dlg(),
+        d.quit_dlg(ROOT + "/Quit"),
     ])
     logo = {"type": "LogoMgr", "game_img_bg_": ROOT + "/bg", "game_img_": ROOT + "/title_art",
             "game_title_": ROOT + "/logo", "copy_rights_": ROOT + "/copy_rights",
@@ -93,20 +81,10 @@ def scene():
 
 
 def main(argv=None):
-    here = os.path.dirname(os.path.abspath(__file__))
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--scene", default=os.path.join(here, "..", "resources", "Scene", "logo_intro.json"))
+    parser.add_argument("--scene", default=d.default_scene("logo_intro.json"))
     args = parser.parse_args(argv)
-    out = json.dumps(scene(), indent=1) + "\n"
-    tmp = args.scene + ".tmp"
-    try:
-        with open(tmp, "w", encoding="utf-8") as f:
-            f.write(out)
-        os.replace(tmp, args.scene)
-    except OSError as e:
-        print("scene_boot: {0}: {1}".format(args.scene, e), file=sys.stderr)
-        return 1
-    return 0
+    return d.write_scene("scene_boot", args.scene, scene())
 
 
 if __name__ == "__main__":

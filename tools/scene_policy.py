@@ -13,9 +13,7 @@ again. Same input, same bytes out.
 
 import sys
 
-import scene_patch
-
-import scene_dialogs as d
+from lib import scene_kit as d
 
 ROOT = "Canvas/Lobby/Policy"
 CARD = ROOT + "/card"
@@ -26,9 +24,9 @@ CARD_POS = (0, 135)
 CLEAR = [1, 1, 1, 0]
 INFO_TEXT = [0.72, 0.85, 1.0, 1]
 
-d.KOREAN.update({"Tick both boxes to agree": "두 항목에 모두 동의해 주세요",
-                 "I agree to the Terms of Service": "서비스 이용약관에 동의합니다",
-                 "I agree to the Privacy Policy": "개인정보 처리방침에 동의합니다"})
+T = d.Captions({"Tick both boxes to agree": "두 항목에 모두 동의해 주세요",
+                "I agree to the Terms of Service": "서비스 이용약관에 동의합니다",
+                "I agree to the Privacy Policy": "개인정보 처리방침에 동의합니다"})
 
 
 def agree_row(name, y, words):
@@ -39,7 +37,7 @@ def agree_row(name, y, words):
                           "target_graphic": row + "/box"}], [
         d.node("box", [d.rect((0, 0.5), (28, 0), (56, 56)), d.image("check_box")],
                [d.node("check", [d.rect(stretch=True), d.image("check_mark")])]),
-        d.label("caption", name, words, 28, (298, 0), (460, 60), color=d.WHITE, align=d.MIDDLE_LEFT,
+        T.label("caption", name, words, 28, (298, 0), (460, 60), color=d.WHITE, align=d.MIDDLE_LEFT,
                 anchor=(0, 0.5)),
     ])
 
@@ -47,7 +45,7 @@ def agree_row(name, y, words):
 def policy_card():
     card = d.node("card", [d.rect((0.5, 0.5), CARD_POS, CARD_SIZE),
                            d.image("panel_navy", True, [1, 1, 1, 0.94])], [
-        d.label("txt_info", "policy_info", "Tick both boxes to agree", 26, (0, -32), (500, 40),
+        T.label("txt_info", "policy_info", "Tick both boxes to agree", 26, (0, -32), (500, 40),
                 color=INFO_TEXT, anchor=(0.5, 1)),
         agree_row("agree1", -92, "I agree to the Terms of Service"),
         agree_row("agree2", -160, "I agree to the Privacy Policy"),
@@ -66,7 +64,7 @@ def patch(scene):
 
 
 def main(argv=None):
-    return scene_patch.run("scene_policy", __doc__, patch, argv)
+    return d.run("scene_policy", __doc__, patch, argv)
 
 
 if __name__ == "__main__":

@@ -11,9 +11,7 @@ every other object as it stands, so it can run again. Same input, same bytes out
 
 import sys
 
-import scene_patch
-
-import scene_dialogs as d
+from lib import scene_kit as d
 
 ROOT = "Canvas/Ranking"
 PANEL = ROOT + "/panel"
@@ -22,8 +20,8 @@ CONTENT = LIST + "/content"
 ROW_H = 92
 RED_TEXT = [0.85, 0.2, 0.2, 1]
 
-d.KOREAN.update({"RANKING": "랭킹", "MY RECORD": "내 기록", "SIGN IN": "로그인",
-                 "Could not reach the ranking server": "랭킹 서버에 연결할 수 없어요"})
+T = d.Captions({"RANKING": "랭킹", "MY RECORD": "내 기록", "SIGN IN": "로그인",
+                "Could not reach the ranking server": "랭킹 서버에 연결할 수 없어요"})
 
 
 PANEL_W = 660
@@ -66,7 +64,7 @@ def my_record():
     # No flag here: the nickname takes the flag's column too.
     nick_col = (FLAG_COL[0], NICK_COL[0] + NICK_COL[1] - FLAG_COL[0])
     return d.node("my_record", [d.rect((0.5, 0), (0, 200), (ROW_W, 130)), d.image("rank_my_bg")], [
-        d.label("caption", "ranking_my_record", "MY RECORD", 26, (0, 42), (300, 36), color=d.GREY_TEXT),
+        T.label("caption", "ranking_my_record", "MY RECORD", 26, (0, 42), (300, 36), color=d.GREY_TEXT),
         plain("my_rank", "-", 36, RANK_COL, y=-12),
         plain("my_nick", "-", 30, nick_col, y=-12, align=d.MIDDLE_LEFT),
         plain("my_dist", "-", 30, DIST_COL, y=-12, align=d.MIDDLE_RIGHT),
@@ -83,7 +81,7 @@ def ranking_dlg():
         "btn_logon_": group + "/btn_logon"}], [
         d.dim(),
         d.node("panel", [d.rect((0.5, 0.5), (0, 10), (PANEL_W, 1060)), d.image("panel_dialog")], [
-            d.title("ranking_title", "RANKING", PANEL_W),
+            T.title("ranking_title", "RANKING", PANEL_W),
             d.button(PANEL, "btn_close", "btn_close", (-22, -22), (88, 88), anchor=(1, 1)),
             # The list's clear face takes the touches, so a drag anywhere on it, rows included,
             # reaches the scroll list.
@@ -97,10 +95,10 @@ def ranking_dlg():
                        [row(CONTENT + "/item")])]),
             d.node("net_error", [d.rect((0.5, 0), (0, 300), (ROW_W, 50)),
                                  d.text("Could not reach the ranking server", 28, RED_TEXT),
-                                 d.localized("Could not reach the ranking server")], active=False),
+                                 T.localized("Could not reach the ranking server")], active=False),
             my_record(),
             d.node("logon", [d.rect((0.5, 0), (0, 84), (360, 110))], [
-                d.wide_button(group, "btn_logon", "btn_collect", 0, "ranking_sign_in", "SIGN IN", w=340)],
+                T.wide_button(group, "btn_logon", "btn_collect", 0, "ranking_sign_in", "SIGN IN", w=340)],
                    active=False),
         ]),
     ], active=False)
@@ -120,7 +118,7 @@ def patch(scene):
 
 
 def main(argv=None):
-    return scene_patch.run("scene_ranking", __doc__, patch, argv)
+    return d.run("scene_ranking", __doc__, patch, argv)
 
 
 if __name__ == "__main__":

@@ -3,6 +3,8 @@
 #   ./tools/server.sh [--port N] [any other skiffrun-server flag]
 # The database lives in build/server-data/ unless --store says otherwise.
 set -euo pipefail
+# shellcheck source=tools/lib/usage.sh
+. "$(dirname "$0")/lib/usage.sh" && answer_help "$0" "$@"
 cd "$(dirname "$0")/.."
 ./tools/build.sh release >/dev/null
 mkdir -p build/server-data

@@ -8,6 +8,8 @@
 # fails the script.
 #   tools/take_ad_screenshots.sh [preset]
 set -euo pipefail
+# shellcheck source=tools/lib/usage.sh
+. "$(dirname "$0")/lib/usage.sh" && answer_help "$0" "$@"
 cd "$(dirname "$0")/.."
 preset="${1:-release}"
 binary="build/$preset/skiffrun"

@@ -5,6 +5,8 @@
 # then. The policy is asked in the lobby.
 #   tools/take_boot_screenshot.sh [preset] [WIDTHxHEIGHT OUT.png]   (to look at another size)
 set -euo pipefail
+# shellcheck source=tools/lib/usage.sh
+. "$(dirname "$0")/lib/usage.sh" && answer_help "$0" "$@"
 cd "$(dirname "$0")/.."
 preset="${1:-release}"
 size="${2:-720x1280}"

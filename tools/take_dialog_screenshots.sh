@@ -9,6 +9,8 @@
 # dialog's close button, so a dialog that was not up fails the script.
 #   tools/take_dialog_screenshots.sh [preset]
 set -euo pipefail
+# shellcheck source=tools/lib/usage.sh
+. "$(dirname "$0")/lib/usage.sh" && answer_help "$0" "$@"
 cd "$(dirname "$0")/.."
 preset="${1:-release}"
 binary="build/$preset/skiffrun"

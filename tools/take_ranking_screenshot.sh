@@ -6,6 +6,8 @@
 # by its event log (tools/lib/shot_steps.py).
 #   tools/take_ranking_screenshot.sh [preset]
 set -euo pipefail
+# shellcheck source=tools/lib/usage.sh
+. "$(dirname "$0")/lib/usage.sh" && answer_help "$0" "$@"
 cd "$(dirname "$0")/.."
 preset="${1:-release}"
 binary="build/$preset/skiffrun"

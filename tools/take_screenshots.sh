@@ -8,6 +8,8 @@
 # and the run's own event log picks the shot in the middle of each phase.
 #   tools/take_screenshots.sh [preset]
 set -euo pipefail
+# shellcheck source=tools/lib/usage.sh
+. "$(dirname "$0")/lib/usage.sh" && answer_help "$0" "$@"
 cd "$(dirname "$0")/.."
 preset="${1:-release}"
 binary="build/$preset/skiffrun"

@@ -3,6 +3,8 @@
 # skiffrun.data (the packaged resources/ and font). The libraries come from tools/web_deps.sh
 # (built once, then cached outside the clone).
 set -euo pipefail
+# shellcheck source=tools/lib/usage.sh
+. "$(dirname "$0")/lib/usage.sh" && answer_help "$0" "$@"
 cd "$(dirname "$0")/.."
 ./tools/install-packages.sh web
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"

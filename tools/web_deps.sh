@@ -8,6 +8,8 @@
 # SKIFFRUN_WEB_DEPS sets the cache folder (default ~/.cache/skiffrun/web-deps); WEB_DEPS_JOBS
 # the parallel jobs (default: all cores).
 set -euo pipefail
+# shellcheck source=tools/lib/usage.sh
+. "$(dirname "$0")/lib/usage.sh" && answer_help "$0" "$@"
 cd "$(dirname "$0")/.."
 
 # Source package, exact Debian version: the ones the native -dev packages are built from.
@@ -27,7 +29,8 @@ SOURCES=(
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 emscripten_version="$(emcc --version | sed -n '1s/.* \([0-9][0-9.]*\) .*/\1/p')"
 [ -n "$emscripten_version" ] || { echo "web_deps: emcc does not run (tools/install-packages.sh web)" >&2; exit 1; }
-key="em${emscripten_version}-$(sha256sum "$0" | cut -c1-12)"
+# The recipe is the script less its comments and help: editing those rebuilds nothing.
+key="em${emscripten_version}-$(grep -v -e '^[[:space:]]*#' -e 'answer_help' "$0" | sha256sum | cut -c1-12)"
 cache="${SKIFFRUN_WEB_DEPS:-${XDG_CACHE_HOME:-$HOME/.cache}/skiffrun/web-deps}/$key"
 prefix="$cache/prefix"
 

@@ -2,6 +2,8 @@
 # Builds the web page and the native release binary (the comparison run and the reference
 # server), then runs the browser tests in Debian's headless chromium.
 set -euo pipefail
+# shellcheck source=tools/lib/usage.sh
+. "$(dirname "$0")/lib/usage.sh" && answer_help "$0" "$@"
 cd "$(dirname "$0")/.."
 ./tools/web.sh
 ./tools/build.sh release

@@ -113,7 +113,6 @@ void RankingDlg::request_rank_list(const std::string& gsn, const std::string& ni
     const HLY_Helper::NetForm form = RankApiForm::real_number(gsn, nick);
     eng::Log::info("Request RankList gsn:{0}, nick:{1}", eng::excerpt(gsn), eng::excerpt(nick));
     HLY_Helper* helper = HLY_Helper::Instance();
-    helper->NetRequestRetry(false);
     const eng::Ref<RankingDlg> self(this);
     helper->NetRequestUrl(Def::get_net_url(), form,
                           [self, nick](bool success, const nlohmann::ordered_json& answer) {
@@ -127,7 +126,6 @@ void RankingDlg::on_rank_answer(bool success, const nlohmann::ordered_json& answ
     if (!data) {
         eng::Log::warning("Rank list: the game server's answer was not a list; nothing shown");
         set_visible(net_error_msg_, true);
-        HLY_Helper::Instance()->NetRequestRetry(false);
         return;
     }
     rank_list_request_able_time_ = eng::Time::real_time_since_startup() + RANK_LIST_REQ_COOL_TIME;
@@ -188,7 +186,6 @@ void RankingDlg::on_btn_logon() {
         set_visible(self->logon_btn_group_, !result);
         eng::Log::info("r:{0} logon:{1}", result, helper->TW_GuestID);
         if (!result) return;
-        helper->NetRequestRetry(false);
         self->get_rank_list();
     });
 }

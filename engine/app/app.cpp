@@ -14,6 +14,7 @@
 #include "engine/app/window_backend.h"
 #endif
 #include "engine/input/input.h"
+#include "engine/net/http_transfer.h"
 #include "engine/platform/application.h"
 #include "engine/platform/excerpt.h"
 #include "engine/platform/letterbox.h"
@@ -31,6 +32,7 @@
 namespace eng {
 namespace {
 
+constexpr Settings::NumberRule NET_WAIT_RULE{0, 1, true};
 constexpr const char* PREF_ORG = "skiffrun studio";
 constexpr const char* PREF_APP = "Skiffrun";
 
@@ -77,8 +79,10 @@ bool App::prepare_data_dir() {
 
 int App::load_settings() {
     Settings::clear();
-    // The settings the engine reads itself: the window backend's developer aids.
+    // The settings the engine reads itself: the window backend's developer aids, and the
+    // headless runs' wait for the network.
     Settings::declare({"overlay", "fps", "frame_stats", "debug_colliders"});
+    Settings::declare_number(NET_WAIT_SETTING, NET_WAIT_RULE);
     if (declare_keys_) declare_keys_();
     // A broken file is not worth stopping for: the run plays on empty settings and fails at
     // the end. A number out of range is refused now: the run would play on a value nothing can
@@ -153,6 +157,10 @@ int App::run() {
 int App::start() {
     if (const int settings = load_settings(); settings != EXIT_CODE_OK) return settings;
     if (!prepare_data_dir()) return EXIT_CODE_FAILURE;
+    // Headless frames take no real time, so an answer would only arrive within a frame count
+    // that depends on the machine: waiting for it makes runs against a real server reproducible.
+    wait_for_network_ =
+        command_line_.headless && Settings::number(NET_WAIT_SETTING, NET_WAIT_RULE) == 1.0;
     seed_random();
     if (!load_input_track()) return EXIT_CODE_FAILURE;
 
@@ -179,6 +187,8 @@ int App::start() {
         recorder_ = std::make_unique<TrackRecorder>();
         if (!recorder_->open(command_line_.record_file)) recorder_.reset();
     }
+    if (wait_for_network_)
+        Log::info("Headless frames wait for the network ({0}=1)", NET_WAIT_SETTING);
     frames_run_ = 0;
     return EXIT_CODE_OK;
 }
@@ -205,6 +215,7 @@ bool App::step() {
         if (Application::quit_requested()) recorder_->quit(frame);
     }
     Frame::run(seconds);
+    if (wait_for_network_) HttpTransfer::wait_for_transfers();
     backend_->end_frame(frame);
     frames_run_ = frame + 1;
     return !Application::quit_requested();

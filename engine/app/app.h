@@ -19,6 +19,9 @@ public:
     // could not start: data folder, display, input track, a settings file's value
     static constexpr int EXIT_CODE_FAILURE = 1;
     static constexpr int EXIT_CODE_USAGE = 2;  // bad command line, a --set value among it
+    // 1: each headless frame with a transfer in flight waits for it in real time, up to the
+    // transfer's own time-out.
+    static constexpr const char* NET_WAIT_SETTING = "net_wait";
 
     explicit App(CommandLine command_line);
 
@@ -59,6 +62,7 @@ private:
     std::unique_ptr<TrackRecorder> recorder_;
     std::unique_ptr<Backend> backend_;
     int64_t frames_run_ = 0;
+    bool wait_for_network_ = false;
     DataFolderLock data_folder_lock_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/app/frame.h"
 #include "engine/audio/audio.h"
+#include "engine/net/http_transfer.h"
 #include "engine/physics/physics_world.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/lifecycle.h"
@@ -25,6 +26,8 @@ void Engine::reset_for_tests() {
     Audio::shutdown();
     PhysicsWorld::reset();
     Resources::clear();
+    // A kept connection would hold a test's server open until its keep-alive ends.
+    HttpTransfer::close_idle_connections();
     // Again: teardown's on_destroy calls may have started some. The manager installs its tween
     // stage only on first use, which a reset does not repeat.
     tweens.reset();

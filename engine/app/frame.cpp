@@ -1,5 +1,6 @@
 #include "engine/app/frame.h"
 
+#include "engine/platform/contract.h"
 #include "engine/scene/destroy_queue.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scene_manager.h"
@@ -21,12 +22,22 @@ struct HookEntry {
 struct Hooks {
     std::array<std::vector<HookEntry>, static_cast<size_t>(FrameStage::kCount)> by_stage;
     int next_id = 1;
+    bool in_frame = false;
 };
 
 Hooks& hooks() {
     static Hooks h;
     return h;
 }
+
+// Marks the frame as running for as long as it lives.
+class FrameScope {
+public:
+    FrameScope() { hooks().in_frame = true; }
+    ~FrameScope() { hooks().in_frame = false; }
+    FrameScope(const FrameScope&) = delete;
+    FrameScope& operator=(const FrameScope&) = delete;
+};
 
 void run_stage(FrameStage stage) {
     // Copy: a hook may add or remove hooks while it runs.
@@ -37,6 +48,9 @@ void run_stage(FrameStage stage) {
 }  // namespace
 
 int Frame::add_hook(FrameStage stage, Hook hook) {
+    SKF_CHECK_OR_RETURN(stage >= FrameStage::kInput && stage < FrameStage::kCount, 0,
+                        "Frame::add_hook: no stage {0}; the hook is not added",
+                        static_cast<int>(stage));
     const int id = hooks().next_id++;
     hooks().by_stage[static_cast<size_t>(stage)].push_back({id, std::move(hook)});
     return id;
@@ -53,6 +67,9 @@ void Frame::clear_hooks() {
 }
 
 void Frame::run(double real_dt) {
+    // A frame inside a frame would run the passes, steps and destroys out of their order.
+    SKF_CHECK_OR(!hooks().in_frame, return, "Frame::run called from inside a frame; ignored");
+    const FrameScope scope;
     Time::begin_frame(real_dt);
     run_stage(FrameStage::kInput);
 

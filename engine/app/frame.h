@@ -23,7 +23,8 @@ class Frame {
 public:
     using Hook = std::function<void()>;
 
-    // Adds a hook to a stage; hooks of one stage run in the order they were added.
+    // Adds a hook to a stage and returns its id (above 0); hooks of one stage run in the order
+    // they were added. Contract: a stage before kCount (release builds add nothing, return 0).
     static int add_hook(FrameStage stage, Hook hook);
     static void remove_hook(int id);
 
@@ -31,6 +32,7 @@ public:
     // time -> input hooks -> one physics stage per 0.02 s of game time -> component updates
     // (start first where due) -> routines -> tweens -> late updates -> render -> on_gui ->
     // deferred destroys and scene unloads. In each stage the components go first, then the hooks.
+    // Contract: not called from inside a frame (release builds ignore the nested call).
     static void run(double real_dt);
 
     // Drops every hook (tests).

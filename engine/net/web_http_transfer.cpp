@@ -1,7 +1,8 @@
 // HttpTransfer in the browser: emscripten's fetch (an XMLHttpRequest) in place of libcurl, with
 // the same promises to its callers: http and https only, an answer body capped at MAX_BODY_BYTES,
 // nothing blocks; poll() only reads what the browser's callbacks left. The browser itself
-// follows redirects (its own limit, same-scheme rules and CORS) and verifies TLS.
+// follows redirects (its own limit and rules, CORS on every hop), keeps connections open and
+// verifies TLS against its own trust store.
 #include <emscripten/fetch.h>
 
 #include <fmt/format.h>
@@ -9,6 +10,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+
+#include "engine/platform/log.h"
 
 #include "engine/net/http_transfer.h"
 
@@ -140,6 +143,23 @@ void HttpTransfer::start(const std::string& url, const std::string* post_body) {
         done_ = true;
         error_ = "the browser could not start a request";
     }
+}
+
+void HttpTransfer::set_wait_limit(double seconds) {
+    wait_deadline_ = std::chrono::steady_clock::now() +
+                     std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                         std::chrono::duration<double>(seconds));
+}
+
+// A page cannot block: answers come between animation frames. Only headless runs wait.
+void HttpTransfer::wait_for_transfers() {}
+
+// The browser keeps and closes its own connections.
+void HttpTransfer::close_idle_connections() {}
+
+void HttpTransfer::set_ca_file(std::string path) {
+    if (!path.empty())
+        Log::warning("A CA bundle ({0}) is not used in a browser: it trusts its own", path);
 }
 
 void HttpTransfer::poll() {

@@ -37,7 +37,9 @@ std::filesystem::path ResourceFiles::root() {
     return SKIFFRUN_RESOURCE_DIR;
 }
 
-void ResourceFiles::set_root(std::filesystem::path root) { root_override() = std::move(root); }
+void ResourceFiles::set_root(std::filesystem::path root) {
+    root_override() = std::move(root);
+}
 
 std::optional<std::filesystem::path> ResourceFiles::find(std::string_view resource_path) {
     if (!is_safe(resource_path)) return std::nullopt;

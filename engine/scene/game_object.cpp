@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/platform/contract.h"
 #include "engine/platform/log.h"
 #include "engine/scene/destroy_queue.h"
 #include "engine/scene/lifecycle.h"
@@ -26,11 +27,9 @@ GameObject::~GameObject() {
 
 GameObject* GameObject::create(std::string name, Scene* scene) {
     if (!scene) scene = SceneManager::active_scene();
-    if (scene->unloaded_) {
-        Log::error("GameObject::create {0}: scene {1} is unloaded; using the active scene", name,
-                   scene->name());
-        scene = SceneManager::active_scene();
-    }
+    SKF_CHECK_OR(!scene->unloaded_, scene = SceneManager::active_scene(),
+                 "GameObject::create {0}: scene {1} is unloaded; using the active scene", name,
+                 scene->name());
     auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name), scene));
     GameObject* raw = owned.get();
     scene->add_root(std::move(owned));
@@ -86,10 +85,10 @@ GameObject* GameObject::find_in_descendants(std::string_view name) const {
 }
 
 Component* GameObject::add_component(std::unique_ptr<Component> component) {
-    if (!component || component->game_object_) {
-        Log::error("add_component on {0}: the component is missing or already attached", name_);
-        return nullptr;
-    }
+    // Attached twice, a component would be owned, updated and freed twice.
+    SKF_CHECK_OR_RETURN(component && !component->game_object_, nullptr,
+                        "add_component on {0}: the component is missing or already attached",
+                        name_);
     if (auto* pose = dynamic_cast<Transform*>(component.get())) {
         transform_->set_local_position(pose->local_position());
         transform_->set_local_rotation(pose->local_rotation());
@@ -134,11 +133,9 @@ void destroy(GameObject* object) {
 
 void destroy(Component* component) {
     if (!component) return;
-    if (dynamic_cast<Transform*>(component)) {
-        Log::error("destroy: the Transform of {0} cannot be destroyed; destroy the object",
-                   component->game_object() ? component->game_object()->name() : "");
-        return;
-    }
+    SKF_CHECK_OR(!dynamic_cast<Transform*>(component), return,
+                 "destroy: the Transform of {0} cannot be destroyed; destroy the object",
+                 component->game_object() ? component->game_object()->name() : "");
     DestroyQueue::push(component);
 }
 

@@ -57,9 +57,9 @@ public:
         attach(std::move(owned));
         return raw;
     }
-    // Adds an already built component (a clone from a template); returns it, or nullptr when
-    // it already belongs to an object. A Transform is not added: its local pose is copied onto
-    // this object's own Transform, which is returned.
+    // Adds an already built component (a clone from a template) and returns it. Contract: it
+    // exists and belongs to no object yet (release builds return nullptr). A Transform is not
+    // added: its local pose is copied onto this object's own Transform, which is returned.
     Component* add_component(std::unique_ptr<Component> component);
 
     template <class T>

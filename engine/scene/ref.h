@@ -2,9 +2,11 @@
 // (after the end-of-frame destroy), never dangling.
 #pragma once
 
+#include <cstdlib>
 #include <memory>
 #include <type_traits>
 
+#include "engine/platform/contract.h"
 #include "engine/scene/object.h"
 
 namespace eng {
@@ -19,8 +21,9 @@ public:
     Ref(const Ref<U>& other) : ptr_(other.ptr_), token_(other.token_) {}
 
     T* get() const { return token_ && token_->alive ? ptr_ : nullptr; }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    // Reaching through an empty or stale handle has no safe fallback: it always stops.
+    T* operator->() const { return live(); }
+    T& operator*() const { return *live(); }
     explicit operator bool() const { return get() != nullptr; }
     void reset() {
         ptr_ = nullptr;
@@ -33,6 +36,14 @@ public:
 private:
     template <class U>
     friend class Ref;
+
+    T* live() const {
+        T* target = get();
+        SKF_CHECK_OR(target, std::abort(),
+                     "a Ref was used after its target was destroyed, or "
+                     "before it was set; test it first");
+        return target;
+    }
 
     T* ptr_ = nullptr;
     std::shared_ptr<LifeToken> token_;

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/platform/log.h"
+#include "engine/platform/contract.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 
@@ -203,11 +203,14 @@ bool Transform::is_child_of(const Transform* ancestor) const {
 void Transform::set_parent(Transform* new_parent, bool world_position_stays) {
     GameObject* go = game_object();
     if (!go || new_parent == parent()) return;
-    if (new_parent && new_parent->is_child_of(this)) {
-        Log::error("set_parent: {0} cannot go under its own descendant {1}", go->name(),
-                   new_parent->game_object()->name());
-        return;
-    }
+    // Under a descendant the object would own itself and drop out of its scene; under a parent
+    // whose destroy is pending it would be destroyed with it at the frame's end, unasked.
+    SKF_CHECK_OR(!new_parent || !new_parent->is_child_of(this), return,
+                 "set_parent: {0} cannot go under its own descendant {1}", go->name(),
+                 new_parent->game_object()->name());
+    SKF_CHECK_OR(!new_parent || !new_parent->game_object()->is_destroy_pending(), return,
+                 "set_parent: {0} cannot go under {1}, which is being destroyed", go->name(),
+                 new_parent->game_object()->name());
     const glm::vec3 world_pos = position();
     const glm::quat world_rot = rotation();
     const glm::vec3 world_scale = lossy_scale();

@@ -62,7 +62,8 @@ public:
     Transform* parent() const;
     Transform* root() const;
     // Re-parents (nullptr: becomes a root of its scene). world_position_stays keeps the world
-    // pose; otherwise the local values are kept. Parenting under a descendant is refused.
+    // pose; otherwise the local values are kept. Contract: the parent is neither this object's
+    // descendant nor pending destroy (release builds refuse the move).
     void set_parent(Transform* parent, bool world_position_stays = true);
     int child_count() const;
     Transform* child(int index) const;

@@ -1,7 +1,11 @@
-// Load run against the reference game server on loopback: 100,000 best-score reports and
-// 10,000 list queries from concurrent clients, for each store. Prints throughput and latency
-// and checks that the final table holds each player's highest report.
-//   server_load_bench [sqlite|redis|both] [clients]
+// Helpers of tools/server_load.sh, which drives the reference game server with wrk:
+//   server_load_bench check [sqlite|redis|both] [clients]
+//       100,000 best-score reports and 10,000 list queries from concurrent clients against a
+//       server in this process; checks that the final table holds each player's highest report.
+//   server_load_bench seed STORE MEMBERS
+//       writes MEMBERS members m0 .. m(MEMBERS-1) with random bests straight into a store.
+//   server_load_bench hostile PORT
+//       a list query's latency alone, then beside 1,000 idle and 100 slowloris connections.
 #include <httplib.h>
 
 #include <algorithm>
@@ -18,6 +22,8 @@
 
 #include "local_rank_server.h"
 #include "rank_point.h"
+#include "rank_store_factory.h"
+#include "raw_http_client.h"
 #include "redis_process.h"
 #include "temp_dir.h"
 
@@ -141,7 +147,7 @@ int count_wrong_bests(RankStore& store, const std::vector<Job>& jobs) {
 bool run_store(const std::string& name, const std::string& store, int clients) {
     ServerOptions options;
     options.store = store;
-    options.threads = clients + 4;  // a kept-alive connection holds one worker
+    options.threads = 4;
     std::string error;
     std::unique_ptr<LocalRankServer> server = LocalRankServer::start(options, error);
     if (!server) {
@@ -182,9 +188,83 @@ bool run_store(const std::string& name, const std::string& store, int clients) {
 
 }  // namespace
 
+// Many writers at once, as a busy server's threads: the stores batch them.
+int seed(const std::string& spec, int members) {
+    std::string error;
+    const std::unique_ptr<RankStore> store = RankStoreFactory::open(spec, error);
+    if (!store) {
+        std::fprintf(stderr, "seed: %s\n", error.c_str());
+        return 1;
+    }
+    constexpr int WRITERS = 64;
+    std::atomic<int> next{0};
+    std::atomic<int> failed{0};
+    std::vector<std::thread> writers;
+    for (int w = 0; w < WRITERS; ++w) {
+        writers.emplace_back([&, w] {
+            std::mt19937_64 random(static_cast<uint64_t>(w));
+            for (int i = next++; i < members; i = next++) {
+                const BestReport report{"m" + std::to_string(i), "N" + std::to_string(i),
+                                        static_cast<int64_t>(random() % 100'000'000), "US"};
+                if (!store->report_best(APP_ID, report).ok()) ++failed;
+            }
+        });
+    }
+    for (std::thread& writer : writers) writer.join();
+    if (failed > 0) std::fprintf(stderr, "seed: %d reports failed\n", failed.load());
+    return failed == 0 ? 0 : 1;
+}
+
+double list_latency_p50(int port, int queries) {
+    std::vector<double> ms;
+    RawHttpClient client(port);
+    const std::string request =
+        RawHttpClient::form_request("pg=rank_realnumber&appId=681&gsn=m1&number=100&nickname=");
+    for (int i = 0; i < queries; ++i) {
+        const auto start = Clock::now();
+        if (!client.send(request) || !client.read_reply()) return -1;
+        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    return percentile(ms, 0.5);
+}
+
+// What idle and trickling connections cost everyone else.
+int hostile(int port) {
+    constexpr int QUERIES = 200;
+    const double alone = list_latency_p50(port, QUERIES);
+    std::vector<std::unique_ptr<RawHttpClient>> held;
+    for (int i = 0; i < 1000; ++i) {
+        held.push_back(std::make_unique<RawHttpClient>(port));
+        held.back()->send(
+            RawHttpClient::form_request("pg=rank_realnumber&appId=681&gsn=m2&number=1&nickname="));
+        held.back()->read_reply();
+    }
+    for (int i = 0; i < 100; ++i) {
+        held.push_back(std::make_unique<RawHttpClient>(port));
+        held.back()->send("POST / HTTP/1.1\r\nHost: x\r\nX-Slow: a");
+    }
+    const double beside = list_latency_p50(port, QUERIES);
+    size_t open = 0;
+    for (auto& client : held) open += client->open_now() ? 1 : 0;
+    std::printf(
+        "list p50 alone %.3f ms, beside 1,000 idle + 100 slowloris %.3f ms "
+        "(delay %.3f ms; %zu of 1,100 still open)\n",
+        alone, beside, beside - alone, open);
+    return alone >= 0 && beside >= 0 ? 0 : 1;
+}
+
 int main(int argc, char** argv) {
-    const std::string which = argc > 1 ? argv[1] : "both";
-    const int clients = argc > 2 ? std::clamp(std::atoi(argv[2]), 1, 128) : 16;
+    const std::string mode = argc > 1 ? argv[1] : "check";
+    if (mode == "seed" && argc == 4) return seed(argv[2], std::atoi(argv[3]));
+    if (mode == "hostile" && argc == 3) return hostile(std::atoi(argv[2]));
+    if (mode != "check") {
+        std::fprintf(stderr,
+                     "usage: server_load_bench check [sqlite|redis|both] [clients] | "
+                     "seed STORE MEMBERS | hostile PORT\n");
+        return 2;
+    }
+    const std::string which = argc > 2 ? argv[2] : "both";
+    const int clients = argc > 3 ? std::clamp(std::atoi(argv[3]), 1, 128) : 16;
     std::printf(
         "| store | clients | requests | time | requests/s | report p50 / p99 | list p50 / p99 "
         "| failed | wrong bests |\n|---|---|---|---|---|---|---|---|---|\n");

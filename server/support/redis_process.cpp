@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <sstream>
@@ -34,12 +35,17 @@ std::string find_in_path(const std::string& name) {
     return {};
 }
 
-// A loopback port nobody listens on right now.
-int free_loopback_port() {
+constexpr int MAX_PORT_PICKS = 200;
+constexpr int CLUSTER_BUS_OFFSET = 10000;
+constexpr int MAX_PORT = 65535;
+
+// A loopback port nobody listens on right now (`wanted`, or any when 0).
+int free_loopback_port(int wanted = 0) {
     const int fd = socket(AF_INET, SOCK_STREAM, 0);
     if (fd < 0) return 0;
     sockaddr_in address{};
     address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(wanted));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t length = sizeof address;
     int port = 0;
@@ -51,9 +57,14 @@ int free_loopback_port() {
     return port;
 }
 
+bool loopback_port_free(int port) {
+    return free_loopback_port(port) == port;
+}
+
 }  // namespace
 
-std::unique_ptr<RedisProcess> RedisProcess::start(std::string& error) {
+std::unique_ptr<RedisProcess> RedisProcess::start(std::string& error,
+                                                  const std::vector<std::string>& extra) {
     const std::string binary = find_in_path("redis-server");
     if (binary.empty()) {
         error =
@@ -62,13 +73,22 @@ std::unique_ptr<RedisProcess> RedisProcess::start(std::string& error) {
         return nullptr;
     }
     std::unique_ptr<RedisProcess> redis(new RedisProcess());
+    redis->binary_ = binary;
+    redis->extra_ = extra;
     if (!redis->dir_.ok()) {
         error = "cannot make a temporary directory for redis-server";
         return nullptr;
     }
-    for (int attempt = 0; attempt < START_ATTEMPTS; ++attempt) {
+    // A cluster node also listens on its port + 10,000 (the cluster bus).
+    const bool cluster = std::find(extra.begin(), extra.end(), "--cluster-enabled") != extra.end();
+    for (int attempt = 0, picks = 0; attempt < START_ATTEMPTS && picks < MAX_PORT_PICKS; ++picks) {
         const int port = free_loopback_port();
-        if (port != 0 && redis->launch(binary, port, error) && redis->wait_until_ready(error)) {
+        if (cluster && (port + CLUSTER_BUS_OFFSET > MAX_PORT ||
+                        !loopback_port_free(port + CLUSTER_BUS_OFFSET))) {
+            continue;
+        }
+        ++attempt;
+        if (port != 0 && redis->launch(port, error) && redis->wait_until_ready(error)) {
             return redis;
         }
         redis->terminate();
@@ -76,24 +96,26 @@ std::unique_ptr<RedisProcess> RedisProcess::start(std::string& error) {
     return nullptr;
 }
 
-bool RedisProcess::launch(const std::string& binary, int port, std::string& error) {
+bool RedisProcess::launch(int port, std::string& error) {
+    const std::string& binary = binary_;
     port_ = port;
     const std::string log = (dir_.path() / "redis.log").string();
-    const std::vector<std::string> args = {binary,
-                                           "--port",
-                                           std::to_string(port),
-                                           "--bind",
-                                           "127.0.0.1",
-                                           "--save",
-                                           "",
-                                           "--appendonly",
-                                           "no",
-                                           "--dir",
-                                           dir_.path().string(),
-                                           "--daemonize",
-                                           "no",
-                                           "--protected-mode",
-                                           "yes"};
+    std::vector<std::string> args = {binary,
+                                     "--port",
+                                     std::to_string(port),
+                                     "--bind",
+                                     "127.0.0.1",
+                                     "--save",
+                                     "",
+                                     "--appendonly",
+                                     "no",
+                                     "--dir",
+                                     dir_.path().string(),
+                                     "--daemonize",
+                                     "no",
+                                     "--protected-mode",
+                                     "yes"};
+    args.insert(args.end(), extra_.begin(), extra_.end());
     std::vector<char*> argv;
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
@@ -104,7 +126,7 @@ bool RedisProcess::launch(const std::string& binary, int port, std::string& erro
         return false;
     }
     if (pid_ == 0) {
-        const int fd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int fd = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
         if (fd >= 0) {
             dup2(fd, STDOUT_FILENO);
             dup2(fd, STDERR_FILENO);
@@ -149,6 +171,17 @@ void RedisProcess::terminate() {
         std::this_thread::sleep_for(POLL_STEP);
     }
     pid_ = -1;
+}
+
+void RedisProcess::kill_hard() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+}
+
+bool RedisProcess::restart(std::string& error) {
+    return pid_ <= 0 && launch(port_, error) && wait_until_ready(error);
 }
 
 RedisProcess::~RedisProcess() {

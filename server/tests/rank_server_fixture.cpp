@@ -1,16 +1,26 @@
 #include "rank_server_fixture.h"
 
 std::string store_kind_name(const testing::TestParamInfo<StoreKind>& info) {
-    return info.param == StoreKind::kSqlite ? "Sqlite" : "Redis";
+    switch (info.param) {
+        case StoreKind::kSqlite:
+            return "Sqlite";
+        case StoreKind::kRedis:
+            return "Redis";
+        case StoreKind::kRedisSharded:
+            return "RedisSharded";
+    }
+    return "Unknown";
 }
 
 void RankServerTest::SetUp() {
     ASSERT_TRUE(dir_.ok()) << "no temporary directory";
-    if (GetParam() == StoreKind::kRedis) {
+    if (GetParam() != StoreKind::kSqlite) {
         std::string error;
         redis_ = RedisProcess::start(error);
         ASSERT_TRUE(redis_) << error;
         store_spec_ = redis_->address();
+        // Seven shards on one server: every list merges and every rank sums across them.
+        if (GetParam() == StoreKind::kRedisSharded) store_spec_ += "?shards=7";
     } else {
         store_spec_ = "sqlite:" + (dir_.path() / "rank.sqlite3").string();
     }

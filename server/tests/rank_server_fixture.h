@@ -12,7 +12,7 @@
 #include "redis_process.h"
 #include "temp_dir.h"
 
-enum class StoreKind { kSqlite, kRedis };
+enum class StoreKind { kSqlite, kRedis, kRedisSharded };
 
 std::string store_kind_name(const testing::TestParamInfo<StoreKind>& info);
 

@@ -110,6 +110,11 @@ TEST_P(RankServerTest, RefusedRequestsAnswerJsonAndStoreNothing) {
         {"not a form", "/", form + "Ann", "text/plain", 415},
         {"JSON instead of a form", "/", R"({"pg":"rank_bestscore"})", "application/json", 415},
         {"other path", "/other", form + "Ann", "application/x-www-form-urlencoded", 404},
+        {"form type with a tail", "/", form + "Ann", "application/x-www-form-urlencodedEVIL", 415},
+        {"fields only in the query", "/?" + form + "Ann", "", "application/x-www-form-urlencoded",
+         400},
+        {"malformed escape", "/", form + "A%zzn", "application/x-www-form-urlencoded", 400},
+        {"escape cut short", "/", form + "Ann%4", "application/x-www-form-urlencoded", 400},
     };
     for (const RawCase& c : cases) {
         const Reply reply = post_raw(c.path, c.body, c.content_type);
@@ -128,4 +133,20 @@ TEST_P(RankServerTest, RefusedRequestsAnswerJsonAndStoreNothing) {
     // The same form within the cap is taken: the refusals above were about the request.
     EXPECT_EQ(post_raw("/", form + "Ann", "application/x-www-form-urlencoded").status, 200);
     EXPECT_TRUE(member("p1"));
+}
+
+TEST_P(RankServerTest, FormTypeIsReadWithoutRegardToCaseOrParameters) {
+    const std::vector<std::string> types = {"APPLICATION/X-WWW-FORM-URLENCODED",
+                                            "application/x-www-form-urlencoded; charset=UTF-8",
+                                            " Application/x-www-form-urlencoded ;charset=utf-8"};
+    for (size_t i = 0; i < types.size(); ++i) {
+        const std::string gsn = "t" + std::to_string(i);
+        const Reply reply =
+            post_raw("/", "pg=rank_bestscore&gsn=" + gsn + "&appId=681&point=12.00&nickname=A+b%21",
+                     types[i]);
+        EXPECT_EQ(reply.status, 200) << types[i] << ": " << reply.body.dump();
+        const std::optional<MemberRecord> stored = member(gsn);
+        ASSERT_TRUE(stored) << types[i];
+        EXPECT_EQ(stored->nickname, "A b!") << types[i];
+    }
 }

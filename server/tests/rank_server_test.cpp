@@ -74,9 +74,15 @@ TEST_P(RankServerTest, BestScoreOnlyRisesAndTheNicknameFollowsTheLatestReport) {
 
 TEST_P(RankServerTest, PointsInTheFormsTheGameSends) {
     const std::vector<std::pair<std::string, int64_t>> cases = {
-        {"123.45", 12345}, {"0.00", 0},     {"7.5", 750},
-        {"12,50", 1250},                                                  // comma locale
-        {"42", 4200},      {"007.10", 710}, {"1000000.00", 100'000'000},  // the default cap
+        {"123.45", 12345},
+        {"0.00", 0},
+        {"7.5", 750},
+        {"12,50", 1250},  // comma locale
+        {"42", 4200},
+        {"007.10", 710},
+        {"1000000.00", 100'000'000},   // the default cap
+        {"000000000000012.00", 1200},  // zero-padded
+        {"00000000000000000000000999999.99", 99'999'999},
     };
     for (size_t i = 0; i < cases.size(); ++i) {
         const std::string gsn = "p" + std::to_string(i);
@@ -124,4 +130,6 @@ TEST_P(RankServerTest, CountryIsTheServersOwnRecordOfTheMember) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, RankServerTest,
-                         testing::Values(StoreKind::kSqlite, StoreKind::kRedis), store_kind_name);
+                         testing::Values(StoreKind::kSqlite, StoreKind::kRedis,
+                                         StoreKind::kRedisSharded),
+                         store_kind_name);

@@ -5,12 +5,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
+#include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "rank_store_factory.h"
+#include "raw_http_client.h"
+#include "redis_process.h"
 #include "sqlite_rank_store.h"
 #include "temp_dir.h"
 
@@ -67,12 +73,29 @@ public:
         return -1;
     }
     void stop() { kill(pid_, SIGTERM); }
+    // As a crash: the process gets no chance to flush or close anything.
+    void kill_hard() {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+        exited_ = true;
+    }
+    pid_t pid() const { return pid_; }
 
 private:
     pid_t pid_ = -1;
     int out_ = -1;
     bool exited_ = false;
 };
+
+// Peak resident memory of a process, from /proc; 0 when unreadable.
+size_t peak_resident_bytes(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) return std::stoul(line.substr(6)) * 1024;
+    }
+    return 0;
+}
 
 int port_from(const std::string& line) {
     const size_t at = line.find("127.0.0.1:");
@@ -130,6 +153,8 @@ TEST(ServerBinary, BadCommandLinesExitWithoutServing) {
         {{"--path", "rank"}, 2},
         {{"--store", "mysql://127.0.0.1"}, 1},
         {{"--store", "redis://127.0.0.1:1"}, 1},  // nothing listens there
+        {{"--store", "redis://127.0.0.1:6379?shards=0"}, 1},
+        {{"--store", "redis://127.0.0.1:6379?colour=red"}, 1},
         {{"--store", "sqlite:/nonexistent-dir/rank.sqlite3"}, 1},
     };
     for (const Case& c : cases) {
@@ -137,5 +162,90 @@ TEST(ServerBinary, BadCommandLinesExitWithoutServing) {
         flags.insert(flags.end(), c.flags.begin(), c.flags.end());
         ServerProcess server(flags);
         EXPECT_EQ(server.wait_exit(), c.exit_code) << c.flags[0];
+    }
+}
+
+TEST(ServerBinary, EndlessHeadersOrChunkedBodiesKeepTheServerSmall) {
+    TempDir dir("skiffrun-server-bin");
+    ServerProcess server(
+        {"--port", "0", "--store", "sqlite:" + (dir.path() / "rank.sqlite3").string()});
+    const int port = port_from(server.first_line());
+    ASSERT_GT(port, 0);
+    struct Case {
+        std::string name, head, filler;
+        size_t limit;
+    };
+    const std::string post = "POST / HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    const std::vector<Case> cases = {
+        {"400 MB of headers", post, "X-Fill: " + std::string(1000, 'h') + "\r\n", 400u << 20},
+        {"1 GB chunked body",
+         post + "Content-Type: application/x-www-form-urlencoded\r\n"
+                "Transfer-Encoding: chunked\r\n\r\n",
+         "10000\r\n" + std::string(65536, 'a') + "\r\n", 1024u << 20},
+    };
+    for (const Case& c : cases) {
+        RawHttpClient client(port);
+        ASSERT_TRUE(client.send(c.head)) << c.name;
+        client.flood(c.filler, c.limit);
+        const std::optional<RawReply> reply = client.read_reply();
+        ASSERT_TRUE(reply) << c.name;
+        EXPECT_GE(reply->status, 413) << c.name;
+    }
+    const size_t peak = peak_resident_bytes(server.pid());
+    EXPECT_GT(peak, 0u);
+    EXPECT_LT(peak, size_t{100} << 20);
+}
+
+TEST(ServerBinary, KilledUnderLoadLosesNoAcknowledgedBest) {
+    std::string error;
+    const auto redis = RedisProcess::start(error);
+    ASSERT_TRUE(redis) << error;
+    TempDir dir("skiffrun-server-kill");
+    for (const std::string& store :
+         {"sqlite:" + (dir.path() / "rank.sqlite3").string(), redis->address()}) {
+        auto server = std::make_unique<ServerProcess>(
+            std::vector<std::string>{"--port", "0", "--store", store});
+        const int port = port_from(server->first_line());
+        ASSERT_GT(port, 0) << store;
+        constexpr int THREADS = 4;
+        std::vector<std::map<std::string, int64_t>> acknowledged(THREADS);
+        std::atomic<int> answered{0};
+        std::atomic<int> stopped{0};
+        std::vector<std::thread> threads;
+        for (int t = 0; t < THREADS; ++t) {
+            threads.emplace_back([&, t] {
+                httplib::Client client("127.0.0.1", port);
+                // Until the server is gone: every report a new best of one of ten members.
+                for (int i = 1; i < 100'000; ++i) {
+                    const std::string gsn = "k" + std::to_string(t) + "-" + std::to_string(i % 10);
+                    const auto reply =
+                        client.Post("/", httplib::Params{{"pg", "rank_bestscore"},
+                                                         {"gsn", gsn},
+                                                         {"appId", "681"},
+                                                         {"point", std::to_string(i)},
+                                                         {"nickname", gsn}});
+                    if (!reply) break;
+                    if (reply->status == 200) acknowledged[t][gsn] = i * 100;
+                    ++answered;
+                }
+                ++stopped;
+            });
+        }
+        while (answered < 2000 && stopped == 0) std::this_thread::yield();
+        EXPECT_EQ(stopped, 0) << store << ": the server stopped answering before the kill";
+        server->kill_hard();
+        for (std::thread& thread : threads) thread.join();
+
+        // Started again over the same store, it has every acknowledged best.
+        server.reset();
+        const auto reopened = RankStoreFactory::open(store, error);
+        ASSERT_TRUE(reopened) << error;
+        for (const auto& per_thread : acknowledged) {
+            for (const auto& [gsn, centi] : per_thread) {
+                const auto found = reopened->find_member("681", gsn);
+                ASSERT_TRUE(found.ok() && *found.value) << store << ": " << gsn << " lost";
+                EXPECT_GE((*found.value)->centi, centi) << store << ": " << gsn;
+            }
+        }
     }
 }

@@ -1,5 +1,5 @@
-// The run-simulation headers stand on their own, and the values other code and content rely
-// on (state numbers, grades, the shift length, sound ids) are the ones the game fixes.
+// The run-simulation headers stand on their own, the numbers saved and logged are the game's,
+// and the names the code looks up (sound clips, template nodes) exist in the packaged content.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -15,6 +15,7 @@
 #include "core/effect_data.h"
 #include "core/in_game_mgr.h"
 #include "core/object_mgr.h"
+#include "engine/resources/resource_files.h"
 #include "sim/balance_guide.h"
 #include "sim/boat_buttom.h"
 #include "sim/boat_controller.h"
@@ -32,7 +33,8 @@ namespace {
 
 using std::string_view;
 
-// Saved and logged as numbers, so the values themselves are part of the contract.
+// Saved and logged as numbers: these are the numbers the game's records and logs have always
+// used for the states and the grades.
 static_assert(static_cast<int>(eGameState::kError) == -1);
 static_assert(static_cast<int>(eGameState::kLoading) == 0);
 static_assert(static_cast<int>(eGameState::kPlay) == 3);
@@ -42,32 +44,25 @@ static_assert(static_cast<int>(eInputResult::kError) == -1);
 static_assert(static_cast<int>(eInputResult::kOk) == 0);
 static_assert(static_cast<int>(eInputResult::kCrazy) == 3);
 
-// The floating origin, the course and the content share these lengths and names.
+// The floating origin shifts the world back by the length of one course piece.
 static_assert(RoadManager::ROAD_DIST == 200.0f);
-static_assert(RoadManager::ROAD_CACHE_COUNT == 3);
-static_assert(JumpBoardData::COLLISION_HIDE_SPEED == 60.0f);
-static_assert(string_view(BoatController::INPUT_ANI_NODE) == "goodjob");
-static_assert(string_view(BoatController::INPUT_CRAZY_EFF_NAME) == "crazy");
-static_assert(BoatController::EFFECT_IDX_INPUT_EFF3 == 7);
-static_assert(string_view(InGameMgr::BOAT) == "Prefab/boat/boat_root");
-static_assert(string_view(ObjectMgr::OBJECT_LOAD_FAILED) == "Object Load Failed! - ");
-static_assert(string_view(BoatButtom::WATER_COLOR_NAME) == "_Color");
 
-// Sound ids are resource paths of the packaged clips.
-static_assert(string_view(SoundData::BGM) == "Sound/Lobby_Seaside");
-static_assert(string_view(SoundData::MOVE) == "Sound/Acceleration");
-static_assert(string_view(SoundData::BOOST) == "Sound/Turbo");
-static_assert(string_view(SoundData::LEVEL_UP_BOUNCE) == "Sound/Drop_box");
-static_assert(string_view(SoundData::DIE) == "Sound/Break");
-static_assert(SoundManager::s_BGM_STOP_DELAY == 0.5f);
-static_assert(SoundPlayer::s_SOUNDSTOP_INTERVAL == 0.1f);
-
-TEST(GameHeaders, EverySoundIdIsADistinctClipPath) {
+TEST(GameHeaders, EverySoundIdIsADistinctPackagedClip) {
     std::set<std::string> seen;
     for (const char* id : SoundData::ALL_SOUNDS) {
         const string_view text(id);
-        EXPECT_TRUE(text.starts_with("Sound/")) << text;
+        EXPECT_TRUE(eng::ResourceFiles::find(text).has_value()) << "no clip for " << text;
         EXPECT_TRUE(seen.insert(std::string(text)).second) << "listed twice: " << text;
+    }
+}
+
+// The names the code looks up in the boat's template are there.
+TEST(GameHeaders, TheBoatTemplateHoldsTheNodesTheCodeNames) {
+    const auto doc = eng::ResourceFiles::read_text(InGameMgr::BOAT);
+    ASSERT_TRUE(doc.has_value()) << InGameMgr::BOAT;
+    for (const char* name :
+         {BoatController::INPUT_ANI_NODE, BoatController::INPUT_CRAZY_EFF_NAME}) {
+        EXPECT_NE(doc->find("\"name\": \"" + std::string(name) + "\""), std::string::npos) << name;
     }
 }
 

@@ -130,9 +130,9 @@ TEST_F(AudioMixerTest, PausedChannelHoldsAndResumes) {
 
 TEST_F(AudioMixerTest, ClipsOfAnyRateAndLayoutConvertToTheDevice) {
     const std::vector<WavFormat> formats = {{8000, 1, 8, 1, 0.5},
-                                        {48000, 2, 16, 1, 0.5},
-                                        {96000, 6, 24, 1, 0.5},
-                                        {11025, 1, 32, 3, 0.5}};
+                                            {48000, 2, 16, 1, 0.5},
+                                            {96000, 6, 24, 1, 0.5},
+                                            {11025, 1, 32, 3, 0.5}};
     for (const WavFormat& format : formats) {
         AudioSource* source = make_source(clip_of(0.2, format));
         source->play();

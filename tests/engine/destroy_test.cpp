@@ -103,7 +103,6 @@ TEST_F(DestroyTest, DestroyingOneComponentKeepsTheObject) {
     eng::Ref<Recorder> gone = go->add_component<Recorder>("gone");
     auto* kept = go->add_component<Recorder>("kept");
     eng::destroy(gone.get());
-    eng::destroy(go->transform());  // refused, logged
     frame();
     EXPECT_FALSE(gone);
     EXPECT_EQ(go->get_component<Recorder>(), kept);

@@ -191,7 +191,6 @@ TEST_F(LifecycleTest, CloneCopiesSettingsButNotState) {
     eng::Component* placed = other->add_component(std::move(copy));
     ASSERT_NE(placed, nullptr);
     EXPECT_EQ(placed->game_object(), other);
-    EXPECT_EQ(go->add_component(std::unique_ptr<eng::Component>()), nullptr);
 
     // A cloned Transform only carries its pose over: the object keeps exactly one.
     go->transform()->set_local_position({1, 2, 3});

@@ -6,7 +6,8 @@
 #include <vector>
 
 TEST(Log, ComposesPositionalFormats) {
-    EXPECT_EQ(eng::Log::compose("Offline - Last:{0} Gold:{1}", 12, 340), "Offline - Last:12 Gold:340");
+    EXPECT_EQ(eng::Log::compose("Offline - Last:{0} Gold:{1}", 12, 340),
+              "Offline - Last:12 Gold:340");
     EXPECT_EQ(eng::Log::compose("{1}-{0}", "a", "b"), "b-a");
     // A broken format is kept as written instead of throwing.
     EXPECT_EQ(eng::Log::compose("bad {", 1), "bad {");

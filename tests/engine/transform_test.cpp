@@ -144,7 +144,7 @@ TEST_F(TransformTest, SetParentKeepsWorldPoseOrLocalValues) {
     }
 }
 
-TEST_F(TransformTest, HierarchyQueriesAndRefusedCycles) {
+TEST_F(TransformTest, HierarchyQueries) {
     auto* a = make("a");
     auto* b = make("b");
     auto* c = make("c");
@@ -163,10 +163,6 @@ TEST_F(TransformTest, HierarchyQueriesAndRefusedCycles) {
     d->set_sibling_index(0);
     EXPECT_EQ(a->child(0), d);
     EXPECT_EQ(c->root(), a);
-
-    a->set_parent(c);  // would make a cycle: refused
-    EXPECT_EQ(a->parent(), nullptr);
-    EXPECT_EQ(c->parent(), b);
 }
 
 TEST_F(TransformTest, ChangesMarkTheTransformAndItsDescendants) {

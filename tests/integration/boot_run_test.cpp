@@ -3,6 +3,8 @@
 // of every output, and the remote configuration downloaded from a local server.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -112,6 +114,30 @@ TEST(BootRun, TheRemoteConfigurationIsDownloadedAndItsKeysApplied) {
         EXPECT_EQ(permission[0]["params"]["Success"], "True");
         EXPECT_TRUE(r.shown(REVIEW_DLG)) << "the configuration's Review key was applied";
     }
+}
+
+// Headless frames take no real time: without waiting for the network, a server slower than the
+// 1,500 frames of a time-out would never be heard, and how far a run got would depend on the
+// machine.
+TEST(BootRun, ASlowConfigurationHostIsHeardAndTheRunPlaysTheSameEachTime) {
+    LocalHttpPeer peer;
+    LocalHttpPeer::Answer slow = LocalHttpPeer::Answer::with(200, R"([{"Review":"1"}])");
+    slow.delay = std::chrono::milliseconds(300);
+    peer.answer(DEV_CONFIG, slow);
+    std::vector<std::vector<GameRun::Json>> logs;
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        TempFolder dir;
+        const GameRun r =
+            GameRun::play(dir, CONFIG_FRAMES, {}, {"config_host=" + peer.url("")}, "perfect");
+        ASSERT_EQ(r.run.exit_code, 0) << r.run.err;
+        const auto permission = r.named("Account_Permission");
+        ASSERT_EQ(permission.size(), 1u);
+        EXPECT_EQ(permission[0]["params"]["Success"], "True") << r.run.err;
+        EXPECT_TRUE(r.shown(REVIEW_DLG));
+        logs.push_back(r.events);
+    }
+    EXPECT_EQ(logs[0], logs[1]);
 }
 
 TEST(BootRun, AConfigurationThatCannotBeUsedIsLoggedAndTheDefaultsStay) {

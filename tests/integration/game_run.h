@@ -102,6 +102,9 @@ struct GameRun {
                                          "--seed",
                                          std::to_string(seed)};
         if (!bot.empty()) args.insert(args.end(), {"--bot", bot});
+        // Frames wait for answers in flight, so a run against a local server plays the same on
+        // any machine.
+        args.insert(args.end(), {"--set", "net_wait=1"});
         if (!track.empty()) {
             std::string lines;
             for (const std::string& l : after_boot(track)) lines += l + "\n";

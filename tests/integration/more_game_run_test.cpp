@@ -191,6 +191,19 @@ TEST_F(MoreGameRun, ThousandsOfEntriesKeepTheFirstUsableOnes) {
     EXPECT_GE(p.count("View_MoreGame"), 1);
 }
 
+// The configuration and the catalogue share the request queue: one failing must not drop the other.
+TEST_F(MoreGameRun, AFailedConfigurationDownloadStillLetsTheCatalogueThrough) {
+    peer.answer("/Skiffrun/DEV/config.json", LocalHttpPeer::Answer::with(503, "busy"));
+    peer.answer(PICTURE, LocalHttpPeer::Answer::with(200, png(68, 34)));
+    peer.answer(CATALOGUE, LocalHttpPeer::Answer::with(
+                               200, Json::array({entry(peer, 7, "2024-05-01 10:00:00")}).dump()));
+    const GameRun p = play();
+    ASSERT_EQ(p.run.exit_code, 0) << p.run.err;
+    EXPECT_NE(p.run.err.find("Remote configuration not downloaded"), std::string::npos);
+    EXPECT_NE(p.run.err.find("MoreGame pictures loaded: 1 of 1"), std::string::npos) << p.run.err;
+    EXPECT_EQ(picture_requests(), 1u);
+}
+
 TEST_F(MoreGameRun, ATallPictureKeepsTheCloseButtonOnTheScreen) {
     // 4 x 2048 is within the caps; at the popup's full width it would be 348,160 units tall.
     peer.answer(PICTURE, LocalHttpPeer::Answer::with(200, png(4, 2048)));

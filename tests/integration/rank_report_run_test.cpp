@@ -6,6 +6,7 @@
 
 #include <httplib.h>
 
+#include <functional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -94,6 +95,124 @@ TEST(RankReportRun, NothingIsSentWithoutAServerUrlOrWithoutASignIn) {
         EXPECT_TRUE(p.named("http").empty());
     }
     EXPECT_TRUE(peer.requests().empty());
+}
+
+// The points of the best-score forms the server received, in order.
+std::vector<std::string> reported_points(const LocalHttpPeer& peer) {
+    std::vector<std::string> out;
+    const std::regex point("pg=rank_bestscore&.*&point=([0-9.]+)&.*");
+    for (const auto& r : peer.requests()) {
+        std::smatch m;
+        if (std::regex_match(r.body, m, point)) out.push_back(m[1]);
+    }
+    return out;
+}
+
+std::vector<std::string> best_points(const GameRun& p) {
+    std::vector<std::string> out;
+    for (const auto& e : p.named("http")) {
+        const Json f = e.value("fields", Json());
+        if (f.is_object() && f.value("pg", "") == "rank_bestscore") out.push_back(f["point"]);
+    }
+    return out;
+}
+
+// The request queue is shared by every caller: the more-games catalogue, the configuration and
+// the reports themselves. Whatever one of them meets, the reports of the others still go, and a
+// best that could not be sent goes later.
+TEST(RankReportRun, EveryBestReachesTheServerWhateverTheOtherRequestsMeet) {
+    struct Case {
+        const char* name;
+        std::function<void(LocalHttpPeer&)> serve;
+        std::vector<std::string> settings;  // besides the game server's URL
+        const char* log;                    // what the run says of the failure
+    };
+    const std::vector<Case> cases = {
+        {"failing catalogue",
+         [](LocalHttpPeer& peer) { peer.answer("/more", LocalHttpPeer::Answer::with(500, "")); },
+         {"more_game_url=/more"},
+         "MoreGame catalogue request failed (HTTP status 500); retry 1 of 10"},
+        {"hanging catalogue host",
+         [](LocalHttpPeer& peer) { peer.answer("/more", LocalHttpPeer::Answer::held_back("[]")); },
+         {"more_game_url=/more", "net_timeout=1"},
+         "MoreGame catalogue request failed (NETWORK_TIMEOUT)"},
+        {"first report times out",
+         [](LocalHttpPeer& peer) {
+             LocalHttpPeer::Answer hang = LocalHttpPeer::Answer::held_back("{}");
+             hang.uses = 1;
+             peer.answer("/rank", hang);
+         },
+         {"net_timeout=10"},
+         " not sent; kept to send again"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LocalHttpPeer peer;
+        c.serve(peer);
+        std::vector<std::string> settings = {"net_url=" + peer.url("/rank")};
+        for (const std::string& s : c.settings) {
+            // "KEY=/path" names a path on the peer; "KEY=" the peer itself.
+            const size_t eq = s.find('=');
+            const std::string value = s.substr(eq + 1);
+            settings.push_back(s.substr(0, eq + 1) +
+                               (value.empty() || value[0] == '/' ? peer.url(value) : value));
+        }
+        TempFolder dir;
+        const GameRun p = play_reports(dir, settings);
+        ASSERT_EQ(p.run.exit_code, 0) << p.run.err;
+        const auto bests = p.named("High_Score");
+        ASSERT_GE(bests.size(), 2u) << "the case needs a second best behind the first";
+        const auto sent = best_points(p);
+        EXPECT_EQ(sent.size(), bests.size()) << "every best is sent";
+        const auto reported = reported_points(peer);
+        EXPECT_EQ(reported, sent);
+        EXPECT_EQ(reported.empty() ? "" : reported.back(),
+                  RankApiForm::format_point(p.best_dist()));
+        EXPECT_NE(p.run.err.find(c.log), std::string::npos) << p.run.err;
+    }
+}
+
+TEST(RankReportRun, ABestThatCouldNotBeSentGoesAtTheNextStart) {
+    LocalHttpPeer peer;
+    peer.answer("/rank", LocalHttpPeer::Answer::with(500, "down"));
+    TempFolder dir;
+    const std::vector<std::string> settings = {"net_url=" + peer.url("/rank")};
+    const GameRun down = play_reports(dir, settings);
+    ASSERT_EQ(down.run.exit_code, 0) << down.run.err;
+    ASSERT_GE(down.named("High_Score").size(), 1u);
+    const std::string best = RankApiForm::format_point(down.best_dist());
+    EXPECT_EQ(reported_points(peer).back(), best);
+
+    // The next start, the server back up and nobody playing: the kept best goes at once, once.
+    peer.answer("/rank", LocalHttpPeer::Answer::with(200, R"({"result":"success"})"));
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        const size_t before = peer.requests().size();
+        const GameRun up = GameRun::play(dir, 200, {}, settings, "");
+        ASSERT_EQ(up.run.exit_code, 0) << up.run.err;
+        const auto reqs = peer.requests();
+        ASSERT_EQ(reqs.size() - before, start == 0 ? 1u : 0u) << up.run.err;
+        if (start == 0) {
+            EXPECT_EQ(reported_points(peer).back(), best);
+        }
+    }
+}
+
+TEST(RankReportRun, AReportIsNeverRedirectedToAnotherHost) {
+    LocalHttpPeer peer;
+    LocalHttpPeer elsewhere;
+    // The same machine under another name: another host to the game.
+    peer.answer("/rank",
+                LocalHttpPeer::Answer::redirect(
+                    "http://localhost:" + std::to_string(elsewhere.port()) + "/rank", 307));
+    TempFolder dir;
+    const GameRun p = play_reports(dir, {"net_url=" + peer.url("/rank")});
+    ASSERT_EQ(p.run.exit_code, 0) << p.run.err;
+    ASSERT_GE(p.named("High_Score").size(), 1u);
+    EXPECT_FALSE(reported_points(peer).empty());
+    EXPECT_TRUE(elsewhere.requests().empty()) << "the member id and nickname went to another host";
+    EXPECT_NE(p.run.err.find("redirect to another host (localhost) refused"), std::string::npos)
+        << p.run.err;
 }
 
 TEST(RankReportRun, TheReferenceGameServerStoresTheBestTheGameReports) {

@@ -81,7 +81,8 @@ RankingPlay play_ranking(const TempFolder& dir, int port) {
     p.run = run_skiffrun({"--headless", "--frames", std::to_string(RANKING_FRAMES), "--data-dir",
                           (dir / "data").string(), "--events", (dir / "events.jsonl").string(),
                           "--dump-ui", (dir / "ui.jsonl").string(), "--input", track.string(),
-                          "--set", "net_url=http://127.0.0.1:" + std::to_string(port) + "/"});
+                          "--set", "net_url=http://127.0.0.1:" + std::to_string(port) + "/",
+                          "--set", "net_wait=1"});
     p.events = read_json_lines(dir / "events.jsonl");
     p.ui = read_json_lines(dir / "ui.jsonl");
     return p;

@@ -1,6 +1,6 @@
 // The request queue against a real HTTP server on 127.0.0.1: one transfer at a time in order,
-// forms in order, the scheme rule, failure at the head and both retries, the time-out in game
-// time, an emptied queue, and answers of every shape.
+// forms in order, the scheme rule, a failure that drops only the failed request, the time-out in
+// game time, and answers of every shape.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -175,7 +175,6 @@ TEST_F(NetRequestQueueTest, AUrlWithoutTheLowerCaseSchemeGetsHttpPrefixed) {
         EXPECT_EQ(peer_.requests().size() - before, c.reaches_server ? 1u : 0u);
         ASSERT_EQ(outcomes_.size(), 1u);
         EXPECT_EQ(outcomes_[0].success, c.reaches_server);
-        queue_->NetRequestRetry(false);
     }
 }
 
@@ -190,39 +189,43 @@ TEST_F(NetRequestQueueTest, AnEmptyUrlIsDroppedWithoutACallbackOrALogLine) {
     EXPECT_TRUE(queue_->NetRequestUrlList().empty());
 }
 
-TEST_F(NetRequestQueueTest, AFailureStaysAtTheHeadUntilRetriedOrDropped) {
-    for (const bool retry : {true, false}) {
-        SCOPED_TRACE(retry ? "retry" : "drop");
-        peer_.answer("/fail", Answer::with(500, "{}"));
-        outcomes_.clear();
-        errors_.clear();
-        const size_t before = peer_.requests().size();
-        request("head", peer_.address("/fail"), eng::HttpForm{{"k", "v"}});
-        until_idle();
-        request("behind", peer_.address("/ok"));
-        frames(20);
+// The queue is shared by every caller: one caller's failure must not cost another its request.
+TEST_F(NetRequestQueueTest, AFailureDropsOnlyTheFailedRequestAndTheOthersGoOnInOrder) {
+    peer_.answer("/fail", Answer::with(500, "{}"));
+    // The failing caller tries again by queueing anew: behind the others.
+    bool retried = false;
+    request("head", peer_.address("/fail"), eng::HttpForm{{"k", "v"}}, [&] {
+        if (retried) return;
+        retried = true;
+        request("head again", peer_.address("/fail"));
+    });
+    request("behind", peer_.address("/ok"), eng::HttpForm{{"pg", "rank_bestscore"}});
+    request("last", peer_.address("/ok"));
+    until_idle();
 
-        ASSERT_EQ(outcomes_.size(), 1u);
-        EXPECT_FALSE(outcomes_[0].success);
-        EXPECT_EQ(outcomes_[0].value, "HTTP status 500");
-        EXPECT_EQ(errors_, (std::vector<std::string>{"NetRequestUrl Err " + peer_.address("/fail") +
-                                                     " : HTTP status 500"}));
-        EXPECT_EQ(queue_->NetRequestUrlList().size(), 2u) << "failed head kept, the next waits";
-        EXPECT_EQ(peer_.requests().size() - before, 1u);
+    EXPECT_EQ(names(), (std::vector<std::string>{"head", "behind", "last", "head again"}));
+    ASSERT_EQ(outcomes_.size(), 4u);
+    EXPECT_FALSE(outcomes_[0].success);
+    EXPECT_EQ(outcomes_[0].value, "HTTP status 500");
+    EXPECT_TRUE(outcomes_[1].success);
+    EXPECT_TRUE(outcomes_[2].success);
+    EXPECT_FALSE(outcomes_[3].success);
+    const std::string fail = "NetRequestUrl Err " + peer_.address("/fail") + " : HTTP status 500";
+    EXPECT_EQ(errors_, (std::vector<std::string>{fail, fail}));
+    const auto reqs = peer_.requests();
+    ASSERT_EQ(reqs.size(), 4u);
+    EXPECT_EQ(reqs[1].body, "pg=rank_bestscore");
+    EXPECT_TRUE(queue_->NetRequestUrlList().empty());
+}
 
-        peer_.answer("/fail", {});
-        queue_->NetRequestRetry(retry);
-        until_idle();
-        if (retry) {
-            EXPECT_EQ(names(), (std::vector<std::string>{"head", "head", "behind"}));
-            EXPECT_TRUE(outcomes_[1].success);
-            EXPECT_EQ(peer_.requests().size() - before, 3u);
-        } else {
-            EXPECT_EQ(names(), (std::vector<std::string>{"head"}));
-            EXPECT_EQ(peer_.requests().size() - before, 1u);
-        }
-        EXPECT_TRUE(queue_->NetRequestUrlList().empty());
-    }
+TEST_F(NetRequestQueueTest, ARequestQueuedAfterAFailureIsSentAtOnce) {
+    peer_.answer("/fail", Answer::with(503, "{}"));
+    request("failed", peer_.address("/fail"));
+    until_idle();
+    request("next", peer_.address("/ok"));
+    until_idle();
+    EXPECT_EQ(names(), (std::vector<std::string>{"failed", "next"}));
+    EXPECT_TRUE(outcomes_[1].success);
 }
 
 TEST_F(NetRequestQueueTest, AnAnswerAfter29_9SecondsOfGameTimeSucceeds) {
@@ -256,26 +259,23 @@ TEST_F(NetRequestQueueTest, TheTimeOutCountsGameTimeAndStandsStillAtTimeScaleZer
     EXPECT_EQ(outcomes_[0].value, NetRequestQueue::TIMEOUT_ERROR);
     EXPECT_EQ(errors_,
               (std::vector<std::string>{"NetRequestUrl Err " + peer_.address("/never") + " : "}));
-    EXPECT_EQ(queue_->NetRequestUrlList().size(), 1u);
+    EXPECT_TRUE(queue_->NetRequestUrlList().empty());
     EXPECT_FALSE(queue_->is_sending());
 }
 
-TEST_F(NetRequestQueueTest, AnEmptiedQueuesAnswerInFlightReachesNoCallback) {
-    peer_.answer("/held", Answer::held_back("{}"));
-    request("dropped", peer_.address("/held"));
-    request("dropped too", peer_.address("/other"));
+// A report queued behind one that timed out is still sent.
+TEST_F(NetRequestQueueTest, ARequestBehindATimedOutOneIsSent) {
+    peer_.answer("/never", Answer::held_back("{}"));
+    request("timed out", peer_.address("/never"), eng::HttpForm{{"point", "1.00"}});
+    request("behind", peer_.address("/ok"), eng::HttpForm{{"point", "2.00"}});
     ASSERT_TRUE(until_received(1));
-    queue_->NetRequestRetry(false);
-    peer_.release();
-    frames(30);
-    EXPECT_TRUE(outcomes_.empty());
-    EXPECT_FALSE(queue_->is_sending());
-
-    // A request after the emptying starts a fresh send.
-    peer_.answer("/held", {});
-    request("fresh", peer_.address("/held"));
+    frames(300);  // 30 s
     until_idle();
-    EXPECT_EQ(names(), (std::vector<std::string>{"fresh"}));
+    EXPECT_EQ(names(), (std::vector<std::string>{"timed out", "behind"}));
+    ASSERT_EQ(outcomes_.size(), 2u);
+    EXPECT_EQ(outcomes_[0].value, NetRequestQueue::TIMEOUT_ERROR);
+    EXPECT_TRUE(outcomes_[1].success);
+    EXPECT_EQ(peer_.requests().back().body, "point=2.00");
 }
 
 TEST_F(NetRequestQueueTest, AnswersOfAnyShapeReachTheCallerAsDataOrAsAFailure) {
@@ -328,7 +328,6 @@ TEST_F(NetRequestQueueTest, AnswersOfAnyShapeReachTheCallerAsDataOrAsAFailure) {
         ASSERT_EQ(outcomes_.size(), 1u);
         EXPECT_EQ(outcomes_[0].success, c.success);
         EXPECT_TRUE(c.check(outcomes_[0].value)) << outcomes_[0].value.dump().substr(0, 200);
-        queue_->NetRequestRetry(false);
     }
 }
 
@@ -345,7 +344,6 @@ TEST_F(NetRequestQueueTest, RedirectsAreFollowedUpToThree) {
         until_idle();
         ASSERT_EQ(outcomes_.size(), 1u);
         EXPECT_EQ(outcomes_[0].success, hops <= eng::HttpTransfer::MAX_REDIRECTS);
-        queue_->NetRequestRetry(false);
     }
 }
 

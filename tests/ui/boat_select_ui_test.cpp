@@ -86,7 +86,7 @@ TEST_F(BoatSelectUITest, ANewPlayerSeesTheStarterChosenAndEveryOtherSkinWithItsL
     EXPECT_TRUE(tile(0).is_enabled());
     EXPECT_TRUE(tile(0).is_selected());
     EXPECT_EQ(caption(0), data().get_boat_skin_name(1));
-    EXPECT_EQ(tile(0).txt_desc_->color(), BoatItemUIData::SELECT_FONT_COLOR);
+    EXPECT_EQ(tile(0).txt_desc_->color(), glm::vec4(1.0f, 0.843f, 0.415f, 1.0f));  // gold
     EXPECT_EQ(tile(0).item_icon_->sprite(), data().get_boat_skin_icon(1, false));
     for (int i = 1; i < rows; ++i) {
         EXPECT_FALSE(tile(i).is_enabled()) << i;
@@ -94,7 +94,7 @@ TEST_F(BoatSelectUITest, ANewPlayerSeesTheStarterChosenAndEveryOtherSkinWithItsL
         EXPECT_FALSE(tile(i).is_selected()) << i;
         EXPECT_EQ(caption(i), "LEVEL " + std::to_string(i + 1));
         EXPECT_EQ(tile(i).item_icon_->sprite(), data().get_boat_skin_icon(i + 1, true)) << i;
-        EXPECT_EQ(tile(i).txt_desc_->color(), BoatItemUIData::UN_SELECT_FONT_COLOR) << i;
+        EXPECT_EQ(tile(i).txt_desc_->color(), glm::vec4(0.325f, 0.776f, 1.0f, 1.0f)) << i;
     }
     EXPECT_FALSE(random_tile().is_selected());
     // The random tile comes after every skin; the template is not a tile.
@@ -178,8 +178,8 @@ TEST_F(BoatSelectUITest, TappingAnOwnedTileChoosesAndSavesItAndTheChosenOneSaves
 }
 
 TEST_F(BoatSelectUITest, TheRandomTileUnselectsEverySkinSavesRandomAndReopensAtTheTop) {
-    data().game_.set_select_skin(31);
     for (int id = 2; id <= 31; ++id) data().game_.add_skin(id);
+    data().game_.set_select_skin(31);
     data().game_.save_game_info();
     reload();
     auto* scroll = find("Canvas/BoatSelect/window/scroll")->get_component<eng::ScrollRect>();

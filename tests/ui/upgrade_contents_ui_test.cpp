@@ -38,6 +38,14 @@ const char* const TABS[] = {"Canvas/Lobby/upgrade_contents/tabs/tab_speed",
                             "Canvas/Lobby/upgrade_contents/tabs/tab_bounce",
                             "Canvas/Lobby/upgrade_contents/tabs/tab_offline"};
 
+// The shop's colours as the design gives them, so a changed constant shows here.
+constexpr glm::vec4 ENABLED_ICON{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr glm::vec4 DISABLED_ICON{1.0f, 1.0f, 1.0f, 0.6f};
+// Deeper than the first amber (0.858, 0.368, 0.101), which read at under 4.5:1 on the cream.
+constexpr glm::vec4 ENABLED_GOLD{0.561f, 0.227f, 0.024f, 1.0f};
+constexpr glm::vec4 DISABLED_UP_TXT{0.396f, 0.388f, 0.368f, 1.0f};
+constexpr glm::vec4 DISABLED_GOLD_TXT{0.756f, 0.756f, 0.756f, 1.0f};
+
 // A ladder of n rows priced 100, 200, ...
 std::string ladder(int rows) {
     std::string text = "[";
@@ -128,8 +136,7 @@ TEST_F(UpgradeContentsUITest, FirstShowSelectsSpeedAndEachTabRestylesThePanel) {
             const std::string tab = TABS[t];
             EXPECT_EQ(usable(tab), !selected) << c.title << " tab " << t;
             EXPECT_EQ(shown(tab + "/disabled"), !selected) << c.title << " tab " << t;
-            EXPECT_EQ(color_of(tab + "/icon"), selected ? UpgradeContentsUI::ENABLED_ICON_COLOR
-                                                        : UpgradeContentsUI::DISABLED_ICON_COLOR);
+            EXPECT_EQ(color_of(tab + "/icon"), selected ? ENABLED_ICON : DISABLED_ICON);
         }
     }
     EXPECT_EQ(UpgradeContentsUI::get_bg_color(eUpgradeContents::kError), glm::vec4(1.0f));
@@ -154,7 +161,7 @@ TEST_F(UpgradeContentsUITest, BuyingSpendsTheExactPriceSavesAndRecomputesTheStat
     const float boost_sec = data().user_.boost_sec_;
     EXPECT_TRUE(usable(BUY));
     EXPECT_FALSE(shown(BUY_COVER));
-    EXPECT_EQ(color_of(COST), UpgradeContentsUI::ENABLED_GOLD_COLOR);
+    EXPECT_EQ(color_of(COST), ENABLED_GOLD);
 
     click(BUY);
     EXPECT_EQ(data().user_.gold(), 0);
@@ -174,9 +181,8 @@ TEST_F(UpgradeContentsUITest, BuyingSpendsTheExactPriceSavesAndRecomputesTheStat
     // scripted one on the covered button) changes and saves nothing.
     EXPECT_FALSE(usable(BUY));
     EXPECT_TRUE(shown(BUY_COVER));
-    EXPECT_EQ(color_of(COST), UpgradeContentsUI::DISABLED_ICON_GOLD_TXT_COLOR);
-    EXPECT_EQ(color_of("Canvas/Lobby/upgrade_contents/body/btn_upgrade/txt_up"),
-              UpgradeContentsUI::DISABLED_UP_TXT_COLOR);
+    EXPECT_EQ(color_of(COST), DISABLED_GOLD_TXT);
+    EXPECT_EQ(color_of("Canvas/Lobby/upgrade_contents/body/btn_upgrade/txt_up"), DISABLED_UP_TXT);
     shop_->on_btn_contents_lv_up();
     EXPECT_EQ(data().user_.boost_lv(), 1);
     EXPECT_THAT(saves_, ElementsAre("usr_0.bytes"));
@@ -271,7 +277,7 @@ TEST_F(UpgradeContentsUITest, OneFreeUpgradeStandsAtATimeAndIsGrantedAfterTheVid
     EXPECT_FALSE(shown(std::string(TABS[offered]) + "/ads_marker"));
     ASSERT_TRUE(shown(FREE));
     // Lit for the video although the gold buys nothing.
-    EXPECT_EQ(color_of(COST), UpgradeContentsUI::ENABLED_GOLD_COLOR);
+    EXPECT_EQ(color_of(COST), ENABLED_GOLD);
 
     session_->set_full_complete_cnt(4);
     click(FREE);

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the window scripts: checks the binary, makes a scratch folder ($work) and starts a
 # private Xvfb server on a free display ($display); both go when the script exits. Commands
 # prefixed with on_private_display run on it.

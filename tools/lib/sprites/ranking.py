@@ -1,12 +1,12 @@
 """The ranking dialog's art: the country flags of the list rows and the rows' two highlights.
 
-gen_sprites.main() writes these as the atlas "atlas_country". Flags are named by the resource path
+tools/gen_sprites.py writes these as the atlas "atlas_country". Flags are named by the resource path
 the game asks for ("Atlas/Country/" and the lower-case code), under the two-letter code and the
 three-letter one; "Atlas/Country/neutral" stands in for every other code. Drawn simplified, with
-gen_sprites' shapes, in a fixed order.
+the kit's shapes, in a fixed order.
 """
 
-import gen_sprites as g
+from . import kit as g
 
 W, H = 96, 64  # pixels of one flag
 PREFIX = "Atlas/Country/"
@@ -138,7 +138,6 @@ def neutral(c):
 
 # (two-letter code, three-letter code, drawing), in a fixed order.
 def flags():
-    # Built on call: gen_sprites may still be loading when this module is imported.
     return [
         ("us", "usa", usa), ("kr", "kor", korea), ("jp", "jpn", disc(g.WHITE, g.hexc("bc002d"))),
         ("gb", "gbr", britain), ("de", "deu", horizontal(*hexes("000000", "dd0000", "ffce00"))),
@@ -196,7 +195,7 @@ def row_mine():
 
 
 def country_sprites():
-    """Every sprite of the country atlas as gen_sprites.Sprite objects, in a fixed order."""
+    """Every sprite of the country atlas as kit.Sprite objects, in a fixed order."""
     out = [g.Sprite(PREFIX + "neutral", flag_canvas(neutral))]
     for two, three, draw in flags():
         art = flag_canvas(draw)

@@ -1,4 +1,4 @@
-"""The upgrade shop's UI templates, written by gen_prefabs.py: the lobby's upgrade panel
+"""The upgrade shop's UI templates, written by tools/gen_prefabs.py: the lobby's upgrade panel
 (Prefab/ui/upgrade_contents), the first-boost offer (Prefab/ui/force_boost_upgrade) and the buy
 button's animation. The game scene nests both panels and wires the hub to them.
 

@@ -1,11 +1,11 @@
 """The dialogs' own art for the HUD atlas: answer buttons, the dialog title ribbon and the icons
 of the settings, pause, quit and review dialogs and of the developer panel.
 
-gen_sprites.hud_sprites() adds these; they are drawn with its shapes and palette, so the
+hud.hud_sprites() adds these; they are drawn with its shapes and palette, so the
 dialogs match the rest of the HUD. Plain arithmetic in a fixed order, like the rest.
 """
 
-import gen_sprites as g
+from . import kit as g
 
 
 def icon_home(c, cx, cy, r, colour):

@@ -1,12 +1,14 @@
-"""The skin window's and the level-up show's HUD art, drawn with gen_sprites' toolkit.
+"""The skin window's and the level-up show's HUD art, drawn with the kit.
 
-gen_sprites.hud_sprites() calls skin_sprites(g, add) with its own module as g, so this file
-needs no import cycle and stays deterministic like the rest of the atlas.
+hud.hud_sprites() adds them through skin_sprites(add); plain arithmetic in a fixed order, like
+the rest of the atlas.
 """
 import math
 
+from . import kit as g
 
-def tile(g, selected):
+
+def tile(selected):
     """A dark tile, so the gold (chosen) and sky-blue (other) captions of the window read on it."""
     w, h = 128, 144
     c = g.canvas_for(w, h)
@@ -22,7 +24,7 @@ def tile(g, selected):
     return c, (40, 40, 40, 40)
 
 
-def icon_frame(g):
+def icon_frame():
     """The light inset behind a boat icon; the game tints it (owned) or leaves it white (locked)."""
     w, h = 96, 80
     c = g.canvas_for(w, h)
@@ -32,13 +34,13 @@ def icon_frame(g):
     return c, (26, 26, 26, 26)
 
 
-def window_bg(g):
+def window_bg():
     c, border = g.panel(g.hexc("24365f"), g.NAVY_DARK, w=160, h=160, outline=g.NAVY_DARK,
                         header=g.hexc("2f4a86"))
     return c, border
 
 
-def random_icon(g, size=112):
+def random_icon(size=112):
     """Two tumbling dice: the random skin."""
     c = g.canvas_for(size, size)
     for (cx, cy, ang, face) in ((40, 64, -14, g.hexc("ff8a1f")), (72, 46, 12, g.hexc("19c8b9"))):
@@ -58,7 +60,7 @@ def random_icon(g, size=112):
     return c
 
 
-def skin_button(g, size=128):
+def skin_button(size=128):
     """The lobby's skin button: a boat on a teal disc with a hanger-like gold ring."""
     c = g.canvas_for(size, size + 10)
     m = size / 2.0
@@ -70,7 +72,7 @@ def skin_button(g, size=128):
     return c
 
 
-def level_star(g, size=104):
+def level_star(size=104):
     c = g.canvas_for(size, size)
     m = size / 2.0
     pts = g.star(m, m + 2, m - 6, m * 0.56, 5)
@@ -79,7 +81,7 @@ def level_star(g, size=104):
     return c
 
 
-def level_up_banner(g):
+def level_up_banner():
     """A gold ribbon with rays behind it; the game writes "LEVEL UP!" across it."""
     w, h = 300, 120
     c = g.canvas_for(w, h)
@@ -100,12 +102,12 @@ def level_up_banner(g):
     return c, (60, 40, 60, 40)
 
 
-def skin_sprites(g, add):
-    add("btn_skins", skin_button(g))
-    add("skin_tile_selected", tile(g, True))
-    add("skin_tile_unselected", tile(g, False))
-    add("skin_icon_frame", icon_frame(g))
-    add("skin_window_bg", window_bg(g))
-    add("skin_random", random_icon(g))
-    add("skin_level_star", level_star(g))
-    add("skin_level_up_banner", level_up_banner(g))
+def skin_sprites(add):
+    add("btn_skins", skin_button())
+    add("skin_tile_selected", tile(True))
+    add("skin_tile_unselected", tile(False))
+    add("skin_icon_frame", icon_frame())
+    add("skin_window_bg", window_bg())
+    add("skin_random", random_icon())
+    add("skin_level_star", level_star())
+    add("skin_level_up_banner", level_up_banner())

@@ -1,11 +1,11 @@
 """The more-games popup's art for the HUD atlas: its frame (a 9-slice panel with a teal header
 band that holds the title) and its round close button.
 
-gen_sprites.hud_sprites() adds these, drawn with its shapes and palette so the popup matches the
+hud.hud_sprites() adds these, drawn with its shapes and palette so the popup matches the
 dialogs. Plain arithmetic in a fixed order, like the rest.
 """
 
-import gen_sprites as g
+from . import kit as g
 
 
 def frame():

@@ -1,11 +1,11 @@
 """The lobby's policy card art for the HUD atlas: an empty check box and the tick that fills it.
 
-gen_sprites.hud_sprites() adds these; they are drawn with its shapes and palette, so the card
+hud.hud_sprites() adds these; they are drawn with its shapes and palette, so the card
 matches the rest of the HUD. Both are the same size, so the tick lies exactly over its box.
 Plain arithmetic in a fixed order, like the rest.
 """
 
-import gen_sprites as g
+from . import kit as g
 
 SIZE = 72  # pixels per side
 
