@@ -119,6 +119,8 @@ std::unique_ptr<Renderer> Renderer::create(bool gles, std::string* error) {
     glGenBuffers(1, &r->instance_buffer_);
     const uint8_t white[4] = {255, 255, 255, 255};
     r->white_texture_ = make_texture(1, 1, GL_RGBA, white, false);
+    // WebGL has no texture swizzle: there glyph pages are uploaded as white RGBA.
+    r->white_glyph_texels_ = gles;
     using A = VertexStream::Attribute;
     r->particle_stream_ = std::make_unique<VertexStream>(
         sizeof(ParticleVertex), std::vector<A>{{3, offsetof(ParticleVertex, position)},
@@ -421,18 +423,32 @@ GpuMesh* Renderer::coarse_mesh(const std::string& name) {
 }
 
 // A page's texture is made when the atlas opens the page; coverage reads as white with that
-// alpha, so text draws with the same texture-times-colour shader as sprites.
+// alpha, so text draws with the same texture-times-colour shader as sprites. WebGL has no
+// texture swizzle: there a page is uploaded as white RGBA with coverage as alpha.
 unsigned Renderer::font_texture(int page) {
     while (static_cast<int>(font_textures_.size()) <= page) {
-        const unsigned id =
-            make_texture(GlyphAtlas::PAGE_SIZE, GlyphAtlas::PAGE_SIZE, GL_RED, nullptr, true);
-        for (const GLenum channel :
-             {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B})
-            glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+        const unsigned id = make_texture(GlyphAtlas::PAGE_SIZE, GlyphAtlas::PAGE_SIZE,
+                                         white_glyph_texels_ ? GL_RGBA : GL_RED, nullptr, true);
+        if (!white_glyph_texels_) {
+            for (const GLenum channel :
+                 {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B})
+                glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+        }
         font_textures_.push_back(id);
     }
     return font_textures_[static_cast<size_t>(page)];
+}
+
+const void* Renderer::glyph_texels(int page) {
+    const auto& coverage = glyphs_.pixels(page);
+    if (!white_glyph_texels_) return coverage.data();
+    glyph_rgba_.resize(coverage.size() * 4);
+    for (size_t i = 0; i < coverage.size(); ++i) {
+        glyph_rgba_[i * 4] = glyph_rgba_[i * 4 + 1] = glyph_rgba_[i * 4 + 2] = 255;
+        glyph_rgba_[i * 4 + 3] = coverage[i];
+    }
+    return glyph_rgba_.data();
 }
 
 void Renderer::upload_glyphs() {
@@ -442,7 +458,8 @@ void Renderer::upload_glyphs() {
         glBindTexture(GL_TEXTURE_2D, texture);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GlyphAtlas::PAGE_SIZE, GlyphAtlas::PAGE_SIZE,
-                        GL_RED, GL_UNSIGNED_BYTE, glyphs_.pixels(page).data());
+                        white_glyph_texels_ ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE,
+                        glyph_texels(page));
         glGenerateMipmap(GL_TEXTURE_2D);
         glyphs_.clear_dirty(page);
     }

@@ -101,6 +101,10 @@ private:
     unsigned empty_vao_ = 0;
     unsigned instance_buffer_ = 0;
     std::vector<unsigned> font_textures_;  // one per glyph atlas page
+    // The page's texels as uploaded: its coverage bytes, or white RGBA with coverage as alpha.
+    const void* glyph_texels(int page);
+    bool white_glyph_texels_ = false;
+    std::vector<uint8_t> glyph_rgba_;
     unsigned white_texture_ = 0;
     std::unique_ptr<VertexStream> particle_stream_, glyph_stream_, line_stream_, ui_stream_;
     std::map<std::string, std::unique_ptr<GpuMesh>> meshes_;  // nullptr: no such mesh
