@@ -45,6 +45,7 @@ export DEBIAN_FRONTEND=noninteractive
 # for the suites the binaries come from.
 SOURCES_ENTRY=/etc/apt/sources.list.d/skiffrun-deb-src.sources
 updated=0
+# shellcheck disable=SC2016  # $(IDENTIFIER) is apt's own field syntax, not the shell's
 if [ "${1:-}" = "web" ] && ! apt-get indextargets --format '$(IDENTIFIER)' 2>/dev/null | grep -qx Sources; then
   echo "adding a deb-src entry: $SOURCES_ENTRY"
   $SUDO tee "$SOURCES_ENTRY" >/dev/null <<'EOF_SOURCES'

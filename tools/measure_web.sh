@@ -8,6 +8,7 @@ cd "$(dirname "$0")/.."
 ./tools/web.sh >/dev/null
 ./tools/build.sh release >/dev/null
 cache="${SKIFFRUN_WEB_DEPS:-${XDG_CACHE_HOME:-$HOME/.cache}/skiffrun/web-deps}"
+# shellcheck disable=SC2012  # the cache's own folder names, versioned
 SKIFFRUN_NODE_MODULES="$(ls -d "$cache"/node-*/node_modules | tail -1)" node tools/measure_web.mjs
 # The native frame: the same 1500 frames headless, best of 5, wall time per frame.
 work="$(mktemp -d)"

@@ -80,6 +80,7 @@ cmake_build() {  # name source-folder cmake-args...
   [ -f "$stamp" ] && return 0
   echo "web_deps: building $name" >&2
   rm -rf "$work/build-$name"
+  # shellcheck disable=SC2015  # any failed step reports and returns
   emcmake cmake -S "$src" -B "$work/build-$name" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
     -DBUILD_SHARED_LIBS=OFF "$@" >>"$log" 2>&1 &&
@@ -101,6 +102,7 @@ build_imgui() {
     backends/imgui_impl_sdl.cpp backends/imgui_impl_opengl3.cpp)
   local objects=()
   for f in "${files[@]}"; do
+    # shellcheck disable=SC2155  # basename cannot fail here
     local o="$out/$(basename "$f" .cpp).o"
     em++ -O2 -std=c++17 -I"$src" -I"$prefix/include/SDL2" -c "$src/$f" -o "$o" >>"$log" 2>&1 ||
       { echo "web_deps: imgui $f failed (see $log)" >&2; return 1; }
