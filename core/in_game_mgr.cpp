@@ -338,6 +338,9 @@ void InGameMgr::on_change_state_reset_play() {
 
 void InGameMgr::update_reset_play() {
     if (LevelProduce* show = level_show(); show && show->is_levelup_produceing()) return;
+    // One show at a time: the review dialog, the more-games popup and the lobby wait for an ad
+    // that is up (the result screen asks for one as it closes).
+    if (YAdsManager::any_ad_up()) return;
     JsonDataMgr* d = data();
     const bool ad_clear = d && d->game_.is_ad_clear();
     HLY_Helper* helper = HLY_Helper::Instance();

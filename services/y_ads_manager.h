@@ -60,6 +60,10 @@ public:
 
     // Whether an ad is on screen now, as the SDK's events told.
     bool is_ad_showing() const { return showing_ != eShowing::kNone; }
+    // On screen, or asked for and not yet answered: what a show of the game's own waits for.
+    bool is_ad_up() const { return is_ad_showing() || asked_ != eShowing::kNone; }
+    // The same for the live manager; false when there is none (never makes one).
+    static bool any_ad_up() { return instance && instance->is_ad_up(); }
     // While held, a return to the foreground shows no splash: the session holds it during a
     // run, which an ad covering the screen would lose.
     void hold_splash(bool held) { splash_held_ = held; }

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include <glm/geometric.hpp>
+
 #include "core/e_game_state.h"
 #include "core/in_game_mgr.h"
 #include "core/setup.h"
 #include "core/util.h"
 #include "engine/platform/random.h"
+#include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/time/time.h"
@@ -101,6 +104,15 @@ void CamScript::update() {
         update_recover_rotate();
     }
     update_follow();
+    update_near_fade();
+}
+
+void CamScript::update_near_fade() {
+    if (!main_cam_) return;
+    eng::Camera* camera = main_cam_->game_object()->get_component<eng::Camera>();
+    if (!camera) return;
+    camera->set_fade_clear_from(glm::distance(main_cam_->position(), target_boat_->position()) -
+                                BOAT_CLEARANCE);
 }
 
 void CamScript::update_idle_rotate() {

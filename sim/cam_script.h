@@ -24,8 +24,11 @@ public:
     static constexpr float SPEED_FACTOR = 300.0f;          // units/s
     static constexpr float BOOST_FOLLOW_FACTOR = 1.5f;     // boost ratio per s
     static constexpr float MIN_FOLLOW_SPEED = 1.0f;        // units/s; slower, the rig stays
-    static constexpr float ZOOM_DURATION = 0.2f;           // s, punch in and back out
-    static constexpr float RECOVERED_DOT = 0.999999f;      // quaternion dot: counts as straight
+    // Meshes nearer the camera than the boat less this fade: nothing between the two hides the
+    // boat. Half the longest hull and a margin.
+    static constexpr float BOAT_CLEARANCE = 2.5f;      // units
+    static constexpr float ZOOM_DURATION = 0.2f;       // s, punch in and back out
+    static constexpr float RECOVERED_DOT = 0.999999f;  // quaternion dot: counts as straight
 
     eng::Ref<eng::Transform> main_cam_;     // wired
     eng::Ref<eng::Transform> pivot_node_;   // wired: the main camera's parent in the rig
@@ -46,6 +49,7 @@ public:
     void update_idle_rotate();
     void update_recover_rotate();
     void update_follow();
+    void update_near_fade();
 
     static void describe(eng::FieldList<CamScript>& f);
 

@@ -8,9 +8,11 @@
 #include "core/object_mgr.h"
 #include "data/json_data_mgr.h"
 #include "engine/platform/log.h"
+#include "engine/render/animator.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/time/time.h"
+#include "services/y_ads_manager.h"
 #include "sim/boat_controller.h"
 #include "ui/boat_select_ui.h"
 #include "ui/in_game_ui_mgr.h"
@@ -63,6 +65,14 @@ void LevelProduce::skin_add_event(std::vector<int32_t>& added_skins) {
 void LevelProduce::update() {
     // Shown without skins to present (a preview of the effect): nothing to run.
     if (!is_produceing_) return;
+    const bool held = YAdsManager::any_ad_up();
+    hold(held);
+    if (held) {
+        const double dt = eng::Time::delta_time();
+        produce_effect_end_time_ += dt;
+        if (produce_boat_show_end_time_ > 0.0) produce_boat_show_end_time_ += dt;
+        return;
+    }
     const double now = eng::Time::time();
     if (now < produce_effect_end_time_ || now < produce_boat_show_end_time_) return;
     if (cur_produce_boat_) {
@@ -73,6 +83,14 @@ void LevelProduce::update() {
         complte_levelup_produce();
     } else {
         show_up_next_added_boat();
+    }
+}
+
+void LevelProduce::hold(bool held) {
+    if (held == held_) return;
+    held_ = held;
+    for (eng::Animator* a : game_object()->get_components_in_children<eng::Animator>()) {
+        a->set_enabled(!held);
     }
 }
 

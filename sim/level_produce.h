@@ -30,6 +30,7 @@ public:
     eng::Ref<eng::Transform> cur_produce_boat_;
     int32_t cur_skin_id_ = 0;
     bool is_produceing_ = false;
+    bool held_ = false;  // by an ad on screen
 
     bool is_levelup_produceing() const { return is_produceing_; }
 
@@ -44,4 +45,7 @@ public:
 
 private:
     static void set_blocker(bool shown);
+    // While an ad covers the screen the show stands still: its clock and the box's animation
+    // wait, so that the player sees it whole once the ad is closed.
+    void hold(bool held);
 };

@@ -19,7 +19,8 @@ BOAT_DRAG = 0.25         # 1/s: trims the fastest lifts, barely touches low hops
 BOAT_CONSTRAINTS = 1 | 4 | 8 | 16 | 32  # freeze x, z position and every rotation: code steers
 ROAD_LENGTH = 200.0
 ROAD_WIDTH = 40.0
-RAMP_SIZE = [6.0, 1.5, 8.0]
+# Narrow for a board the camera rides over: the boat keeps to the middle of the lane.
+RAMP_SIZE = [2.4, 1.5, 8.0]
 # A wedge: FINISH_SIZE[1] tall just past the ramp top, sloping to the water over FINISH_SIZE[2]
 # so that the fastest boats, at water level, cannot step over it in one frame.
 FINISH_SIZE = [8.0, 2.0, 26.0]
@@ -318,7 +319,7 @@ def jump_board(write):
                             [RAMP_SIZE[0] * 0.98, 0.06, length / bands * 1.01],
                             RAMP_RED if i % 2 == 0 else WHITE, rot=[-slope, 0, 0]))
     rails = [mesh(f"rail_{'l' if side < 0 else 'r'}", "wedge",
-                  [side * (RAMP_SIZE[0] / 2 + 0.2), 0.15, 0], [0.4, RAMP_SIZE[1] + 0.3, RAMP_SIZE[2]], RAMP_YELLOW)
+                  [side * (RAMP_SIZE[0] / 2 + 0.12), 0.08, 0], [0.24, RAMP_SIZE[1] + 0.16, RAMP_SIZE[2]], RAMP_YELLOW)
              for side in (-1, 1)]
     write("Prefab/jump_board", {
         "name": "jump_board",
@@ -334,37 +335,32 @@ def jump_board(write):
              "components": [{"type": "WedgeCollider", "is_trigger": True, "size": FINISH_SIZE}]},
             # Chevrons on the water before the ramp point the way in.
             *[mesh(f"chevron_{k}_{'l' if side < 0 else 'r'}", "box",
-                   [side * 0.9, 0.05, -RAMP_SIZE[2] / 2 - 3 - 3.5 * k], [2.2, 0.05, 0.5], RAMP_YELLOW,
+                   [side * 0.55, 0.05, -RAMP_SIZE[2] / 2 - 3 - 3.5 * k], [1.3, 0.05, 0.35], RAMP_YELLOW,
                    rot=[0, side * 35, 0]) for k in range(3) for side in (-1, 1)]]})
 
 
 def dist_marker(write):
-    # A low gate over the course: the camera rides 2.8 units up and the top panel hides what is
-    # much higher, so the banner sits at the camera's eye line and the BEST plaque beside it.
-    post_x = 10.5
-    banner_y = 3.2
+    # A sign on a post beside the lane, never across it: the camera rides the middle of the
+    # course at every height, so anything over the lane would fill the screen as it passes.
+    # The banner's inner edge stays clear of the boat's lane seen from the chase camera, and
+    # the BEST plaque stands on top of it.
+    sign_x = 7.6
+    banner_y = 1.9
     write("Prefab/dist_marker", {
         "name": "dist_marker",
         "children": [
-            *[mesh(f"post_{'l' if side < 0 else 'r'}", "cylinder", [side * post_x, 2.5, 0], [0.25, 2.5, 0.25], WHITE)
-              for side in (-1, 1)],
-            *[mesh(f"post_cap_{'l' if side < 0 else 'r'}", "sphere", [side * post_x, 5.1, 0], [0.55, 0.55, 0.55],
-                   RAMP_YELLOW) for side in (-1, 1)],
-            mesh("crossbar", "box", [0, 4.8, 0], [post_x * 2, 0.2, 0.2], WHITE),
-            mesh("banner", "box", [0, banner_y, 0], [8.4, 2.6, 0.12], [0.1, 0.55, 0.95, 1]),
-            mesh("banner_hem", "box", [0, banner_y - 1.4, 0], [8.4, 0.3, 0.14], WHITE),
-            *[mesh(f"pennant_{k}", "box", [5.2 + k * 1.4, 4.4, 0], [0.6, 0.6, 0.08],
-                   RAMP_RED if k % 2 else RAMP_YELLOW, rot=[0, 0, 45]) for k in range(3)],
-            # On the water below, a dotted line of floats.
+            mesh("post", "cylinder", [sign_x + 2.9, 2.1, 0.05], [0.22, 2.1, 0.22], WHITE),
+            mesh("post_cap", "sphere", [sign_x + 2.9, 4.3, 0.05], [0.5, 0.5, 0.5], RAMP_YELLOW),
+            mesh("banner", "box", [sign_x, banner_y, 0], [5.6, 2.0, 0.12], [0.1, 0.55, 0.95, 1]),
+            mesh("banner_hem", "box", [sign_x, banner_y - 1.1, 0], [5.6, 0.24, 0.14], WHITE),
+            # On the water below, a dotted line of floats: low enough for the camera to pass over.
             *[mesh(f"line_{k}", "sphere", [-ROAD_WIDTH / 2 + 2 + k * 4, 0.2, 0], [0.7, 0.5, 0.7],
                    RAMP_RED if k % 2 else WHITE) for k in range(10)],
-            world_text("font", "0M", [0, banner_y, -0.1], 48, [1, 1, 1, 1], scale=0.045),
-            {"name": "best", "active": False, "position": [-7.2, banner_y, 0], "children": [
-                mesh("badge", "box", [0, 0, 0], [4.2, 1.5, 0.12], RAMP_YELLOW),
-                mesh("badge_edge", "box", [0, 0, 0.02], [4.6, 1.9, 0.1], RAMP_RED),
-                mesh("star_l", "sphere", [-2.6, 0, 0], [0.7, 0.7, 0.2], RAMP_RED),
-                mesh("star_r", "sphere", [2.6, 0, 0], [0.7, 0.7, 0.2], RAMP_RED),
-                world_text("label", "BEST", [0, 0, -0.1], 36, [0.55, 0.15, 0.05, 1], scale=0.04)]}]})
+            world_text("font", "0M", [sign_x, banner_y, -0.1], 48, [1, 1, 1, 1], scale=0.034),
+            {"name": "best", "active": False, "position": [sign_x, banner_y + 1.6, 0], "children": [
+                mesh("badge", "box", [0, 0, 0], [3.2, 1.1, 0.12], RAMP_YELLOW),
+                mesh("badge_edge", "box", [0, 0, 0.02], [3.5, 1.4, 0.1], RAMP_RED),
+                world_text("label", "BEST", [0, 0, -0.1], 36, [0.55, 0.15, 0.05, 1], scale=0.03)]}]})
 
 
 ROAD_THEMES = [

@@ -150,7 +150,9 @@ def hints():
     root = "Canvas/InGame/hints"
     return node("hints", [rect(stretch=True), {"type": "FirstRunHintUI", "hint_gauge_": root + "/gauge",
                                                 "hint_flight_": root + "/flight", "hint_landing_": root + "/landing"}], [
-        hint("gauge", -140), hint("flight", 40), hint("landing", 40),
+        # In the air the gauge is gone and the boat rides the middle: the air hints take the
+        # gauge's place, clear of the boat and its balance ring.
+        hint("gauge", -140), hint("flight", -430), hint("landing", -430),
     ])
 
 

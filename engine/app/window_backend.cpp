@@ -131,6 +131,7 @@ bool WindowBackend::open(std::string* error) {
     renderer_ = Renderer::create(false, &render_error);
     if (renderer_) {
         renderer_->set_debug_colliders(Settings::get("debug_colliders") == "1");
+        renderer_->set_id_colours(Settings::get("view_ids") == "1");
     } else {
         Log::error("The scene is not drawn: {0}", render_error);
     }

@@ -3,6 +3,7 @@
 // overlay and any requested screenshots. Developer aids are off unless asked for: F2 (or
 // --set debug_colliders=1) shows collider wires; F1 (or --set overlay=1) the frame and draw-call
 // box; --set fps=1 the frame-rate counter; --set frame_stats=FILE logs each frame's cost.
+// --set view_ids=1 draws the view check's flat part colours (id_colours.h).
 #pragma once
 
 #include <SDL.h>

@@ -89,6 +89,10 @@ void Camera::set_clip_planes(float near_plane, float far_plane) {
     far_ = far_plane;
 }
 
+void Camera::set_fade_clear_from(float distance) {
+    fade_clear_from_ = std::isfinite(distance) ? std::max(distance, 0.0f) : 0.0f;
+}
+
 PixelRect Camera::pixel_rect() const {
     const Letterbox::Viewport v = Letterbox::for_current_screen().gl_viewport();
     return {static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.width),

@@ -46,6 +46,12 @@ public:
     const glm::vec4& clear_color() const { return clear_color_; }
     void set_clear_color(const glm::vec4& c) { clear_color_ = c; }
 
+    // Meshes nearer than this fade (near_fade.h); a chase camera keeps it just short of what it
+    // follows, so that nothing between them hides it. World units; 0, the default, fades
+    // nothing.
+    float fade_clear_from() const { return fade_clear_from_; }
+    void set_fade_clear_from(float distance);
+
     // The letterboxed game area of the current screen.
     PixelRect pixel_rect() const;
     float aspect() const;
@@ -77,6 +83,7 @@ private:
     float near_ = DEFAULT_NEAR;
     float far_ = DEFAULT_FAR;
     glm::vec4 clear_color_{0.19f, 0.30f, 0.47f, 1.0f};
+    float fade_clear_from_ = 0.0f;
 };
 
 }  // namespace eng

@@ -42,7 +42,7 @@ void RenderQueue::clear() {
 }
 
 void RenderQueue::add(DrawItem item) {
-    if (item.shader == ShaderKind::kTransparent) {
+    if (item.shader == ShaderKind::kTransparent || item.faded) {
         transparent_.push_back(std::move(item));
     } else {
         opaque_.push_back(std::move(item));

@@ -24,6 +24,7 @@ struct DrawItem {
     glm::vec4 color{1.0f};
     float depth = 0.0f;                  // along the camera's forward, units
     const GameObject* object = nullptr;  // for warnings
+    bool faded = false;                  // drawn blended though its shader is opaque
 };
 
 // A run of items drawn with one call.
@@ -44,6 +45,7 @@ public:
                              const glm::vec3& forward);
 
     void clear();
+    // Transparent and faded items go to the blended pass.
     void add(DrawItem item);
 
     // Opaque items grouped by (shader, mesh); transparent ones sorted far to near. After this

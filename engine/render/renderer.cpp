@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include <glm/geometric.hpp>
@@ -22,6 +23,7 @@
 #include "engine/render/fontconfig_font_source.h"
 #include "engine/render/frustum.h"
 #include "engine/render/gpu_mesh.h"
+#include "engine/render/id_colours.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_geometry.h"
@@ -117,6 +119,8 @@ std::unique_ptr<Renderer> Renderer::create(bool gles, std::string* error) {
     glGenBuffers(1, &r->instance_buffer_);
     const uint8_t white[4] = {255, 255, 255, 255};
     r->white_texture_ = make_texture(1, 1, GL_RGBA, white, false);
+    // WebGL has no texture swizzle: there glyph pages are uploaded as white RGBA.
+    r->white_glyph_texels_ = gles;
     using A = VertexStream::Attribute;
     r->particle_stream_ = std::make_unique<VertexStream>(
         sizeof(ParticleVertex), std::vector<A>{{3, offsetof(ParticleVertex, position)},
@@ -212,10 +216,16 @@ void Renderer::draw_frame() {
     if (const Camera* camera = Camera::main()) {
         const View view = view_of(*camera);
         collect(view);
-        draw_sky(view);
-        draw_meshes(view);
-        draw_text_meshes(view);
-        draw_particles(view);
+        if (id_colours_) {
+            glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT);
+            draw_meshes(view);
+        } else {
+            draw_sky(view);
+            draw_meshes(view);
+            draw_text_meshes(view);
+            draw_particles(view);
+        }
         if (debug_colliders_) draw_colliders(view);
     }
     ui_batcher_.clear(letterbox);
@@ -230,10 +240,24 @@ Renderer::View Renderer::view_of(const Camera& camera) const {
     view.view_projection = camera.projection_matrix() * camera.view_matrix();
     const Transform* t = camera.transform();
     view.eye = t->position();
+    view.fade_clear_from = camera.fade_clear_from();
     view.forward = t->forward();
     view.right = t->right();
     view.up = t->up();
     return view;
+}
+
+void Renderer::add_item(DrawItem item, const View& view) {
+    const bool faded = near_fade_.apply(item, view.eye, view.fade_clear_from);
+    if (id_colours_) {
+        // Water is the background; a part faded to glass no longer covers what is behind it.
+        if (item.shader == ShaderKind::kWater || (faded && item.color.w < ID_OPAQUE_FROM)) return;
+        const std::array<uint8_t, 3> c = IdColours::of(IdColours::part_of(*item.object).name());
+        item.color = glm::vec4(c[0] / 255.0f, c[1] / 255.0f, c[2] / 255.0f, 1.0f);
+        item.shader = ShaderKind::kLit;
+        item.faded = false;
+    }
+    queue_.add(std::move(item));
 }
 
 void Renderer::collect(const View& view) {
@@ -244,7 +268,7 @@ void Renderer::collect(const View& view) {
     for (GameObject* root : scene_roots()) {
         for (MeshRenderer* r : root->get_components_in_children<MeshRenderer>()) {
             if (r->is_active_and_enabled())
-                queue_.add(RenderQueue::item_for(*r, view.eye, view.forward));
+                add_item(RenderQueue::item_for(*r, view.eye, view.forward), view);
         }
         for (TextMesh* t : root->get_components_in_children<TextMesh>()) {
             if (t->is_active_and_enabled() && !t->text().empty()) text_meshes_.push_back(t);
@@ -342,10 +366,14 @@ void Renderer::use_mesh_program(const ShaderProgram& program, const View& view) 
     glUniform3fv(program.uniform("u_eye"), 1, glm::value_ptr(view.eye));
     glUniform1f(program.uniform("u_time"), static_cast<float>(Time::time()));
     glUniform3fv(program.uniform("u_light_direction"), 1, glm::value_ptr(light));
-    glUniform3fv(program.uniform("u_light_color"), 1, glm::value_ptr(environment_.light_color));
-    glUniform3fv(program.uniform("u_ambient"), 1, glm::value_ptr(environment_.ambient));
+    // Flat colours for the view check: no light, full ambient, fog beyond everything.
+    const glm::vec3 light_color = id_colours_ ? glm::vec3(0.0f) : environment_.light_color;
+    const glm::vec3 ambient = id_colours_ ? glm::vec3(1.0f) : environment_.ambient;
+    const glm::vec2 fog = id_colours_ ? glm::vec2(1e6f, 2e6f) : environment_.fog_range;
+    glUniform3fv(program.uniform("u_light_color"), 1, glm::value_ptr(light_color));
+    glUniform3fv(program.uniform("u_ambient"), 1, glm::value_ptr(ambient));
     glUniform3fv(program.uniform("u_fog_color"), 1, glm::value_ptr(environment_.sky_horizon));
-    glUniform2fv(program.uniform("u_fog_range"), 1, glm::value_ptr(environment_.fog_range));
+    glUniform2fv(program.uniform("u_fog_range"), 1, glm::value_ptr(fog));
 }
 
 void Renderer::draw_instances(const GpuMesh& gpu, const std::vector<MeshInstance>& instances) {
@@ -395,18 +423,32 @@ GpuMesh* Renderer::coarse_mesh(const std::string& name) {
 }
 
 // A page's texture is made when the atlas opens the page; coverage reads as white with that
-// alpha, so text draws with the same texture-times-colour shader as sprites.
+// alpha, so text draws with the same texture-times-colour shader as sprites. WebGL has no
+// texture swizzle: there a page is uploaded as white RGBA with coverage as alpha.
 unsigned Renderer::font_texture(int page) {
     while (static_cast<int>(font_textures_.size()) <= page) {
-        const unsigned id =
-            make_texture(GlyphAtlas::PAGE_SIZE, GlyphAtlas::PAGE_SIZE, GL_RED, nullptr, true);
-        for (const GLenum channel :
-             {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B})
-            glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+        const unsigned id = make_texture(GlyphAtlas::PAGE_SIZE, GlyphAtlas::PAGE_SIZE,
+                                         white_glyph_texels_ ? GL_RGBA : GL_RED, nullptr, true);
+        if (!white_glyph_texels_) {
+            for (const GLenum channel :
+                 {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B})
+                glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+        }
         font_textures_.push_back(id);
     }
     return font_textures_[static_cast<size_t>(page)];
+}
+
+const void* Renderer::glyph_texels(int page) {
+    const auto& coverage = glyphs_.pixels(page);
+    if (!white_glyph_texels_) return coverage.data();
+    glyph_rgba_.resize(coverage.size() * 4);
+    for (size_t i = 0; i < coverage.size(); ++i) {
+        glyph_rgba_[i * 4] = glyph_rgba_[i * 4 + 1] = glyph_rgba_[i * 4 + 2] = 255;
+        glyph_rgba_[i * 4 + 3] = coverage[i];
+    }
+    return glyph_rgba_.data();
 }
 
 void Renderer::upload_glyphs() {
@@ -416,7 +458,8 @@ void Renderer::upload_glyphs() {
         glBindTexture(GL_TEXTURE_2D, texture);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GlyphAtlas::PAGE_SIZE, GlyphAtlas::PAGE_SIZE,
-                        GL_RED, GL_UNSIGNED_BYTE, glyphs_.pixels(page).data());
+                        white_glyph_texels_ ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE,
+                        glyph_texels(page));
         glGenerateMipmap(GL_TEXTURE_2D);
         glyphs_.clear_dirty(page);
     }

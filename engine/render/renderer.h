@@ -17,6 +17,7 @@
 #include "engine/platform/letterbox.h"
 #include "engine/render/bounding_sphere.h"
 #include "engine/render/glyph_atlas.h"
+#include "engine/render/near_fade.h"
 #include "engine/render/render_environment.h"
 #include "engine/render/render_queue.h"
 #include "engine/render/render_stats.h"
@@ -34,6 +35,9 @@ class VertexStream;
 
 class Renderer {
 public:
+    // In the view check a part faded below this alpha is left out.
+    static constexpr float ID_OPAQUE_FROM = 0.5f;
+
     // Needs a current GL 3.3 core (or GLES 3.0) context; nullptr with the reason in *error when
     // a shader does not build.
     static std::unique_ptr<Renderer> create(bool gles, std::string* error);
@@ -47,6 +51,8 @@ public:
     RenderEnvironment& environment() { return environment_; }
     bool debug_colliders() const { return debug_colliders_; }
     void set_debug_colliders(bool on) { debug_colliders_ = on; }
+    // The view check's flat part colours (id_colours.h).
+    void set_id_colours(bool on) { id_colours_ = on; }
     void set_sprite_source(std::unique_ptr<SpriteSource> sprites);
 
 private:
@@ -59,10 +65,12 @@ private:
         glm::vec3 forward{0.0f, 0.0f, 1.0f};
         glm::vec3 right{1.0f, 0.0f, 0.0f};
         glm::vec3 up{0.0f, 1.0f, 0.0f};
+        float fade_clear_from = 0.0f;  // units; 0 fades nothing
     };
     void clear(const Letterbox::Viewport& game, int width, int height);
     View view_of(const Camera& camera) const;
     void collect(const View& view);
+    void add_item(DrawItem item, const View& view);
     void draw_sky(const View& view);
     void draw_meshes(const View& view);
     void draw_batches(const std::vector<DrawItem>& items, const std::vector<DrawBatch>& batches,
@@ -86,11 +94,17 @@ private:
     RenderEnvironment environment_;
     RenderStats stats_;
     bool debug_colliders_ = false;
+    bool id_colours_ = false;
+    NearFade near_fade_;
 
     ShaderProgram sky_, lit_, water_, particle_, glyph_, line_, ui_program_;
     unsigned empty_vao_ = 0;
     unsigned instance_buffer_ = 0;
     std::vector<unsigned> font_textures_;  // one per glyph atlas page
+    // The page's texels as uploaded: its coverage bytes, or white RGBA with coverage as alpha.
+    const void* glyph_texels(int page);
+    bool white_glyph_texels_ = false;
+    std::vector<uint8_t> glyph_rgba_;
     unsigned white_texture_ = 0;
     std::unique_ptr<VertexStream> particle_stream_, glyph_stream_, line_stream_, ui_stream_;
     std::map<std::string, std::unique_ptr<GpuMesh>> meshes_;  // nullptr: no such mesh

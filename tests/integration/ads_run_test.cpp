@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "game_run.h"
 #include "json_lines.h"
 #include "platform/temp_folder.h"
+#include "sim/level_produce.h"
 
 namespace {
 
@@ -111,8 +113,9 @@ protected:
     }
 };
 
-TEST_F(InterstitialRun, PayoutsTenSecondsApartMakeOneAttempt) {
-    const GameRun p = payouts(30 + 10 * FPS);
+TEST_F(InterstitialRun, PayoutsFifteenSecondsApartMakeOneAttempt) {
+    // The second run starts once the first payout's interstitial is over and the lobby is back.
+    const GameRun p = payouts(30 + 15 * FPS);
     const auto attempts = ad_frames(p, "interstitial", "attempt");
     const auto refused = ad_frames(p, "interstitial", "refused");
     ASSERT_EQ(attempts.size(), 1u);
@@ -128,6 +131,34 @@ TEST_F(InterstitialRun, PayoutsFortySecondsOfGameTimeApartMakeTwo) {
     ASSERT_EQ(attempts.size(), 2u);
     EXPECT_GE(attempts[1] - attempts[0], 40 * FPS);
     EXPECT_EQ(ad_frames(p, "interstitial", "shown").size(), 2u);
+}
+
+// One show at a time: the perfect player's first run wins skins, and its payout's interstitial
+// comes up as the result closes. The level-up show waits under the ad and then plays whole: the
+// skin it ends on is selected (saved) a whole show after the ad closed, and the lobby comes after.
+TEST_F(AdsRun, TheLevelUpShowWaitsForTheInterstitialAndPlaysWhole) {
+    const GameRun p = play({}, 2600);
+    const auto shown = ad_frames(p, "interstitial", "shown");
+    const auto closed = ad_frames(p, "interstitial", "closed");
+    ASSERT_EQ(shown.size(), 1u) << p.run.err;
+    ASSERT_EQ(closed.size(), 1u);
+    const int skins = p.exit()["player_lv"].get<int>();  // one per level left, from level 0
+    ASSERT_GE(skins, 2) << "the first run should win several skins";
+    const double show_seconds = LevelProduce::BOAT_ADD_EFFECT_TIME +
+                                LevelProduce::BOAT_NEXT_SHOW_TIME * (skins - 1) +
+                                LevelProduce::BOAT_LAST_SHOW_TIME;
+    std::optional<int64_t> selected, ready;
+    for (const Json& e : p.events) {
+        const int64_t f = e["frame"];
+        if (f <= closed[0]) continue;
+        if (!selected && e["event"] == "save" && e["file"] == "game_0.bytes") selected = f;
+        if (!ready && e["event"] == "state" && e["state"] == "kReady") ready = f;
+    }
+    ASSERT_TRUE(selected) << "the show never ended";
+    EXPECT_GE(*selected - closed[0], static_cast<int64_t>(show_seconds * FPS) - 2)
+        << "part of the show played under the ad";
+    ASSERT_TRUE(ready);
+    EXPECT_GE(*ready, *selected);
 }
 
 TEST_F(AdsRun, TheBackKeyBelongsToTheAdWhileItIsUp) {
@@ -193,7 +224,8 @@ TEST_F(AdsRun, AReturnToTheForegroundDuringARunPausesItAndShowsNoSplash) {
 }
 
 TEST_F(AdsRun, BotWithAdsTakesTheVideoAtEveryPayout) {
-    const GameRun p = play({}, 4000, {"bot_ads=1"});
+    // Two payouts, each followed by the interstitial the lobby waits for.
+    const GameRun p = play({}, 4400, {"bot_ads=1"});
     const auto asked = ad_frames(p, "reward", "request");
     ASSERT_GE(asked.size(), 2u);
     EXPECT_EQ(ad_frames(p, "reward", "granted").size(), asked.size());

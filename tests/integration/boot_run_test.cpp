@@ -23,8 +23,9 @@ constexpr int BOOT_GAME_FRAMES = 75;  // 1.5 s of game time at 50 frames a secon
 constexpr const char* DEV_CONFIG = "/Skiffrun/DEV/config.json";
 constexpr const char* LIVE_CONFIG = "/Skiffrun/LIVE/config.json";
 constexpr const char* REVIEW_DLG = "Canvas/Review/panel/btn_yes";
-// The second lobby visit of the built-in player, before its next run's taps reach the dialog.
-constexpr int CONFIG_FRAMES = 2300;
+// The second lobby visit of the built-in player (after the payout's interstitial and the
+// level-up show), before its next run's taps reach the dialog.
+constexpr int CONFIG_FRAMES = 2600;
 
 TEST(BootRun, AnEmptyFolderBootsThroughLogoIntoTheGameSceneAndPlays) {
     TempFolder dir;

@@ -7,12 +7,15 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "data/nrbf_string_file.h"
 #include "engine/render/png_encode.h"
 #include "game_run.h"
 #include "platform/temp_folder.h"
@@ -132,6 +135,30 @@ TEST_F(MoreGameRun, PopupShowsAfterARunAndItsPictureIsFetchedOnceUntilItsDateCha
     ASSERT_EQ(third.run.exit_code, 0) << third.run.err;
     EXPECT_GE(third.count("View_MoreGame"), 1);
     EXPECT_EQ(picture_requests(), 2u) << "a new date fetches the picture again";
+}
+
+// One show at a time: the payout's interstitial comes up as the result closes, and the popup
+// waits until the player has closed it. A best far out of reach: no level-up show comes first.
+TEST_F(MoreGameRun, PopupWaitsForTheInterstitialToClose) {
+    std::filesystem::create_directories(dir / "data");
+    {
+        std::ofstream out(dir / "data" / "usr_0.bytes", std::ios::binary);
+        out << NrbfStringFile::encode("0,100000,0,0,0,0,0,0");
+        ASSERT_TRUE(out.good());
+    }
+    peer.answer(PICTURE, LocalHttpPeer::Answer::with(200, png(136, 68)));
+    peer.answer(CATALOGUE, LocalHttpPeer::Answer::with(
+                               200, Json::array({entry(peer, 7, "2024-05-01 10:00:00")}).dump()));
+    const GameRun p = play();
+    ASSERT_EQ(p.run.exit_code, 0) << p.run.err;
+    std::optional<int64_t> closed;
+    for (const Json& e : p.named("ad")) {
+        if (e["ad"] == "interstitial" && e["what"] == "closed" && !closed) closed = e["frame"];
+    }
+    const auto popups = p.named("View_MoreGame");
+    ASSERT_TRUE(closed) << "no interstitial was shown";
+    ASSERT_FALSE(popups.empty());
+    EXPECT_GE(popups.front()["frame"].get<int64_t>(), *closed);
 }
 
 TEST_F(MoreGameRun, BadCataloguesAndPicturesLeaveNoPopupAndSayWhy) {

@@ -222,16 +222,19 @@ TEST_F(WindowScreenshots, ABeatenBestShowsALabelledRibbonAndItsSignInView) {
     EXPECT_GT(count_pixels(lobby_img, 0.0, 0.22, 1.0, 0.45, plaque_yellow), 15)
         << "no BEST plaque in view, frame " << *lobby;
 
-    // In flight the record is long beaten: the ribbon sits in the top-left corner with its words
-    // on it, and the middle of the view, where the landing bonus and the signs show, is clear.
+    // In flight the record is long beaten: the ribbon sits in the top bar between the pause button
+    // and the gold count with its words on it, and the middle of the view, where the landing
+    // bonus and the signs show, is clear.
     int checked = 0;
     for (int64_t shot = 0; shot < SHOT_FRAMES; shot += SHOT_EVERY) {
         if (shot < *p.input_end || shot > *p.landing - 2) continue;
         SCOPED_TRACE(testing::Message() << "frame " << shot);
         const PngImage img = load_png(shot_file(shot));
         ASSERT_EQ(img.width, 270);
-        EXPECT_GT(count_pixels(img, 0.0, 0.0, 0.42, 0.1, ribbon_red), 300) << "no ribbon";
-        EXPECT_GT(count_pixels(img, 0.09, 0.03, 0.29, 0.065, text_white), 25) << "an empty ribbon";
+        EXPECT_GT(count_pixels(img, 0.2, 0.0, 0.58, 0.1, ribbon_red), 300) << "no ribbon";
+        EXPECT_LT(count_pixels(img, 0.0, 0.0, 0.18, 0.1, ribbon_red), 20)
+            << "ribbon under the pause button";
+        EXPECT_GT(count_pixels(img, 0.27, 0.03, 0.51, 0.065, text_white), 25) << "an empty ribbon";
         const double band = 0.18 * img.width * img.height;
         EXPECT_LT(count_pixels(img, 0.0, 0.15, 1.0, 0.33, ribbon_red), band * 0.005)
             << "ribbon red in the middle of the view";

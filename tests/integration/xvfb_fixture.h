@@ -15,7 +15,7 @@ class XvfbFixture : public testing::Test {
 protected:
     void SetUp() override {
         if (!XvfbServer::installed()) GTEST_SKIP() << "Xvfb is not installed";
-        server_ = std::make_unique<XvfbServer>();
+        server_ = std::make_unique<XvfbServer>(screen_);
         ASSERT_FALSE(server_->display().empty()) << server_->error();
     }
 
@@ -24,5 +24,6 @@ protected:
         return run_skiffrun(args, server_->client_environment());
     }
 
+    const char* screen_ = XvfbServer::DEFAULT_SCREEN;  // a test may ask for more before SetUp
     std::unique_ptr<XvfbServer> server_;
 };

@@ -16,10 +16,10 @@ bool XvfbServer::installed() {
     return access(XVFB, X_OK) == 0;
 }
 
-XvfbServer::XvfbServer() {
+XvfbServer::XvfbServer(const char* screen) {
     // Xvfb writes the display number it chose to its stdout once it accepts clients.
     server_ = std::make_unique<ChildProcess>(std::vector<std::string>{
-        XVFB, "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+        XVFB, "-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp"});
     const auto line_ended = [&] { return server_->out().find('\n') != std::string::npos; };
     if (!server_->wait_until(line_ended, XVFB_START_TIMEOUT)) {
         error_ = "Xvfb reported no display\n" + server_->kill_now().err;

@@ -12,7 +12,9 @@ class XvfbServer {
 public:
     static bool installed();
 
-    XvfbServer();
+    static constexpr const char* DEFAULT_SCREEN = "1280x1024x24";
+    // screen: Xvfb's WxHxDEPTH; a window taller than it shrinks to fit.
+    explicit XvfbServer(const char* screen = DEFAULT_SCREEN);
     ~XvfbServer();
     XvfbServer(const XvfbServer&) = delete;
     XvfbServer& operator=(const XvfbServer&) = delete;

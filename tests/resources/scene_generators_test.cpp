@@ -23,8 +23,8 @@ TEST(SceneGenerators, PatchersLeaveTheCommittedGameSceneAsItIs) {
     const fs::path committed = eng::ResourceFiles::root() / "Scene" / "in_game.json";
     const TempFolder out;
     const fs::path scene = out.write("in_game.json", TempFolder::read(committed));
-    for (const char* patcher :
-         {"scene_dialogs.py", "scene_ranking.py", "scene_policy.py", "scene_ads.py"}) {
+    for (const char* patcher : {"scene_dialogs.py", "scene_ranking.py", "scene_policy.py",
+                                "scene_ads.py", "scene_hud.py"}) {
         ASSERT_EQ(run_tool({"python3", tool(patcher).string(), "--scene", scene.string()}), 0)
             << patcher;
     }

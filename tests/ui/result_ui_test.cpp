@@ -68,8 +68,10 @@ TEST_F(ResultUITest, FirstRunPaysTheFirstGameGoldAndTheNextPaysByDistance) {
     EXPECT_THAT(events_, ElementsAre("Result_Choice Choice=Collect"));
     EXPECT_EQ(session_->game_state(), eGameState::kResult);  // the close waits 1.5 s
     wait(ResultUI::CLOSE_DELAY + 0.04);
-    // The close resets the run (which counts it) and the reset hands back to the lobby a frame
-    // later.
+    // The close resets the run (which counts it); the reset hands back to the lobby once the
+    // interstitial the close asked for is over.
+    EXPECT_EQ(session_->game_state(), eGameState::kResetPlay);
+    watch_video();
     EXPECT_EQ(session_->game_play_cnt(), 1);
     EXPECT_EQ(session_->game_state(), eGameState::kReady);
     EXPECT_FALSE(hub_->last_menu_ui_);
@@ -138,6 +140,7 @@ TEST_F(ResultUITest, EveryWayOfClosingCreditsOnce) {
         EXPECT_EQ(session_->is_double_reward_, c.gold == 2000);
         EXPECT_EQ(hub_->last_menu_ui_.get(), result_);  // registered until the close
         wait(ResultUI::CLOSE_DELAY + 0.04);
+        watch_video();  // the interstitial the close asked for, when the countdown allows one
         EXPECT_FALSE(hub_->last_menu_ui_);
         EXPECT_EQ(session_->game_play_cnt(), runs_before + 1);
         EXPECT_EQ(session_->game_state(), eGameState::kReady);
