@@ -40,6 +40,7 @@ file(GLOB_RECURSE ENGINE_SOURCES CONFIGURE_DEPENDS engine/*.cpp)
 list(REMOVE_ITEM ENGINE_SOURCES ${CMAKE_SOURCE_DIR}/engine/net/http_transfer.cpp
      ${CMAKE_SOURCE_DIR}/engine/net/curl_multi.cpp ${CMAKE_SOURCE_DIR}/engine/net/redirect_policy.cpp
      ${CMAKE_SOURCE_DIR}/engine/render/font_locator.cpp
+     ${CMAKE_SOURCE_DIR}/engine/render/fontconfig_font_source.cpp
      ${CMAKE_SOURCE_DIR}/engine/app/window_backend.cpp
      ${CMAKE_SOURCE_DIR}/engine/app/screenshot.cpp)
 add_library(engine STATIC ${ENGINE_SOURCES})

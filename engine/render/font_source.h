@@ -3,6 +3,7 @@
 // index inside the file (a .ttc holds several).
 #pragma once
 
+#include <cctype>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,19 @@ struct FontFile {
 
     friend bool operator==(const FontFile&, const FontFile&) = default;
 };
+
+// The Noto Sans CJK cut a language's readers expect ("zh", "zh-TW" or "zh_tw", "ja", "ko", any
+// other): the Han glyph shapes people read as right differ by country.
+inline std::string cjk_family_for(const std::string& code) {
+    std::string language = code;
+    for (char& c : language) c = c == '_' ? '-' : static_cast<char>(std::tolower(c));
+    if (language == "zh-tw" || language == "zh-hk" || language == "zh-mo") {
+        return "Noto Sans CJK TC";
+    }
+    if (language.rfind("zh", 0) == 0) return "Noto Sans CJK SC";
+    if (language.rfind("ko", 0) == 0) return "Noto Sans CJK KR";
+    return "Noto Sans CJK JP";
+}
 
 class FontSource {
 public:

@@ -2,7 +2,6 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include <cctype>
 #include <memory>
 
 namespace eng {
@@ -55,17 +54,6 @@ FontconfigFontSource::FontconfigFontSource(std::string cjk_family)
 FcConfig* FontconfigFontSource::config() {
     if (!config_) config_.reset(FcInitLoadConfigAndFonts());
     return config_.get();
-}
-
-std::string FontconfigFontSource::cjk_family_for(const std::string& code) {
-    std::string language = code;
-    for (char& c : language) c = c == '_' ? '-' : static_cast<char>(std::tolower(c));
-    if (language == "zh-tw" || language == "zh-hk" || language == "zh-mo") {
-        return "Noto Sans CJK TC";
-    }
-    if (language.rfind("zh", 0) == 0) return "Noto Sans CJK SC";
-    if (language.rfind("ko", 0) == 0) return "Noto Sans CJK KR";
-    return "Noto Sans CJK JP";
 }
 
 std::vector<FontFile> FontconfigFontSource::faces() {

@@ -14,15 +14,11 @@ namespace eng {
 
 class FontconfigFontSource : public FontSource {
 public:
-    // cjk_family: which Noto Sans CJK cut draws Han characters ("Noto Sans CJK JP", "... SC",
-    // "... TC", "... KR"); the glyph shapes people read as right differ by country.
+    // cjk_family: which Noto Sans CJK cut draws Han characters (cjk_family_for a language).
     explicit FontconfigFontSource(std::string cjk_family = "Noto Sans CJK JP");
 
     std::vector<FontFile> faces() override;
     std::optional<FontFile> covering(char32_t code) override;
-
-    // The CJK cut a language's readers expect: "zh", "zh-TW" (or "zh_tw"), "ja", "ko", any other.
-    static std::string cjk_family_for(const std::string& language);
 
 private:
     struct ConfigDeleter {

@@ -139,8 +139,7 @@ std::unique_ptr<Renderer> Renderer::create(bool gles, std::string* error) {
                                          {4, offsetof(UiVertex, color)},
                                          {1, offsetof(UiVertex, textured)}});
     r->font_texture(0);  // the first page is always used; made with the other start-up objects
-    r->glyphs_.use_source(
-        std::make_unique<FontconfigFontSource>(FontconfigFontSource::cjk_family_for(language())));
+    r->glyphs_.use_source(std::make_unique<FontconfigFontSource>(cjk_family_for(language())));
     if (r->glyphs_.open_default()) {
         Log::info("UI font {0}, {1} faces for fallback", r->glyphs_.fonts().file(0).path,
                   r->glyphs_.fonts().face_count() - 1);
