@@ -7,6 +7,7 @@
 #include "data/invariant_number.h"
 #include "data/json_value_text.h"
 #include "data/language_code.h"
+#include "engine/platform/log.h"
 
 std::unique_ptr<JsonDataMgr> JsonDataMgr::inst_;
 
@@ -137,6 +138,22 @@ bool JsonDataMgr::is_interad_condition(int _play_cnt) const {
     const int64_t every = std::llabs(static_cast<int64_t>(*n));
     if (every == 0) return _play_cnt == 0;
     return static_cast<int64_t>(_play_cnt) % every == 0;
+}
+
+std::optional<int> JsonDataMgr::config_ad_interval(double low, double high) const {
+    const auto n = config_int(config_, "ad_interval");
+    if (!n) return std::nullopt;
+    if (*n < low || *n > high) {
+        if (!ad_interval_warned_) {
+            eng::Log::warning(
+                "Remote configuration: ad_interval {0} is not from {1} to {2}; "
+                "the built-in interval stays",
+                *n, low, high);
+        }
+        ad_interval_warned_ = true;
+        return std::nullopt;
+    }
+    return n;
 }
 
 bool JsonDataMgr::is_review_game_count(int _play_cnt) const {
