@@ -34,6 +34,8 @@ void GameSettings::declare_keys() {
         // games service
         "leaderboard_id",
         "achievement_ids",
+        // the language table shown, instead of the device's ("ja", "zh-TW")
+        "language",
         // developer aids
         "bot_ads",
         "bot_shop",

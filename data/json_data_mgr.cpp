@@ -8,6 +8,7 @@
 #include "data/json_value_text.h"
 #include "data/language_code.h"
 #include "engine/platform/log.h"
+#include "engine/resources/resource_files.h"
 
 std::unique_ptr<JsonDataMgr> JsonDataMgr::inst_;
 
@@ -50,6 +51,9 @@ void JsonDataMgr::preload_jsons() {
     lv_bounce_.LoadAndCache();
     lv_speed_.LoadAndCache();
     lv_offline_.LoadAndCache();
+
+    load_language_tables();
+    setup_localize_language(LanguageCode::device_language());
 
     user_ = UserInfo(this);
     user_.load_data();
@@ -159,6 +163,24 @@ std::optional<int> JsonDataMgr::config_ad_interval(double low, double high) cons
 bool JsonDataMgr::is_review_game_count(int _play_cnt) const {
     const auto n = config_int(config_, "Review");
     return n && *n >= 1 && _play_cnt == *n;
+}
+
+void JsonDataMgr::load_language_tables() {
+    localize_obj_list_ = nullptr;
+    const auto text = eng::ResourceFiles::read_text(LANGUAGE_TABLES);
+    if (!text) {
+        eng::Log::error("No language tables ({0}); captions show their keys", LANGUAGE_TABLES);
+        return;
+    }
+    auto tables = nlohmann::ordered_json::parse(*text, nullptr, false);
+    const bool usable = tables.is_object() && std::all_of(tables.begin(), tables.end(),
+                                                          [](auto& t) { return t.is_object(); });
+    if (!usable) {
+        eng::Log::error("Language tables {0} are not tables of texts; captions show their keys",
+                        LANGUAGE_TABLES);
+        return;
+    }
+    localize_obj_list_ = std::move(tables);
 }
 
 void JsonDataMgr::setup_localize_language(int language) {

@@ -26,7 +26,8 @@ public:
     JsonDataMgr(const JsonDataMgr&) = delete;
     JsonDataMgr& operator=(const JsonDataMgr&) = delete;
 
-    // Loads the seven tables, then the player record (with its stats), then the game record.
+    // Loads the seven tables, the language tables (choosing the device language's), then the
+    // player record (with its stats), then the game record.
     void preload_jsons();
 
     // Boat skins by id; false (writing nothing) when no row holds the id. `_ret_col_pos.x` is
@@ -56,6 +57,9 @@ public:
     std::optional<int> config_ad_interval(double low, double high) const;
     bool is_review_game_count(int _play_cnt) const;
 
+    // The shipped language tables (table name -> key -> text), absent when unreadable.
+    static constexpr const char* LANGUAGE_TABLES = "Json/JSONlocalize.json";
+    void load_language_tables();
     void setup_localize_language(int language);
     std::string get_localize_str(const std::string& _key, const std::string& _default_str) const;
 

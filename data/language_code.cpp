@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "engine/platform/device_locale.h"
+#include "engine/platform/log.h"
+#include "engine/platform/settings.h"
 
 namespace {
 
@@ -30,8 +32,10 @@ constexpr std::array<IsoLanguage, 47> ISO_LANGUAGES = {{
     {"uk", kUkrainian},     {"vi", kVietnamese},    {"zh", kChinese},
 }};
 
-constexpr std::array<std::pair<eSystemLanguage, std::string_view>, 12> TABLE_NAMES = {{
+// A device set to Chinese (China) reports Simplified Chinese: it reads the "Chinese" table too.
+constexpr std::array<std::pair<eSystemLanguage, std::string_view>, 13> TABLE_NAMES = {{
     {kChinese, "Chinese"},
+    {kChineseSimplified, "Chinese"},
     {kFrench, "French"},
     {kGerman, "German"},
     {kItalian, "Italian"},
@@ -70,7 +74,26 @@ int LanguageCode::from_locale(std::string_view language, std::string_view countr
     return kEnglish;
 }
 
+std::optional<int> LanguageCode::from_setting(std::string_view value) {
+    const size_t split = value.find_first_of("-_");
+    const std::string lang = lower(value.substr(0, split));
+    const std::string_view country =
+        split == std::string_view::npos ? std::string_view{} : value.substr(split + 1);
+    const bool known = std::any_of(ISO_LANGUAGES.begin(), ISO_LANGUAGES.end(),
+                                   [&](const IsoLanguage& e) { return e.iso == lang; });
+    if (!known) return std::nullopt;
+    return from_locale(lang, country);
+}
+
 int LanguageCode::device_language() {
+    const std::string chosen = eng::Settings::get(SETTING);
+    if (!chosen.empty()) {
+        if (const auto code = from_setting(chosen)) return *code;
+        eng::Log::warning(
+            "Setting {0}={1}: not a language code (\"ja\", \"zh-TW\"); the device's "
+            "language is used",
+            SETTING, chosen);
+    }
     for (const auto& locale : eng::DeviceLocale::preferred_locales()) {
         const std::string lang = lower(locale.language);
         const bool known = std::any_of(ISO_LANGUAGES.begin(), ISO_LANGUAGES.end(),

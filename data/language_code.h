@@ -2,6 +2,7 @@
 // language in those codes, and the name of each code's language table.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -55,7 +56,13 @@ class LanguageCode {
 public:
     // A locale ("pt", "BR") as a language code; English for a language the game has no code for.
     static int from_locale(std::string_view language, std::string_view country);
-    // The first preferred device locale the game knows, else English.
+    // The setting that overrides the device's language (tests, screenshots): "ja", "zh-TW".
+    static constexpr const char* SETTING = "language";
+    // An ISO-639 code with an optional country ("pt", "zh-TW", "zh_TW"); nothing when the game
+    // knows no such language.
+    static std::optional<int> from_setting(std::string_view value);
+    // The language the setting names, else the first preferred device locale the game knows,
+    // else English.
     static int device_language();
     // "Korean" for 23, ..., "English" for every code without a table of its own.
     static std::string table_name(int code);

@@ -62,6 +62,7 @@ void HttpSession::wait_for_request() {
 
 void HttpSession::read_header() {
     parser_.emplace();
+    cors_ = {};
     parser_->header_limit(static_cast<std::uint32_t>(options_.max_header_bytes));
     parser_->body_limit(options_.max_body_bytes);
     // The whole request, header and body, within the header time-out.
@@ -91,6 +92,11 @@ void HttpSession::read_body() {
 
 void HttpSession::on_body(error_code error) {
     if (error) return fail(error);
+    cors_ = cors::ask_of(parser_->get());
+    // A browser's preflight for a page allowed to rank: headers only, no store call.
+    if (cors_.preflight && !options_.cors_origin.empty()) {
+        return send(RankAnswer{204, nullptr, ""}, parser_->get().keep_alive());
+    }
     boost::asio::post(store_pool_, [self = shared_from_this()] {
         const HttpRequest& request = self->parser_->get();
         RankAnswer answer = self->handler_.answer(request);
@@ -119,8 +125,11 @@ void HttpSession::send(const RankAnswer& answer, bool keep_alive) {
     response_ = {};
     response_.version(HTTP_1_1);
     response_.result(static_cast<unsigned>(answer.status));
-    response_.set(http::field::content_type, "application/json");
-    response_.body() = answer.serialized();
+    if (answer.status != 204) {
+        response_.set(http::field::content_type, "application/json");
+        response_.body() = answer.serialized();
+    }
+    cors::add_headers(options_.cors_origin, cors_, response_);
     response_.keep_alive(keep_alive);
     response_.prepare_payload();
     stream_.expires_after(std::chrono::seconds(options_.header_timeout_s));

@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "connection_limit.h"
+#include "cors.h"
 #include "rank_request_handler.h"
 
 class HttpSession : public std::enable_shared_from_this<HttpSession> {
@@ -56,4 +57,5 @@ private:
     boost::asio::thread_pool& store_pool_;
     const ServerOptions& options_;
     ConnectionTicket ticket_;
+    cors::Ask cors_;  // of the request being answered
 };

@@ -25,9 +25,22 @@ bool is_gsn_char(char c) {
            c == '_' || c == '.' || c == ':' || c == '@';
 }
 
+// Printable ASCII without a quote or backslash: written as it is, the same bytes the JSON
+// library writes for it.
+bool needs_no_escape(const std::string& text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; });
+}
+
 // A JSON string; a stored nickname is valid UTF-8, replacing keeps one bad byte from failing
-// a list.
+// a list. Most names need no escape, and the library's way costs more than the rest of a list.
 void append_string(std::string& out, const std::string& text) {
+    if (needs_no_escape(text)) {
+        out += '"';
+        out += text;
+        out += '"';
+        return;
+    }
     out += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
@@ -41,7 +54,9 @@ std::string list_text(const RankList& list) {
         const RankedMember& entry = list.top[i];
         out += i == 0 ? R"({"rank":)" : R"(,{"rank":)";
         out += std::to_string(entry.rank);
-        out += R"(,"accPoint":")" + RankPoint::format(entry.member.centi) + R"(","nickname":)";
+        out += R"(,"accPoint":")";
+        RankPoint::append(out, entry.member.centi);
+        out += R"(","nickname":)";
         append_string(out, entry.member.nickname);
         out += R"(,"country":)";
         append_string(out, entry.member.country);

@@ -1,6 +1,6 @@
 #include "rank_point.h"
 
-#include <cstdio>
+#include <charconv>
 
 namespace {
 
@@ -59,10 +59,21 @@ RankPointParse RankPoint::parse(std::string_view text, int64_t max_centi) {
 }
 
 std::string RankPoint::format(int64_t centi) {
-    char text[32];
-    const char* sign = centi < 0 ? "-" : "";
-    const int64_t magnitude = centi < 0 ? -centi : centi;
-    std::snprintf(text, sizeof text, "%s%lld.%02lld", sign, static_cast<long long>(magnitude / 100),
-                  static_cast<long long>(magnitude % 100));
+    std::string text;
+    append(text, centi);
     return text;
+}
+
+// "%lld.%02lld" without printf's cost: a list writes a hundred of these.
+void RankPoint::append(std::string& out, int64_t centi) {
+    if (centi < 0) out += '-';
+    const uint64_t magnitude =
+        centi < 0 ? 0 - static_cast<uint64_t>(centi) : static_cast<uint64_t>(centi);
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, magnitude / 100).ptr;
+    out.append(digits, end);
+    const auto cents = static_cast<char>(magnitude % 100);
+    out += '.';
+    out += static_cast<char>('0' + cents / 10);
+    out += static_cast<char>('0' + cents % 10);
 }

@@ -18,4 +18,6 @@ public:
     static RankPointParse parse(std::string_view text, int64_t max_centi);
     // Whole centimetres as metres with two decimals, "0.00" for zero.
     static std::string format(int64_t centi);
+    // The same, appended to `out`.
+    static void append(std::string& out, int64_t centi);
 };

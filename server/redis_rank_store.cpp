@@ -158,35 +158,81 @@ bool RedisRankStore::parse_address(const std::string& text, RedisStoreAddress& a
     return true;
 }
 
+RedisRankStore::RedisRankStore(RedisStoreAddress address, std::unique_ptr<RedisRouter> router)
+    : address_(std::move(address)),
+      router_(std::move(router)),
+      report_script_{REPORT_SCRIPT, {}},
+      ahead_script_{AHEAD_SCRIPT, {}} {}
+
 std::unique_ptr<RedisRankStore> RedisRankStore::open(const std::string& text, std::string& error) {
     RedisStoreAddress address;
     if (!parse_address(text, address, error)) return nullptr;
     std::unique_ptr<RedisRouter> router = RedisRouter::open(address.host, address.port, error);
     if (!router) return nullptr;
-    return std::unique_ptr<RedisRankStore>(new RedisRankStore(address, std::move(router)));
+    std::unique_ptr<RedisRankStore> store(new RedisRankStore(address, std::move(router)));
+    if (!store->load_scripts(error)) return nullptr;
+    return store;
+}
+
+bool RedisRankStore::load_scripts(std::string& error) {
+    // Any node answers the same SHA1; the others learn a script on its first EVAL.
+    const std::string any_key = board_key("scripts");
+    for (Script* script : {&report_script_, &ahead_script_}) {
+        const std::vector<RedisReply> loaded =
+            run(any_key, {{"SCRIPT", "LOAD", script->text}}, error);
+        if (loaded.empty()) return false;
+        if (loaded[0]->type != REDIS_REPLY_STRING) {
+            error = "Redis refused a script: " + reply_text(loaded[0].get());
+            return false;
+        }
+        script->sha = reply_text(loaded[0].get());
+    }
+    return true;
+}
+
+std::vector<RedisReply> RedisRankStore::run_script(const std::string& key, const Script& script,
+                                                   const RedisCommand& keys_and_args,
+                                                   const std::vector<RedisCommand>& after,
+                                                   std::string& error) {
+    std::vector<RedisCommand> commands = {{"EVALSHA", script.sha}};
+    commands[0].insert(commands[0].end(), keys_and_args.begin(), keys_and_args.end());
+    commands.insert(commands.end(), after.begin(), after.end());
+    std::vector<RedisReply> replies = run(key, commands, error);
+    // NOSCRIPT: this node has not seen the script (a restart, a fail-over, SCRIPT FLUSH) and
+    // ran nothing; EVAL runs it and keeps it for the next EVALSHA.
+    if (!replies.empty() && replies[0]->type == REDIS_REPLY_ERROR &&
+        reply_text(replies[0].get()).rfind("NOSCRIPT", 0) == 0) {
+        commands[0][0] = "EVAL";
+        commands[0][1] = script.text;
+        replies = run(key, commands, error);
+    }
+    return replies;
 }
 
 StoreResult<int64_t> RedisRankStore::report_best(const std::string& board,
                                                  const BestReport& report) {
     const std::string zset = key(board, report.gsn);
-    std::vector<RedisCommand> commands = {
-        {"EVAL", REPORT_SCRIPT, "3", zset, nick_key(zset), country_key(zset), report.gsn,
-         std::to_string(report.centi), report.nickname, report.new_member_country}};
-    if (address_.replicas > 0) {
-        commands.push_back({"WAIT", std::to_string(address_.replicas), WAIT_MS});
-    }
+    std::vector<RedisCommand> after;
+    if (address_.replicas > 0)
+        after.push_back({"WAIT", std::to_string(address_.replicas), WAIT_MS});
     std::string error;
-    const std::vector<RedisReply> replies = run(zset, commands, error);
+    const std::vector<RedisReply> replies =
+        run_script(zset, report_script_,
+                   {"3", zset, nick_key(zset), country_key(zset), report.gsn,
+                    std::to_string(report.centi), report.nickname, report.new_member_country},
+                   after, error);
     if (replies.empty()) return {std::nullopt, error};
     if (std::string refused = first_error(replies, "Redis refused the report"); !refused.empty()) {
         return {std::nullopt, refused};
     }
+    int64_t best = 0;
+    if (!parse_score(replies[0].get(), best)) return {std::nullopt, "Redis lost the score"};
+    // The kept top list learns of a stored best before the report is answered.
+    top_lists_.reported(board, report.gsn, best);
     // Unconfirmed, a fail-over could lose it: the player's game sends it again later.
     if (address_.replicas > 0 && replies[1]->integer < address_.replicas) {
         return {std::nullopt, "the report did not reach a replica in time"};
     }
-    int64_t best = 0;
-    if (!parse_score(replies[0].get(), best)) return {std::nullopt, "Redis lost the score"};
     return {best, ""};
 }
 
@@ -251,8 +297,8 @@ bool RedisRankStore::read_own(const std::string& board, const std::string& gsn, 
     int64_t ahead = 0;
     for (int shard = 0; shard < address_.shards; ++shard) {
         const std::string zset = board_key(board, shard, address_.shards);
-        const std::vector<RedisReply> counted =
-            run(zset, {{"EVAL", AHEAD_SCRIPT, "1", zset, reply_text(score[0].get()), gsn}}, error);
+        const std::vector<RedisReply> counted = run_script(
+            zset, ahead_script_, {"1", zset, reply_text(score[0].get()), gsn}, {}, error);
         if (counted.empty()) return false;
         if (counted[0]->type != REDIS_REPLY_INTEGER) {
             error = "Redis refused the rank: " + reply_text(counted[0].get());
@@ -267,34 +313,45 @@ bool RedisRankStore::read_own(const std::string& board, const std::string& gsn, 
 
 StoreResult<RankList> RedisRankStore::rank_list(const std::string& board, const std::string& gsn,
                                                 int count) {
+    return top_lists_.list(board, count,
+                           [&](int entries) { return read_list(board, gsn, entries); });
+}
+
+// The own rank and best, and the first `count` entries (none for 0).
+StoreResult<RankList> RedisRankStore::read_list(const std::string& board, const std::string& gsn,
+                                                int count) {
     RankList list;
     std::string error;
     if (address_.shards > 1) {
-        StoreResult<std::vector<RankedMember>> top = read_top(board, count);
-        if (!top.ok()) return {std::nullopt, top.error};
-        list.top = std::move(*top.value);
+        if (count > 0) {
+            StoreResult<std::vector<RankedMember>> top = read_top(board, count);
+            if (!top.ok()) return {std::nullopt, top.error};
+            list.top = std::move(*top.value);
+        }
         if (!read_own(board, gsn, list, error)) return {std::nullopt, error};
     } else {
         // One board, one key: the list and the own rank in one round trip.
         const std::string zset = board_key(board);
-        const std::vector<RedisReply> replies = run(zset,
-                                                    {finite_top(zset, count),
-                                                     {"ZREVRANK", zset, gsn},
-                                                     {"ZSCORE", zset, gsn},
-                                                     {"ZCOUNT", zset, "+inf", "+inf"}},
-                                                    error);
+        std::vector<RedisCommand> commands;
+        if (count > 0) commands.push_back(finite_top(zset, count));
+        const size_t own = commands.size();
+        commands.push_back({"ZREVRANK", zset, gsn});
+        commands.push_back({"ZSCORE", zset, gsn});
+        commands.push_back({"ZCOUNT", zset, "+inf", "+inf"});
+        const std::vector<RedisReply> replies = run(zset, commands, error);
         if (replies.empty()) return {std::nullopt, error};
         if (std::string refused = first_error(replies, "Redis refused the query");
             !refused.empty()) {
             return {std::nullopt, refused};
         }
-        if (!read_entries(replies[0].get(), list.top)) {
+        if (count > 0 && !read_entries(replies[0].get(), list.top)) {
             return {std::nullopt, "Redis answered the list in an unexpected shape"};
         }
         for (size_t i = 0; i < list.top.size(); ++i) list.top[i].rank = static_cast<int64_t>(i) + 1;
-        if (replies[1]->type == REDIS_REPLY_INTEGER && replies[3]->type == REDIS_REPLY_INTEGER &&
-            parse_score(replies[2].get(), list.own_centi)) {
-            list.own_rank = replies[1]->integer - replies[3]->integer + 1;
+        if (replies[own]->type == REDIS_REPLY_INTEGER &&
+            replies[own + 2]->type == REDIS_REPLY_INTEGER &&
+            parse_score(replies[own + 1].get(), list.own_centi)) {
+            list.own_rank = replies[own]->integer - replies[own + 2]->integer + 1;
         } else {
             list.own_centi = 0;
         }

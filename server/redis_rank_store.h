@@ -3,13 +3,17 @@
 // two hashes beside it for nicknames and countries, under one hash tag. With shards > 1 the
 // board is split by a hash of the member id into that many such triples, which a Redis Cluster
 // spreads over its nodes: a report touches its member's shard alone (one script call), a list
-// merges the shards' tops and sums a rank from the shards' counts.
+// merges the shards' tops and sums a rank from the shards' counts. The top list is kept for
+// about a second as the SQLite store keeps it (TopListCache): a report through this server that
+// enters it drops it, one through another server shows within the list's life.
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "rank_store.h"
 #include "redis_router.h"
+#include "top_list_cache.h"
 
 struct RedisStoreAddress {
     std::string host;
@@ -21,6 +25,7 @@ struct RedisStoreAddress {
 class RedisRankStore : public RankStore {
 public:
     static constexpr int MAX_SHARDS = 1024;
+    static constexpr std::chrono::milliseconds TOP_LIST_LIFE{1000};
 
     // "redis://HOST:PORT[?shards=N][&replicas=N]"; false with the reason for another text.
     static bool parse_address(const std::string& text, RedisStoreAddress& address,
@@ -39,8 +44,15 @@ public:
     int shard_of(const std::string& gsn) const;
 
 private:
-    RedisRankStore(RedisStoreAddress address, std::unique_ptr<RedisRouter> router)
-        : address_(std::move(address)), router_(std::move(router)) {}
+    // A Lua script called by its SHA1 (EVALSHA), sent whole (EVAL) to a node that lacks it.
+    struct Script {
+        const char* text;
+        std::string sha;
+    };
+
+    RedisRankStore(RedisStoreAddress address, std::unique_ptr<RedisRouter> router);
+    // Loads both scripts (SCRIPT LOAD) for their SHA1s.
+    bool load_scripts(std::string& error);
     std::vector<RedisReply> run(const std::string& key, const std::vector<RedisCommand>& commands,
                                 std::string& error) {
         return router_->run(key, commands, error);
@@ -48,6 +60,12 @@ private:
     std::string key(const std::string& board, const std::string& gsn) const {
         return board_key(board, shard_of(gsn), address_.shards);
     }
+    // Runs `script` on `key` with `keys_and_args` ("numkeys", keys..., args...), then `after`
+    // in the same pipeline.
+    std::vector<RedisReply> run_script(const std::string& key, const Script& script,
+                                       const RedisCommand& keys_and_args,
+                                       const std::vector<RedisCommand>& after, std::string& error);
+    StoreResult<RankList> read_list(const std::string& board, const std::string& gsn, int count);
     StoreResult<std::vector<RankedMember>> read_top(const std::string& board, int count);
     bool read_names(const std::string& board, std::vector<RankedMember>& top, std::string& error);
     bool read_own(const std::string& board, const std::string& gsn, RankList& list,
@@ -55,4 +73,7 @@ private:
 
     RedisStoreAddress address_;
     std::unique_ptr<RedisRouter> router_;
+    Script report_script_;
+    Script ahead_script_;
+    TopListCache top_lists_{TOP_LIST_LIFE};
 };

@@ -5,6 +5,7 @@
 #include <map>
 #include <string_view>
 
+#include "cors.h"
 #include "rank_point.h"
 
 namespace {
@@ -133,6 +134,11 @@ const std::map<std::string, Setter, std::less<>>& setters() {
              o.max_list = static_cast<int>(value);
              return true;
          }},
+        {"--cors-origin",
+         [](ServerOptions& o, const std::string& v) {
+             o.cors_origin = v;
+             return cors::is_origin(v);
+         }},
     };
     return table;
 }
@@ -147,7 +153,7 @@ std::string ServerOptions::usage() {
            "                       [--max-body BYTES] [--nickname-limit N] [--max-point M]\n"
            "                       [--max-list N] [--max-header BYTES] [--header-timeout S]\n"
            "                       [--idle-timeout S] [--backlog N]\n"
-           "                       [--max-connections-per-address N]\n";
+           "                       [--max-connections-per-address N] [--cors-origin ORIGIN|*]\n";
 }
 
 std::optional<ServerOptions> ServerOptions::parse(int argc, const char* const* argv, bool& help,

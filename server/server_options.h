@@ -25,6 +25,7 @@ struct ServerOptions {
     size_t gsn_limit = 64;                       // bytes of a member id
     int64_t max_centi = 100'000'000;             // 1,000 km: longer than any run
     int max_list = 100;                          // entries one list answer carries at most
+    std::string cors_origin;  // a web page's origin allowed to read answers ("*": any); "": none
 
     // Reads argv; an empty optional with the reason in `error` for a bad command line. `help`
     // is set when --help was asked for.

@@ -91,24 +91,14 @@ void SqliteRankStore::release_reader(std::unique_ptr<SqliteConnection> reader) {
 
 StoreResult<RankList> SqliteRankStore::rank_list(const std::string& board, const std::string& gsn,
                                                  int count) {
-    uint64_t generation = 0;
-    std::optional<std::vector<RankedMember>> top = top_lists_.find(board, count, generation);
-    std::string error;
-    std::unique_ptr<SqliteConnection> reader = acquire_reader(error);
-    if (!reader) {
-        if (!top) top_lists_.abandon();
-        return {std::nullopt, error};
-    }
-    StoreResult<RankList> list = reader->rank_list(board, gsn, top ? 0 : count);
-    release_reader(std::move(reader));
-    if (top) {
-        if (list.ok()) list.value->top = std::move(*top);
-    } else if (list.ok()) {
-        top_lists_.store(board, count, list.value->top, generation);
-    } else {
-        top_lists_.abandon();
-    }
-    return list;
+    return top_lists_.list(board, count, [&](int entries) -> StoreResult<RankList> {
+        std::string error;
+        std::unique_ptr<SqliteConnection> reader = acquire_reader(error);
+        if (!reader) return {std::nullopt, error};
+        StoreResult<RankList> list = reader->rank_list(board, gsn, entries);
+        release_reader(std::move(reader));
+        return list;
+    });
 }
 
 StoreResult<std::optional<MemberRecord>> SqliteRankStore::find_member(const std::string& board,

@@ -11,7 +11,7 @@ std::optional<std::vector<RankedMember>> TopListCache::find(const std::string& b
     if (it == boards_.end() || !fresh(it->second) ||
         (count > it->second.count &&
          it->second.top.size() >= static_cast<size_t>(it->second.count))) {
-        ++reading_;
+        reading_.insert(generation);
         return std::nullopt;
     }
     const Kept& kept = it->second;
@@ -22,14 +22,26 @@ std::optional<std::vector<RankedMember>> TopListCache::find(const std::string& b
 void TopListCache::store(const std::string& board, int count, std::vector<RankedMember> top,
                          uint64_t generation) {
     std::lock_guard lock(mutex_);
-    --reading_;
-    if (generation != generation_) return;
-    boards_[board] = {count, std::move(top), std::chrono::steady_clock::now()};
+    Kept kept{count, std::move(top), std::chrono::steady_clock::now()};
+    const bool spoilt = std::any_of(landed_.begin(), landed_.end(), [&](const Landed& report) {
+        return report.generation > generation && report.board == board &&
+               enters(kept, report.gsn, report.centi);
+    });
+    stop_reading(generation);
+    if (!spoilt) boards_[board] = std::move(kept);
 }
 
-void TopListCache::abandon() {
+void TopListCache::abandon(uint64_t generation) {
     std::lock_guard lock(mutex_);
-    --reading_;
+    stop_reading(generation);
+}
+
+// Reports older than every list still being read can no longer spoil one.
+void TopListCache::stop_reading(uint64_t generation) {
+    const auto reader = reading_.find(generation);
+    if (reader != reading_.end()) reading_.erase(reader);
+    const uint64_t oldest = reading_.empty() ? generation_ : *reading_.begin();
+    while (!landed_.empty() && landed_.front().generation <= oldest) landed_.pop_front();
 }
 
 bool TopListCache::fresh(const Kept& kept) const {
@@ -37,7 +49,7 @@ bool TopListCache::fresh(const Kept& kept) const {
 }
 
 bool TopListCache::enters(const Kept& kept, const std::string& gsn, int64_t centi) {
-    if (kept.top.size() < static_cast<size_t>(kept.count)) return true;
+    if (kept.top.empty() || kept.top.size() < static_cast<size_t>(kept.count)) return true;
     for (const RankedMember& entry : kept.top) {
         if (entry.member.gsn == gsn) return true;  // its nickname may have changed
     }
@@ -47,9 +59,9 @@ bool TopListCache::enters(const Kept& kept, const std::string& gsn, int64_t cent
 
 void TopListCache::reported(const std::string& board, const std::string& gsn, int64_t centi) {
     std::lock_guard lock(mutex_);
-    if (reading_ > 0) ++generation_;
+    ++generation_;
+    if (!reading_.empty()) landed_.push_back({generation_, board, gsn, centi});
     const auto it = boards_.find(board);
     if (it == boards_.end() || (fresh(it->second) && !enters(it->second, gsn, centi))) return;
     boards_.erase(it);
-    ++generation_;
 }

@@ -11,7 +11,7 @@ import math
 import os
 import sys
 
-from lib import prefabs_shop
+from lib import caption_keys, prefabs_shop
 
 # Physics content (reasons in docs/physics-tuning.md).
 BOAT_MASS = 0.12         # kg: the jump and bounce forces are written per unit of speed
@@ -31,6 +31,7 @@ def document_writer(root):
     def write(path, doc):
         file = os.path.join(root, path + ".json")
         os.makedirs(os.path.dirname(file), exist_ok=True)
+        caption_keys.key_captions(doc, path)
         with open(file, "w", encoding="utf-8", newline="\n") as f:
             json.dump(doc, f, indent=1, ensure_ascii=False)
             f.write("\n")

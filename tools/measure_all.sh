@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The whole performance report: builds the release preset, runs every measurement (headless
 # whole game, the run benchmarks, start-up, memory, the window run on software GL, the reference
-# server under load) and writes docs/performance.md with each figure beside its budget and the
-# machine it ran on.
-#   tools/measure_all.sh [output]   (default docs/performance.md)
+# server under load) and writes them, each figure beside its budget and the machine it ran on,
+# into its own section of docs/performance.md; the wrk section below it is tools/server_load.sh's
+# and is left as it is.
+#   tools/measure_all.sh [output]   (default docs/performance.md; a new file gets both sections)
 set -euo pipefail
 # shellcheck source=tools/lib/usage.sh
 . "$(dirname "$0")/lib/usage.sh" && answer_help "$0" "$@"
@@ -66,8 +67,11 @@ echo "window run (720x1280, software GL)" >&2
 echo "reference server under load" >&2
 ./tools/server_load.sh both 16 >"$work/server.txt"
 
+echo "web page in headless chromium (412x915 at 2.6, software WebGL)" >&2
+./tools/measure_web.sh >"$work/web.txt"
+
 python3 - "$work" "$output" "$lobby_frame" <<'PY'
-import json, re, statistics, sys
+import json, pathlib, re, statistics, sys
 
 work, output, lobby_frame = sys.argv[1], sys.argv[2], int(sys.argv[3])
 read = lambda name: open(f"{work}/{name}").read()
@@ -172,9 +176,29 @@ for store, goal in (("SQLite", 5000), ("Redis", 20000)):
     rows.append(f"| server latency, {store}: report p50 / p99, list p50 / p99 | {report}; {listing} "
                 "| — | — |")
 
-text = f"""# Performance
+web = dict(l.split("=", 1) for l in read("web.txt").splitlines() if "=" in l)
+web_mb = int(web["gzip_bytes"]) / 1e6
+web_boot, web_lobby = int(web["boot_ms"]), int(web["lobby_ms"])
+web_lobby_budget = lobby_frame * 20 + 1000
+web_frame, web_p90 = float(web["game_frame_median_ms"]), float(web["game_frame_p90_ms"])
+native_frame = float(web["native_frame_ms"])
+web_memory = int(web["memory_bytes"]) / (1 << 20)
+row("web page download (gzip: page, script, wasm, packaged resources)", f"{web_mb:.1f} MB", "8 MB",
+    web_mb <= 8)
+row("web: navigation to the first frame (boot scene)", f"{web_boot} ms", "—", True)
+row("web: navigation to the first lobby frame", f"{web_lobby} ms",
+    f"{web_lobby_budget:,} ms (the boot's {lobby_frame} frames at 50 fps, then 1,000 ms)",
+    web_lobby <= web_lobby_budget)
+row("web: peak wasm memory", f"{web_memory:.0f} MB", "256 MB", web_memory <= 256)
+row("web: the game's own frame, less the backend's events, canvas and drawing (median)",
+    f"{web_frame:.3f} ms (p90 {web_p90:.3f} ms; backend {float(web['backend_median_ms']):.1f} ms)",
+    f"{3 * native_frame:.3f} ms (3x the native headless frame, {native_frame:.3f} ms)",
+    web_frame <= 3 * native_frame)
+rows.append(f"| web: frames per second in headless chromium (lobby, real-time frames) | "
+            f"{web['fps']} | — | — |")
 
-Written by `tools/measure_all.sh`; run it again to refresh every figure.
+text = f"""Written by `tools/measure_all.sh`; run it again to refresh every figure above the
+server's wrk section, which `tools/server_load.sh` writes.
 
 - Build: commit {machine['commit']}, {machine['date']}, release preset (RelWithDebInfo).
 - Machine: {machine['cores']}-core {machine['cpu']}, {machine['allowed']} cores allowed to the
@@ -201,6 +225,16 @@ How each is measured:
 - Window: `tools/measure_window.sh`: the perfect player's first run in a 720x1280 window on a
   private Xvfb with Mesa's software renderer; CPU per run frame counts every thread of the
   process, the software rasteriser's too, which is nearly all of it. Renderer: {gl}.
+- Web: `tools/measure_web.sh`: the page from `tools/web.sh` in Debian's headless chromium
+  (puppeteer-core), a 412x915 viewport at 2.6 device pixels per CSS pixel, WebGL 2 on
+  SwiftShader (software). Download: every file of the page gzipped at level 9. Times from
+  navigation: the page's own clock at the first frame and at the event log's `kReady` line.
+  The game's frame: the perfect player's first run (`?seed=7&bot=perfect&fixed=1&frames=1500`),
+  the time in the game's frame less the web backend's part (events, canvas, drawing calls),
+  beside the native headless run of the
+  same seed and frames (best of five, process start included). Frames per second: ten seconds
+  of the lobby with the browser's own pacing; SwiftShader draws about 2.8 million pixels a
+  frame here, which bounds it.
 - HTTPS requests: `skiffrun_bench --benchmark_filter=BM_HttpsTransfer`: 40 POSTs in a row to a
   local HTTPS server with a certificate made for the run, trusted through Debian's
   {https_kept['ca_bundle_kib']:.0f} KiB CA bundle plus that certificate; each transfer polled
@@ -222,6 +256,13 @@ How each is measured:
 
 {chr(10).join(l for l in server.splitlines() if l.startswith("|"))}
 """
-open(output, "w").write(text)
-print(f"wrote {output}")
+sys.path.insert(0, "tools")
+from reliability_doc import replace_section  # noqa: E402
+doc = pathlib.Path(output)
+if not doc.exists():
+    doc.write_text("# Performance\n\n<!-- measure-all:begin -->\n<!-- measure-all:end -->\n\n"
+                   "## Server under load (wrk)\n\n<!-- server-load:begin -->\n"
+                   "<!-- server-load:end -->\n")
+replace_section("measure-all", text, doc)
+print(f"wrote its section of {output}")
 PY

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Load runs against skiffrun-server with wrk, everything on loopback and each part on its own
 # cores (taskset): the server on 4, Redis beside it, wrk on the rest.
-#   ./tools/server_load.sh            the whole table (markdown on stdout; about 15 minutes)
+#   ./tools/server_load.sh            the whole table (about 15 minutes), written into its section
+#                                     of docs/performance.md (SKIFFRUN_LOAD_DOC names another
+#                                     document, "-" none) and shown on stdout
 #   ./tools/server_load.sh quick      a few seconds through nginx with TLS, and its rate limit
 #   ./tools/server_load.sh check [N]  100,000 reports and 10,000 lists from N clients (16), then
 #                                     every best checked ("sqlite", "redis", "both" as "check")
@@ -37,7 +39,8 @@ SECONDS_PER_RUN="${SKIFFRUN_LOAD_SECONDS:-8}"
 WORK=$(mktemp -d /tmp/skiffrun-load.XXXXXX)
 PIDS=()
 cleanup() {
-  for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  # redis-servers start inside $(...), so their ids come back through a file.
+  for pid in "${PIDS[@]}" $(cat "$WORK/redis.pids" 2>/dev/null); do kill "$pid" 2>/dev/null || true; done
   wait 2>/dev/null || true
   rm -rf "$WORK"
 }
@@ -98,7 +101,7 @@ start_redis() {  # CPU [cluster flags...] -> prints its port
   mkdir -p "$dir"
   taskset -c "$cpu" redis-server --port "$port" --bind 127.0.0.1 --save "" --appendonly no \
     --dir "$dir" "$@" >"$dir/log" 2>&1 &
-  PIDS+=("$!")
+  echo "$!" >>"$WORK/redis.pids"
   wait_port "$port"
   echo "$port"
 }
@@ -152,9 +155,9 @@ if [ "$MODE" = "quick" ]; then
   exit 0
 fi
 
-echo "Load average at start: $(cut -d' ' -f1-3 /proc/loadavg); server on cores $SERVER_CPUS" \
-     "(--threads 4), wrk on $WRK_CPUS, ${SECONDS_PER_RUN} s per run"
-echo
+DOC="${SKIFFRUN_LOAD_DOC:-docs/performance.md}"
+LOAD_AT_START=$(cut -d' ' -f1-3 /proc/loadavg)
+exec 4>&1 >"$WORK/rows.md"  # the tables, until the section is put together below
 echo "| store, members, load, connections | requests/s | p50 / p99 / p99.9 | failed |"
 echo "|---|---|---|---|"
 HOSTILE=""
@@ -214,3 +217,63 @@ for target in "one node|redis://127.0.0.1:$REDIS_PORT" \
 done
 echo
 echo "$HOSTILE"
+exec >&4 4>&-
+
+python3 - "$WORK/rows.md" "$LOAD_AT_START" "$(cut -d' ' -f1-3 /proc/loadavg)" \
+  "$(git rev-parse --short HEAD 2>/dev/null || echo unknown)" "$SERVER_CPUS" "$WRK_CPUS" \
+  "$WRK_THREADS" "$SECONDS_PER_RUN" >"$WORK/section.md" <<'PY'
+import datetime, re, sys
+rows_file, load_start, load_end, commit, server_cpus, wrk_cpus, wrk_threads, seconds = sys.argv[1:]
+text = open(rows_file).read()
+rows = {}
+for line in text.splitlines():
+    cells = [c.strip() for c in line.strip("|").split("|")]
+    if len(cells) == 4 and re.match(r"^\d+$", cells[1]):
+        rows[cells[0]] = (int(cells[1]), cells[2], int(cells[3]))
+
+def p99(latency):
+    return float(latency.split(" / ")[1])
+
+def budget(label, name, rate_goal):
+    got = rows.get(name)
+    if got is None:
+        return f"| {label} | not measured | — |"
+    rate, latency, failed = got
+    ok = rate >= rate_goal and p99(latency) <= 20 and failed == 0
+    return (f"| {label} | {rate:,} requests/s, p99 {p99(latency):.2f} ms, {failed} failed | "
+            f"{'within' if ok else '**not met**'} |")
+
+verdicts = [
+    budget("256 connections, mix: p99 ≤ 20 ms, ≥ 50,000 requests/s (Redis)", "redis, 10000, mix, 256", 50000),
+    budget("256 connections, mix: p99 ≤ 20 ms, ≥ 20,000 requests/s (SQLite)", "sqlite, 10000, mix, 256", 20000),
+]
+million = rows.get("sqlite, 1000000, mix, 256")
+if million:
+    verdicts.append(f"| 1 M members, SQLite mix ≥ 10,000 requests/s | {million[0]:,} requests/s at 256 "
+                    f"connections | {'within' if million[0] >= 10000 else '**not met**'} |")
+one, three = rows.get("redis one node, 10000, reports, 256"), rows.get("redis cluster of 3, 10000, reports, 256")
+if one and three:
+    verdicts.append(f"| a three-node cluster serves ≥ 2x one node's reports | one node {one[0]:,}, "
+                    f"cluster of 3 {three[0]:,} reports/s through one 4-core front | "
+                    f"{'within' if three[0] >= 2 * one[0] else '**not met**'} |")
+tables, _, hostile = text.partition("\n\n")
+print(f"""Written by `tools/server_load.sh` ({datetime.date.today()}, commit {commit}): skiffrun-server
+pinned to cores {server_cpus} (`taskset`, `--threads 4`), redis-server on its own core, wrk on
+cores {wrk_cpus} (`-t {wrk_threads}`, {seconds} s a run, `tools/server_load.lua`: random members of a
+board seeded with 10,000 or 1,000,000 members; reports, lists of 100 and a 90/10 list/report
+mix). Load average {load_start} at the start, {load_end} at the end: on a shared machine the
+"server cores" are not the server's own, and these rates fall with the load.
+
+{tables}
+
+{hostile.strip()}
+
+| budget | measured | |
+|---|---|---|
+{chr(10).join(verdicts)}""")
+PY
+cat "$WORK/section.md"
+if [ "$DOC" != "-" ]; then
+  python3 tools/reliability_doc.py server-load "$DOC" <"$WORK/section.md"
+  echo "wrote its section of $DOC" >&2
+fi

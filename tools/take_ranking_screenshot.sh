@@ -27,9 +27,10 @@ for _ in $(seq 1 50); do
 done
 [ -n "$port" ] || { echo "the game server did not start:" >&2; cat "$work/server.txt" >&2; exit 1; }
 
-# Other players, each with a country the server was started for.
+# Other players, from everywhere: their names in their own scripts.
 i=0
-for entry in "Mara:412.50" "Jun:288.00" "Theo:97.25" "Ines:61.10" "Olek:8.40"; do
+for entry in "Mara:412.50" "김민준:288.00" "さくら太郎:197.25" "سارة علي:97.25" "שרה:75.00" \
+    "สมชาย:61.10" "Olek:8.40"; do
     i=$((i + 1))
     curl -sf -o /dev/null "http://127.0.0.1:$port/" --data-urlencode "pg=rank_bestscore" \
         --data-urlencode "gsn=10000$i" --data-urlencode "appId=681" \
@@ -65,7 +66,8 @@ cat >"$work/plan.json" <<PLAN
   {"then": 60, "do": {"click": "Canvas/Ranking/panel/logon/btn_logon"}},
   {"wait": {"event": "http", "fields": {"pg": "rank_realnumber"}}, "then": 60, "within": 300,
    "shot": "ranking.png"}],
- "ui": [{"text": "Mara"}, {"text": "Olek"}]}
+ "ui": [{"text": "Mara"}, {"text": "김민준"}, {"text": "さくら太郎"}, {"text": "سارة علي"},
+        {"text": "Olek"}]}
 PLAN
 python3 tools/lib/shot_steps.py --binary "$binary" --display "$display" --work "$work/shot" \
     --out docs/screenshots "$work/plan.json"

@@ -8,7 +8,11 @@
 #include "engine/app/frame.h"
 #include "engine/app/headless_backend.h"
 #include "engine/app/quit_signals.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/app/web_backend.h"
+#else
 #include "engine/app/window_backend.h"
+#endif
 #include "engine/input/input.h"
 #include "engine/net/http_transfer.h"
 #include "engine/platform/application.h"
@@ -136,10 +140,21 @@ std::unique_ptr<Backend> App::make_backend() const {
         }
         return std::make_unique<HeadlessBackend>(size.width, size.height);
     }
+#ifdef __EMSCRIPTEN__
+    return std::make_unique<WebBackend>();
+#else
     return std::make_unique<WindowBackend>(command_line_.window, command_line_.screenshots);
+#endif
 }
 
 int App::run() {
+    if (const int exit_code = start(); exit_code != EXIT_CODE_OK) return exit_code;
+    while (step()) {
+    }
+    return stop();
+}
+
+int App::start() {
     if (const int settings = load_settings(); settings != EXIT_CODE_OK) return settings;
     if (!prepare_data_dir()) return EXIT_CODE_FAILURE;
     // Headless frames take no real time, so an answer would only arrive within a frame count
@@ -150,17 +165,13 @@ int App::run() {
     if (!load_input_track()) return EXIT_CODE_FAILURE;
 
     QuitSignals::install();
-    const int exit_code = run_backend();
-    QuitSignals::restore();
-    return exit_code;
-}
-
-int App::run_backend() {
-    std::unique_ptr<Backend> backend = make_backend();
+    backend_ = make_backend();
     std::string error;
-    if (!backend->open(&error)) {
+    if (!backend_->open(&error)) {
         Log::error("Cannot start: {0}", error);
-        backend->close();
+        backend_->close();
+        backend_.reset();
+        QuitSignals::restore();
         return EXIT_CODE_FAILURE;
     }
     if (command_line_.headless && !command_line_.frames) {
@@ -178,42 +189,47 @@ int App::run_backend() {
     }
     if (wait_for_network_)
         Log::info("Headless frames wait for the network ({0}=1)", NET_WAIT_SETTING);
-    loop(*backend);
+    frames_run_ = 0;
+    return EXIT_CODE_OK;
+}
+
+bool App::step() {
+    const int64_t frame = frames_run_;
+    if (command_line_.frames && frame >= *command_line_.frames) return false;
+    if (const int signal = QuitSignals::received(); signal && !Application::quit_requested()) {
+        Log::info("Signal {0} received: quitting", signal);
+        Application::quit();
+    }
+    if (recorder_) recorder_->begin_frame(frame);
+    backend_->begin_frame(frame);
+    if (track_) track_->poll(frame);
+    Input::begin_frame();
+    // The backend's time, unless the track says what its recording ran with.
+    const double seconds =
+        track_ && track_->frame_seconds() ? *track_->frame_seconds() : backend_->frame_seconds();
+    if (recorder_) {
+        recorder_->input_taken(seconds);
+        // Only a quit from outside (the window closed, a signal, a track) is input: one the
+        // game asks for itself (quit dialog's Yes) comes again from the replayed input, and a
+        // recorded one would stop the replay before the game's own quit ran.
+        if (Application::quit_requested()) recorder_->quit(frame);
+    }
+    Frame::run(seconds);
+    if (wait_for_network_) HttpTransfer::wait_for_transfers();
+    backend_->end_frame(frame);
+    frames_run_ = frame + 1;
+    return !Application::quit_requested();
+}
+
+int App::stop() {
     recorder_.reset();
     Log::info("Run ended after {0} frames{1}", frames_run_,
               Application::quit_requested() ? " (quit)" : "");
     finish();
-    backend->close();
+    backend_->close();
+    backend_.reset();
+    QuitSignals::restore();
     return EXIT_CODE_OK;
-}
-
-void App::loop(Backend& backend) {
-    frames_run_ = 0;
-    for (int64_t frame = 0; !command_line_.frames || frame < *command_line_.frames; ++frame) {
-        if (const int signal = QuitSignals::received(); signal && !Application::quit_requested()) {
-            Log::info("Signal {0} received: quitting", signal);
-            Application::quit();
-        }
-        if (recorder_) recorder_->begin_frame(frame);
-        backend.begin_frame(frame);
-        if (track_) track_->poll(frame);
-        Input::begin_frame();
-        // The backend's time, unless the track says what its recording ran with.
-        const double seconds =
-            track_ && track_->frame_seconds() ? *track_->frame_seconds() : backend.frame_seconds();
-        if (recorder_) {
-            recorder_->input_taken(seconds);
-            // Only a quit from outside (the window closed, a signal, a track) is input: one the
-            // game asks for itself (quit dialog's Yes) comes again from the replayed input, and a
-            // recorded one would stop the replay before the game's own quit ran.
-            if (Application::quit_requested()) recorder_->quit(frame);
-        }
-        Frame::run(seconds);
-        if (wait_for_network_) HttpTransfer::wait_for_transfers();
-        backend.end_frame(frame);
-        frames_run_ = frame + 1;
-        if (Application::quit_requested()) break;
-    }
 }
 
 // What a phone does as the app goes away: tell the game, then keep its preferences.

@@ -34,6 +34,12 @@ public:
 
     // Runs until --frames frames have run or the app quits; returns the exit code.
     int run();
+    // The same run in pieces, for a host that owns the loop (the browser's animation frames):
+    // start() returns the exit code of a run that could not start; step() runs one frame and
+    // is false once the run is over; stop() then ends the run and returns its exit code.
+    int start();
+    bool step();
+    int stop();
     // Frames completed by the last run.
     int64_t frames_run() const { return frames_run_; }
 
@@ -44,9 +50,7 @@ private:
     int load_settings();
     void seed_random();
     bool load_input_track();
-    int run_backend();
     std::unique_ptr<Backend> make_backend() const;
-    void loop(Backend& backend);
     // Focus changes and quit reach every live component.
     void connect_components_to_app_events();
     void finish();
@@ -56,6 +60,7 @@ private:
     std::function<void()> declare_keys_;
     std::optional<ScriptedInput> track_;
     std::unique_ptr<TrackRecorder> recorder_;
+    std::unique_ptr<Backend> backend_;
     int64_t frames_run_ = 0;
     bool wait_for_network_ = false;
     DataFolderLock data_folder_lock_;

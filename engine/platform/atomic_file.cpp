@@ -44,6 +44,11 @@ bool sync_folder(const std::filesystem::path& folder) {
     return ok;
 }
 
+std::function<void(const std::filesystem::path&)>& write_listener() {
+    static std::function<void(const std::filesystem::path&)> listener;
+    return listener;
+}
+
 }  // namespace
 
 bool write_file_atomically(const std::filesystem::path& path, std::string_view bytes,
@@ -81,7 +86,12 @@ bool write_file_atomically(const std::filesystem::path& path, std::string_view b
     }
     if (!sync_folder(folder))
         return io_fail(error, "cannot flush folder " + folder.string(), errno);
+    if (const auto& listener = write_listener()) listener(path);
     return true;
+}
+
+void set_atomic_write_listener(std::function<void(const std::filesystem::path&)> listener) {
+    write_listener() = std::move(listener);
 }
 
 int remove_leftover_temporaries(const std::filesystem::path& path) {

@@ -2,94 +2,110 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include <hb.h>
 
 #include <algorithm>
 
 #include "engine/platform/log.h"
+#include "engine/render/fontconfig_font_source.h"
 
 namespace eng {
 
-struct GlyphAtlas::FreeTypeState {
-    FT_Library library = nullptr;
-};
-
-GlyphAtlas::GlyphAtlas()
-    : ft_(std::make_unique<FreeTypeState>()),
-      pixels_(static_cast<size_t>(ATLAS_SIZE) * ATLAS_SIZE, 0) {
-    if (FT_Init_FreeType(&ft_->library) != 0) {
-        Log::error("FreeType did not start; text is not drawn");
-        ft_->library = nullptr;
-    }
-}
-
-GlyphAtlas::~GlyphAtlas() {
-    if (face_) FT_Done_Face(static_cast<FT_Face>(face_));
-    if (ft_->library) FT_Done_FreeType(ft_->library);
+GlyphAtlas::GlyphAtlas(std::unique_ptr<FontSource> source, int max_pages)
+    : fonts_(source ? std::move(source) : std::make_unique<FontconfigFontSource>(), PIXEL_SIZE),
+      max_pages_(std::max(1, max_pages)) {
+    pages_.push_back({std::vector<uint8_t>(static_cast<size_t>(PAGE_SIZE) * PAGE_SIZE, 0)});
 }
 
 bool GlyphAtlas::open(const std::string& font_file) {
-    if (!ft_->library) return false;
-    FT_Face face = nullptr;
-    if (FT_New_Face(ft_->library, font_file.c_str(), 0, &face) != 0) {
-        Log::error("Font {0} cannot be read; text is not drawn", font_file);
-        return false;
-    }
-    if (face_) FT_Done_Face(static_cast<FT_Face>(face_));
-    face_ = face;
-    FT_Set_Pixel_Sizes(face, 0, PIXEL_SIZE);
-    line_height_ = static_cast<float>(face->size->metrics.height) / 64.0f;
-    ascender_ = static_cast<float>(face->size->metrics.ascender) / 64.0f;
     glyphs_.clear();
+    return fonts_.open(font_file);
+}
+
+bool GlyphAtlas::open_default() {
+    glyphs_.clear();
+    return fonts_.open_default();
+}
+
+const std::vector<uint8_t>& GlyphAtlas::pixels(int page) const {
+    return pages_.at(static_cast<size_t>(page)).pixels;
+}
+
+bool GlyphAtlas::dirty(int page) const {
+    return pages_.at(static_cast<size_t>(page)).dirty;
+}
+
+void GlyphAtlas::clear_dirty(int page) {
+    pages_.at(static_cast<size_t>(page)).dirty = false;
+}
+
+bool GlyphAtlas::place_in(Page& page, int width, int height, int* x, int* y) {
+    if (page.pen_x + width + PADDING > PAGE_SIZE) {
+        page.pen_x = PADDING;
+        page.pen_y += page.row_height + PADDING;
+        page.row_height = 0;
+    }
+    if (page.pen_y + height + PADDING > PAGE_SIZE) return false;
+    *x = page.pen_x;
+    *y = page.pen_y;
+    page.pen_x += width + PADDING;
+    page.row_height = std::max(page.row_height, height);
     return true;
 }
 
-bool GlyphAtlas::place(int width, int height, int* x, int* y) {
-    if (pen_x_ + width + PADDING > ATLAS_SIZE) {
-        pen_x_ = PADDING;
-        pen_y_ += row_height_ + PADDING;
-        row_height_ = 0;
+bool GlyphAtlas::place(int width, int height, int* page, int* x, int* y) {
+    if (width + 2 * PADDING > PAGE_SIZE || height + 2 * PADDING > PAGE_SIZE) return false;
+    if (place_in(pages_.back(), width, height, x, y)) {
+        *page = page_count() - 1;
+        return true;
     }
-    if (pen_y_ + height + PADDING > ATLAS_SIZE || width + 2 * PADDING > ATLAS_SIZE) return false;
-    *x = pen_x_;
-    *y = pen_y_;
-    pen_x_ += width + PADDING;
-    row_height_ = std::max(row_height_, height);
-    return true;
+    if (page_count() >= max_pages_) return false;
+    pages_.push_back({std::vector<uint8_t>(static_cast<size_t>(PAGE_SIZE) * PAGE_SIZE, 0)});
+    *page = page_count() - 1;
+    return place_in(pages_.back(), width, height, x, y);
 }
 
-const Glyph* GlyphAtlas::glyph(char32_t code) {
-    if (auto it = glyphs_.find(code); it != glyphs_.end()) return &it->second;
-    if (!face_) return nullptr;
-    auto* face = static_cast<FT_Face>(face_);
-    if (FT_Load_Char(face, code, FT_LOAD_RENDER) != 0 &&
-        FT_Load_Glyph(face, 0, FT_LOAD_RENDER) != 0) {
-        return nullptr;
-    }
+const Glyph* GlyphAtlas::glyph(int face_id, unsigned index) {
+    const auto key = std::make_pair(face_id, index);
+    if (auto it = glyphs_.find(key); it != glyphs_.end()) return &it->second;
+    FT_Face face = fonts_.ft_face(face_id);
+    if (!face || FT_Load_Glyph(face, index, FT_LOAD_RENDER) != 0) return nullptr;
     const FT_Bitmap& bitmap = face->glyph->bitmap;
     const int w = static_cast<int>(bitmap.width);
     const int h = static_cast<int>(bitmap.rows);
-    int x = 0, y = 0;
-    if (w > 0 && h > 0 && !place(w, h, &x, &y)) {
-        if (!full_logged_) Log::warning("Glyph atlas is full; further characters are not drawn");
+    int page = 0, x = 0, y = 0;
+    if (w > 0 && h > 0 && !place(w, h, &page, &x, &y)) {
+        if (!full_logged_) {
+            Log::warning("Glyph atlas is full ({0} pages); further characters are not drawn",
+                         max_pages_);
+        }
         full_logged_ = true;
         return nullptr;
     }
+    Page& p = pages_[static_cast<size_t>(page)];
     for (int row = 0; row < h; ++row) {
-        for (int col = 0; col < w; ++col) {
-            pixels_[static_cast<size_t>(y + row) * ATLAS_SIZE + x + col] =
-                bitmap.buffer[row * bitmap.pitch + col];
-        }
+        std::copy_n(bitmap.buffer + row * bitmap.pitch, w,
+                    p.pixels.begin() + static_cast<ptrdiff_t>((y + row) * PAGE_SIZE + x));
     }
     Glyph g;
     g.size = {static_cast<float>(w), static_cast<float>(h)};
     g.bearing = {static_cast<float>(face->glyph->bitmap_left),
                  static_cast<float>(face->glyph->bitmap_top)};
     g.advance = static_cast<float>(face->glyph->advance.x) / 64.0f;
-    // Atlas rows run top-down like the bitmap, so the glyph's top is the smaller v.
-    const float inv = 1.0f / ATLAS_SIZE;
+    // Page rows run top-down like the bitmap, so the glyph's top is the smaller v.
+    const float inv = 1.0f / PAGE_SIZE;
     g.uv = {x * inv, (y + h) * inv, (x + w) * inv, y * inv};
-    dirty_ = dirty_ || (w > 0 && h > 0);
-    return &glyphs_.emplace(code, g).first->second;
+    g.page = page;
+    p.dirty = p.dirty || (w > 0 && h > 0);
+    return &glyphs_.emplace(key, g).first->second;
+}
+
+const Glyph* GlyphAtlas::glyph(char32_t code) {
+    const auto script =
+        static_cast<uint32_t>(hb_unicode_script(hb_unicode_funcs_get_default(), code));
+    const int face = fonts_.face_for(code, script);
+    if (face == FontSet::NONE) return glyph(0, fonts_.replacement_glyph());
+    return glyph(face, FT_Get_Char_Index(fonts_.ft_face(face), code));
 }
 
 }  // namespace eng

@@ -13,12 +13,14 @@
 
 #include "engine/physics/physics_world.h"
 #include "engine/platform/application.h"
+#include "engine/platform/device_locale.h"
 #include "engine/platform/letterbox.h"
 #include "engine/platform/log.h"
+#include "engine/platform/settings.h"
 #include "engine/render/atlas_sprite_source.h"
 #include "engine/render/camera.h"
 #include "engine/render/collider_wireframe.h"
-#include "engine/render/font_locator.h"
+#include "engine/render/fontconfig_font_source.h"
 #include "engine/render/frustum.h"
 #include "engine/render/gpu_mesh.h"
 #include "engine/render/id_colours.h"
@@ -95,6 +97,17 @@ void set_blend(ParticleSystem::BlendMode mode) {
     }
 }
 
+// The language text is read in ("zh-TW"): the one setting names, else the device's first. Han
+// characters take the shapes its readers expect.
+std::string language() {
+    std::string chosen = Settings::get("language");
+    if (!chosen.empty()) return chosen;
+    const auto locales = DeviceLocale::preferred_locales();
+    if (locales.empty()) return "";
+    const Locale& first = locales.front();
+    return first.country.empty() ? first.language : first.language + "-" + first.country;
+}
+
 }  // namespace
 
 Renderer::Renderer() : ui_batcher_(nullptr, &glyphs_, Letterbox(1, 1)) {}
@@ -106,13 +119,8 @@ std::unique_ptr<Renderer> Renderer::create(bool gles, std::string* error) {
     glGenBuffers(1, &r->instance_buffer_);
     const uint8_t white[4] = {255, 255, 255, 255};
     r->white_texture_ = make_texture(1, 1, GL_RGBA, white, false);
-    r->font_texture_ = make_texture(GlyphAtlas::ATLAS_SIZE, GlyphAtlas::ATLAS_SIZE, GL_RED,
-                                    r->glyphs_.pixels().data(), true);
-    // Coverage reads as white with that alpha, so text draws with the same texture-times-colour
-    // shader as sprites.
-    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B})
-        glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+    // WebGL has no texture swizzle: there glyph pages are uploaded as white RGBA.
+    r->white_glyph_texels_ = gles;
     using A = VertexStream::Attribute;
     r->particle_stream_ = std::make_unique<VertexStream>(
         sizeof(ParticleVertex), std::vector<A>{{3, offsetof(ParticleVertex, position)},
@@ -130,10 +138,12 @@ std::unique_ptr<Renderer> Renderer::create(bool gles, std::string* error) {
                                          {2, offsetof(UiVertex, uv)},
                                          {4, offsetof(UiVertex, color)},
                                          {1, offsetof(UiVertex, textured)}});
-    if (const auto font = FontLocator::find()) {
-        if (r->glyphs_.open(*font)) Log::info("UI font {0}", *font);
-    } else {
-        Log::error("No font found through fontconfig (install fonts-dejavu-core); no text drawn");
+    r->font_texture(0);  // the first page is always used; made with the other start-up objects
+    r->glyphs_.use_source(
+        std::make_unique<FontconfigFontSource>(FontconfigFontSource::cjk_family_for(language())));
+    if (r->glyphs_.open_default()) {
+        Log::info("UI font {0}, {1} faces for fallback", r->glyphs_.fonts().file(0).path,
+                  r->glyphs_.fonts().face_count() - 1);
     }
     r->set_sprite_source(std::make_unique<AtlasSpriteSource>());
     return r;
@@ -147,7 +157,7 @@ Renderer::~Renderer() {
     line_stream_.reset();
     ui_stream_.reset();
     for (const auto& [image, texture] : sprite_textures_) glDeleteTextures(1, &texture);
-    glDeleteTextures(1, &font_texture_);
+    for (const unsigned texture : font_textures_) glDeleteTextures(1, &texture);
     glDeleteTextures(1, &white_texture_);
     glDeleteBuffers(1, &instance_buffer_);
     glDeleteVertexArrays(1, &empty_vao_);
@@ -412,37 +422,73 @@ GpuMesh* Renderer::coarse_mesh(const std::string& name) {
     return coarse_meshes_.emplace(name, std::move(gpu)).first->second.get();
 }
 
+// A page's texture is made when the atlas opens the page; coverage reads as white with that
+// alpha, so text draws with the same texture-times-colour shader as sprites. WebGL has no
+// texture swizzle: there a page is uploaded as white RGBA with coverage as alpha.
+unsigned Renderer::font_texture(int page) {
+    while (static_cast<int>(font_textures_.size()) <= page) {
+        const unsigned id = make_texture(GlyphAtlas::PAGE_SIZE, GlyphAtlas::PAGE_SIZE,
+                                         white_glyph_texels_ ? GL_RGBA : GL_RED, nullptr, true);
+        if (!white_glyph_texels_) {
+            for (const GLenum channel :
+                 {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B})
+                glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+        }
+        font_textures_.push_back(id);
+    }
+    return font_textures_[static_cast<size_t>(page)];
+}
+
+const void* Renderer::glyph_texels(int page) {
+    const auto& coverage = glyphs_.pixels(page);
+    if (!white_glyph_texels_) return coverage.data();
+    glyph_rgba_.resize(coverage.size() * 4);
+    for (size_t i = 0; i < coverage.size(); ++i) {
+        glyph_rgba_[i * 4] = glyph_rgba_[i * 4 + 1] = glyph_rgba_[i * 4 + 2] = 255;
+        glyph_rgba_[i * 4 + 3] = coverage[i];
+    }
+    return glyph_rgba_.data();
+}
+
 void Renderer::upload_glyphs() {
-    if (!glyphs_.dirty()) return;
-    glBindTexture(GL_TEXTURE_2D, font_texture_);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GlyphAtlas::ATLAS_SIZE, GlyphAtlas::ATLAS_SIZE, GL_RED,
-                    GL_UNSIGNED_BYTE, glyphs_.pixels().data());
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glyphs_.clear_dirty();
+    for (int page = 0; page < glyphs_.page_count(); ++page) {
+        const unsigned texture = font_texture(page);
+        if (!glyphs_.dirty(page)) continue;
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GlyphAtlas::PAGE_SIZE, GlyphAtlas::PAGE_SIZE,
+                        white_glyph_texels_ ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE,
+                        glyph_texels(page));
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glyphs_.clear_dirty(page);
+    }
 }
 
 void Renderer::draw_text_meshes(const View& view) {
+    world_layouts_.end_frame();
     if ((text_meshes_.empty() && world_texts_.empty()) || !glyphs_.is_open()) return;
-    std::vector<GlyphVertex> vertices;
-    const auto append = [&](const glm::mat4& model, const std::vector<TextRun>& runs, float size,
-                            TextAnchor anchor) {
-        for (const GlyphQuad& q : TextLayout::layout(glyphs_, runs, size, UiRect{}, anchor)) {
+    std::map<int, std::vector<GlyphVertex>> pages;
+    const auto append = [&](const void* owner, const glm::mat4& model,
+                            const std::vector<TextRun>& runs, float size, TextAnchor anchor) {
+        const LaidOutText& laid = world_layouts_.get(owner, runs, size, false, UiRect{}, anchor);
+        for (const GlyphQuad& q : laid.quads) {
+            const glm::vec4 color = runs[static_cast<size_t>(q.run)].color;
             for (const UiPoint& p : UiGeometry::plain(q.rect, q.uv)) {
                 const glm::vec3 world = glm::vec3(model * glm::vec4(p.position, 0.0f, 1.0f));
-                vertices.push_back({world, p.uv, q.color});
+                pages[q.page].push_back({world, p.uv, color});
             }
         }
     };
     for (const TextMesh* t : text_meshes_) {
-        append(t->transform()->local_to_world_matrix(), {{t->text(), t->color()}},
+        append(t, t->transform()->local_to_world_matrix(), {{t->text(), t->color()}},
                t->character_size(), t->anchor());
     }
     for (const Text* t : world_texts_) {
-        append(t->transform()->local_to_world_matrix(), {{t->plain_text(), t->drawn_color()}},
+        append(t, t->transform()->local_to_world_matrix(), {{t->plain_text(), t->drawn_color()}},
                static_cast<float>(t->font_size()), t->alignment());
     }
-    if (vertices.empty()) return;
+    if (pages.empty()) return;
     upload_glyphs();
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -452,11 +498,13 @@ void Renderer::draw_text_meshes(const View& view) {
     glUniformMatrix4fv(glyph_.uniform("u_view_projection"), 1, GL_FALSE,
                        glm::value_ptr(view.view_projection));
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, font_texture_);
     glUniform1i(glyph_.uniform("u_font"), 0);
-    glyph_stream_->upload(vertices.data(), vertices.size() * sizeof(GlyphVertex));
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
-    count_draw();
+    for (const auto& [page, vertices] : pages) {
+        glBindTexture(GL_TEXTURE_2D, font_texture(page));
+        glyph_stream_->upload(vertices.data(), vertices.size() * sizeof(GlyphVertex));
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+        count_draw();
+    }
     glDepthMask(GL_TRUE);
 }
 
@@ -546,8 +594,8 @@ void Renderer::draw_ui() {
     glActiveTexture(GL_TEXTURE0);
     ui_stream_->upload(vertices.data(), vertices.size() * sizeof(UiVertex));
     for (const UiBatch& batch : ui_batcher_.batches()) {
-        glBindTexture(GL_TEXTURE_2D, batch.image == UiBatcher::GLYPH_ATLAS
-                                         ? font_texture_
+        glBindTexture(GL_TEXTURE_2D, UiBatcher::is_glyph_page(batch.image)
+                                         ? font_texture(UiBatcher::page_of(batch.image))
                                          : sprite_texture(batch.image));
         if (batch.clip) {
             glEnable(GL_SCISSOR_TEST);

@@ -23,6 +23,7 @@
 #include "engine/render/render_stats.h"
 #include "engine/render/shader_program.h"
 #include "engine/render/sprite_source.h"
+#include "engine/render/text_layout_cache.h"
 #include "engine/render/ui_batcher.h"
 
 namespace eng {
@@ -85,6 +86,7 @@ private:
     GpuMesh* mesh(const std::string& name, const std::string& owner);
     GpuMesh* coarse_mesh(const std::string& name);  // nullptr: none coarser
     void upload_glyphs();
+    unsigned font_texture(int page);
     unsigned sprite_texture(int image);
     void count_draw() { ++stats_.draw_calls; }
     void check_gl_errors();
@@ -98,7 +100,11 @@ private:
     ShaderProgram sky_, lit_, water_, particle_, glyph_, line_, ui_program_;
     unsigned empty_vao_ = 0;
     unsigned instance_buffer_ = 0;
-    unsigned font_texture_ = 0;
+    std::vector<unsigned> font_textures_;  // one per glyph atlas page
+    // The page's texels as uploaded: its coverage bytes, or white RGBA with coverage as alpha.
+    const void* glyph_texels(int page);
+    bool white_glyph_texels_ = false;
+    std::vector<uint8_t> glyph_rgba_;
     unsigned white_texture_ = 0;
     std::unique_ptr<VertexStream> particle_stream_, glyph_stream_, line_stream_, ui_stream_;
     std::map<std::string, std::unique_ptr<GpuMesh>> meshes_;  // nullptr: no such mesh
@@ -108,6 +114,7 @@ private:
     std::unique_ptr<SpriteSource> sprites_;
     GlyphAtlas glyphs_;
     UiBatcher ui_batcher_;
+    TextLayoutCache world_layouts_{&glyphs_};
     RenderQueue queue_;
     std::vector<const class TextMesh*> text_meshes_;
     std::vector<const class Text*> world_texts_;  // labels outside any canvas, drawn in 3D

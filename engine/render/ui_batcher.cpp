@@ -46,7 +46,7 @@ bool same_clip(const std::optional<Letterbox::Viewport>& a,
 }  // namespace
 
 UiBatcher::UiBatcher(SpriteSource* sprites, GlyphAtlas* glyphs, const Letterbox& letterbox)
-    : sprites_(sprites), glyphs_(glyphs), letterbox_(letterbox) {}
+    : sprites_(sprites), glyphs_(glyphs), letterbox_(letterbox), layouts_(glyphs) {}
 
 std::vector<GameObject*> UiBatcher::find_roots() {
     std::vector<GameObject*> out;
@@ -62,6 +62,7 @@ std::vector<GameObject*> UiBatcher::find_roots() {
 
 void UiBatcher::clear(const Letterbox& letterbox) {
     letterbox_ = letterbox;
+    layouts_.end_frame();
     clip_.reset();
     vertices_.clear();
     batches_.clear();
@@ -132,13 +133,16 @@ void UiBatcher::add_text(const GameObject& object, const RectTransform& rt) {
         text->state_tint() * glm::vec4(1.0f, 1.0f, 1.0f, text->shown() ? 1.0f : 0.0f);
     std::vector<TextRun> runs = text->rich_text() ? text->runs() : std::vector<TextRun>{};
     if (runs.empty()) runs.push_back({.text = text->text(), .color = text->color()});
-    for (TextRun& run : runs) run.color *= tint;
-    const UiRect box = rt.rect();
-    const auto quads =
-        TextLayout::layout(*glyphs_, runs, TextLayout::drawn_font_size(*glyphs_, *text, runs, box),
-                           box, text->alignment());
-    for (const GlyphQuad& q : quads) {
-        emit(rt, UiGeometry::plain(q.rect, q.uv), q.color, GLYPH_ATLAS);
+    bool fresh = false;
+    const LaidOutText& laid =
+        layouts_.get(text, runs, static_cast<float>(text->font_size()), text->shrink_to_fit(),
+                     rt.rect(), text->alignment(), &fresh);
+    if (fresh && !laid.complete && warned_labels_.insert(object.name()).second) {
+        Log::warning("Label {0} cannot get all its glyphs: the glyph atlas is full", object.name());
+    }
+    for (const GlyphQuad& q : laid.quads) {
+        emit(rt, UiGeometry::plain(q.rect, q.uv), runs[static_cast<size_t>(q.run)].color * tint,
+             glyph_page(q.page));
     }
 }
 

@@ -16,6 +16,7 @@
 #include "engine/platform/letterbox.h"
 #include "engine/render/glyph_atlas.h"
 #include "engine/render/sprite_source.h"
+#include "engine/render/text_layout_cache.h"
 #include "engine/render/ui_geometry.h"
 
 namespace eng {
@@ -31,7 +32,8 @@ struct UiVertex {
 };
 
 struct UiBatch {
-    // A sprite image handle, GLYPH_ATLAS, or NO_TEXTURE when nothing in the batch samples one.
+    // A sprite image handle, a glyph page (glyph_page(n)), or NO_TEXTURE when nothing in the
+    // batch samples one.
     int image = -1;
     std::optional<Letterbox::Viewport> clip;
     size_t first = 0;  // vertex index
@@ -41,7 +43,10 @@ struct UiBatch {
 class UiBatcher {
 public:
     static constexpr int NO_TEXTURE = -1;
-    static constexpr int GLYPH_ATLAS = -2;
+    static constexpr int GLYPH_ATLAS = -2;  // the atlas's first page; later pages count down
+    static constexpr int glyph_page(int page) { return GLYPH_ATLAS - page; }
+    static constexpr bool is_glyph_page(int image) { return image <= GLYPH_ATLAS; }
+    static constexpr int page_of(int image) { return GLYPH_ATLAS - image; }
 
     UiBatcher(SpriteSource* sprites, GlyphAtlas* glyphs, const Letterbox& letterbox);
 
@@ -49,11 +54,13 @@ public:
     // parent has none, in scene and hierarchy order.
     static std::vector<GameObject*> find_roots();
 
-    // Starts a frame on this screen; warnings about missing sprites stay given.
+    // Starts a frame on this screen; warnings about missing sprites stay given, and labels
+    // drawn last frame keep their layout.
     void clear(const Letterbox& letterbox);
     void add_tree(const GameObject& root);
     const std::vector<UiVertex>& vertices() const { return vertices_; }
     const std::vector<UiBatch>& batches() const { return batches_; }
+    const TextLayoutCache& layouts() const { return layouts_; }
 
 private:
     void add_object(const GameObject& object, std::optional<Letterbox::Viewport> clip);
@@ -70,6 +77,8 @@ private:
     std::vector<UiVertex> vertices_;
     std::vector<UiBatch> batches_;
     std::set<std::string> warned_sprites_;
+    std::set<std::string> warned_labels_;
+    TextLayoutCache layouts_;
 };
 
 }  // namespace eng

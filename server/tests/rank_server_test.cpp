@@ -104,6 +104,7 @@ TEST_P(RankServerTest, NicknameIsStoredAsGivenUpToTheCap) {
         {"", ""},
         {hangul_45, hangul_40},  // cut by characters, never inside one
         {std::string(41, 'a'), std::string(40, 'a')},
+        {"a \"quoted\" \\name/", "a \"quoted\" \\name/"},  // escaped in the list's JSON
     };
     for (size_t i = 0; i < cases.size(); ++i) {
         const std::string gsn = "n" + std::to_string(i);
@@ -114,7 +115,11 @@ TEST_P(RankServerTest, NicknameIsStoredAsGivenUpToTheCap) {
     }
     const Reply reply = list("n0");
     ASSERT_EQ(reply.status, 200);
-    EXPECT_EQ(reply.body["data"]["top"][1]["nickname"], hangul_40);  // 13.00 is second
+    const auto& top = reply.body["data"]["top"];
+    ASSERT_EQ(top.size(), cases.size());
+    for (size_t k = 0; k < cases.size(); ++k) {  // the last case has the highest point
+        EXPECT_EQ(top[k]["nickname"], cases[cases.size() - 1 - k].second) << k;
+    }
 }
 
 TEST_P(RankServerTest, CountryIsTheServersOwnRecordOfTheMember) {

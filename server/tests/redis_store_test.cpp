@@ -92,3 +92,53 @@ TEST(RedisRankStore, ScoreThatIsNoDistanceIsLeftOutOfListsAndRanks) {
         EXPECT_EQ(body["data"]["top"][1]["rank"], 2);
     }
 }
+
+namespace {
+
+// "calls=N" of one command in INFO commandstats; 0 when it never ran.
+int command_calls(RedisConnection& raw, const std::string& command) {
+    std::string error;
+    const auto replies = raw.pipeline({{"INFO", "commandstats"}}, error);
+    if (replies.empty() || !replies[0]->str) return -1;
+    const std::string info(replies[0]->str, replies[0]->len);
+    const std::string field = "cmdstat_" + command + ":calls=";
+    const size_t at = info.find(field);
+    return at == std::string::npos ? 0 : std::stoi(info.substr(at + field.size()));
+}
+
+}  // namespace
+
+// A report is one EVALSHA (EVAL only for a node that lost the script); a list within the kept
+// list's life reads only the asker's rank.
+TEST(RedisRankStore, ReportsCallTheScriptBySha1AndListsKeepTheTop) {
+    std::string error;
+    const auto redis = RedisProcess::start(error);
+    ASSERT_TRUE(redis) << error;
+    const auto store = RedisRankStore::open(redis->address(), error);
+    ASSERT_TRUE(store) << error;
+    const auto raw = RedisConnection::connect("127.0.0.1", redis->port(), 2000, error);
+    ASSERT_TRUE(raw) << error;
+    ASSERT_TRUE(store->report_best("681", {"ann", "Ann", 1000, "US"}).ok());
+    ASSERT_EQ(raw->pipeline({{"SCRIPT", "FLUSH"}, {"CONFIG", "RESETSTAT"}}, error).size(), 2u);
+
+    // The first report after the flush meets NOSCRIPT and loads the script; the next do not.
+    for (const BestReport& report :
+         {BestReport{"ben", "Ben", 2000, "JP"}, BestReport{"cat", "Cat", 500, "KR"}}) {
+        const StoreResult<int64_t> stored = store->report_best("681", report);
+        ASSERT_TRUE(stored.ok()) << stored.error;
+        EXPECT_EQ(*stored.value, report.centi);
+    }
+    EXPECT_EQ(command_calls(*raw, "eval"), 1);
+    EXPECT_GE(command_calls(*raw, "evalsha"), 1);
+
+    for (const char* gsn : {"cat", "ann", "ben"}) {
+        const StoreResult<RankList> list = store->rank_list("681", gsn, 10);
+        ASSERT_TRUE(list.ok()) << list.error;
+        ASSERT_EQ(list.value->top.size(), 3u);
+        EXPECT_EQ(list.value->top[0].member.nickname, "Ben");
+        EXPECT_EQ(list.value->top[2].member.country, "KR");
+    }
+    EXPECT_EQ(store->rank_list("681", "ann", 10).value->own_rank, 2);
+    EXPECT_EQ(command_calls(*raw, "zrevrangebyscore"), 1);
+    EXPECT_EQ(command_calls(*raw, "zrevrank"), 4);
+}

@@ -38,7 +38,7 @@ TEST(LanguageCode, TableNames) {
         {6, "Chinese"},   {14, "French"},  {15, "German"},     {21, "Italian"},
         {22, "Japanese"}, {23, "Korean"},  {25, "Lithuanian"}, {28, "Portuguese"},
         {30, "Russian"},  {34, "Spanish"}, {37, "Turkish"},    {41, "ChineseTraditional"},
-        {40, "English"},  {35, "English"}, {10, "English"},    {-1, "English"},
+        {40, "Chinese"},  {35, "English"}, {10, "English"},    {-1, "English"},
         {42, "English"},
     };
     for (const auto& c : cases) EXPECT_EQ(LanguageCode::table_name(c.code), c.name) << c.code;

@@ -24,3 +24,10 @@ inline std::vector<std::string> after_boot(const std::vector<std::string>& track
     }
     return out;
 }
+
+// A track file's text: the lines moved past the boot, one a line.
+inline std::string track_after_boot(const std::vector<std::string>& track) {
+    std::string out;
+    for (const std::string& l : after_boot(track)) out += l + "\n";
+    return out;
+}

@@ -7,8 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,19 +14,16 @@
 #include "core/game_components.h"
 #include "drawn_labels.h"
 #include "engine/render/atlas_sprite_source.h"
-#include "engine/resources/document_reader.h"
 #include "engine/resources/engine_components.h"
-#include "engine/resources/resource_files.h"
 #include "engine/resources/scene_document_loader.h"
 #include "engine/resources/template_store.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "shipped_documents.h"
 #include "tests/support/game_world.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr double AA_TEXT = 4.5;
 
@@ -70,41 +65,6 @@ protected:
         if (!labels_.open()) GTEST_SKIP() << "fontconfig finds no font";
     }
     void TearDown() override { reset_game_world(); }
-
-    // The documents with UI: every scene and every template.
-    static std::vector<std::string> documents() {
-        std::vector<std::string> out;
-        const fs::path root = eng::ResourceFiles::root();
-        for (const char* folder : {"Scene", "Prefab"}) {
-            for (const auto& e : fs::recursive_directory_iterator(root / folder)) {
-                if (e.path().extension() != ".json") continue;
-                out.push_back(fs::relative(e.path(), root).replace_extension().string());
-            }
-        }
-        std::sort(out.begin(), out.end());
-        return out;
-    }
-
-    // The document's tops as templates (nothing wakes); freed by the caller.
-    static std::vector<eng::GameObject*> read(const std::string& path) {
-        const auto text = eng::ResourceFiles::read_text(path + ".json");
-        if (!text) return {};
-        eng::DocumentReader reader(path + ".json");
-        if (path.rfind("Scene/", 0) == 0)
-            return reader.read_scene(*text).value_or(std::vector<eng::GameObject*>{});
-        eng::GameObject* top = reader.read_prefab(*text, fs::path(path).filename().string());
-        return top ? std::vector<eng::GameObject*>{top} : std::vector<eng::GameObject*>{};
-    }
-
-    static void walk(const eng::GameObject& o, const std::string& path,
-                     const std::function<void(const eng::GameObject&, const std::string&)>& f) {
-        f(o, path);
-        const eng::Transform* t = o.transform();
-        for (int i = 0; i < t->child_count(); ++i) {
-            const eng::GameObject& c = *t->child(i)->game_object();
-            walk(c, path + "/" + c.name(), f);
-        }
-    }
 
     // What the caption is written on: the nearest drawn Image above it whose box holds its
     // glyphs (a button's face, a badge on it, or the panel under a caption set below its icon).
@@ -187,21 +147,22 @@ protected:
         const eng::Image* target = button->target_graphic();
         const eng::GameObject* face = target ? target->game_object() : &o;
         const glm::vec4 tint = target ? button->colors().normal : glm::vec4(1.0f);
-        walk(o, path, [&](const eng::GameObject& c, const std::string& caption_path) {
-            const auto* text = c.get_component<eng::Text>();
-            if (!text || text->text().empty()) return;
-            ++captions;
-            const eng::GameObject* back = backdrop(c);
-            if (!back) {
-                ADD_FAILURE() << caption_path << ": written on nothing the game draws";
-                return;
-            }
-            std::string why;
-            const double ratio =
-                least_contrast(c, *back, back == face ? tint : glm::vec4(1.0f), why);
-            EXPECT_GE(ratio, AA_TEXT) << caption_path << " \"" << text->text() << "\" on "
-                                      << back->name() << (why.empty() ? "" : ": " + why);
-        });
+        uitest::walk_objects(
+            o, path, [&](const eng::GameObject& c, const std::string& caption_path) {
+                const auto* text = c.get_component<eng::Text>();
+                if (!text || text->text().empty()) return;
+                ++captions;
+                const eng::GameObject* back = backdrop(c);
+                if (!back) {
+                    ADD_FAILURE() << caption_path << ": written on nothing the game draws";
+                    return;
+                }
+                std::string why;
+                const double ratio =
+                    least_contrast(c, *back, back == face ? tint : glm::vec4(1.0f), why);
+                EXPECT_GE(ratio, AA_TEXT) << caption_path << " \"" << text->text() << "\" on "
+                                          << back->name() << (why.empty() ? "" : ": " + why);
+            });
     }
 
     uitest::DrawnLabels labels_;
@@ -210,13 +171,13 @@ protected:
 
 TEST_F(CaptionContrast, EveryButtonCaptionReadsAtLeastAaAgainstItsButton) {
     int captions = 0;
-    for (const std::string& doc : documents()) {
-        const auto tops = read(doc);
+    for (const std::string& doc : uitest::shipped_documents()) {
+        const auto tops = uitest::read_document(doc);
         for (eng::GameObject* top : tops) {
-            walk(*top, doc + ":" + top->name(),
-                 [&](const eng::GameObject& o, const std::string& path) {
-                     check_captions(o, path, captions);
-                 });
+            uitest::walk_objects(*top, doc + ":" + top->name(),
+                                 [&](const eng::GameObject& o, const std::string& path) {
+                                     check_captions(o, path, captions);
+                                 });
         }
         for (eng::GameObject* top : tops) eng::TemplateStore::free(top);
     }

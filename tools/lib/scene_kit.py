@@ -12,6 +12,8 @@ import os
 import sys
 import types
 
+from lib import caption_keys
+
 NAVY_TEXT = (0.11, 0.17, 0.33, 1)
 WHITE = (1, 1, 1, 1)
 GREY_TEXT = (0.45, 0.5, 0.6, 1)
@@ -75,7 +77,7 @@ class Captions:
 
     def label(self, name, key, default, size, pos=(0, 0), box=(0, 0), color=NAVY_TEXT, align=MIDDLE_CENTER,
               anchor=(0.5, 0.5), stretch=False):
-        del key  # named for readers of the patchers; the captions are not keyed
+        del key  # named for readers; the written scene keys captions by their English text
         return node(name, [rect(anchor, pos, box, stretch=stretch), text(default, size, color, align),
                            self.localized(default)])
 
@@ -84,7 +86,9 @@ class Captions:
                     [self.label("caption", key, default, 46, stretch=True, color=WHITE)])
 
     def wide_button(self, panel, name, sprite, y, key, default, icon=None, x=0, w=420):
-        children = [self.label("caption", key, default, 48, (24 if icon else 0, 4), (w - 120, 90), color=CAPTION)]
+        # Without an icon the caption has the face's width but for its rounded ends.
+        children = [self.label("caption", key, default, 48, (24 if icon else 0, 4),
+                               (w - (120 if icon else 40), 90), color=CAPTION)]
         if icon:
             children.insert(0, node("icon", [rect((0, 0.5), (64, 4), (76, 80)), image(icon)]))
         return button(panel, name, sprite, (x, y), (w, 124), children)
@@ -127,7 +131,8 @@ def replace_children(parent, names, new_nodes, before=None):
 
 
 def scene_text(scene):
-    """The one layout every scene document is written in."""
+    """The one layout every scene document is written in, its captions keyed."""
+    caption_keys.key_captions(scene)
     return json.dumps(scene, indent=1) + "\n"
 
 
