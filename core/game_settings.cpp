@@ -4,6 +4,7 @@
 #include "services/net_request_queue.h"
 #include "services/sdk/local_ad_sdk.h"
 #include "services/sdk/publisher_settings.h"
+#include "services/y_ads_manager.h"
 
 void GameSettings::declare_keys() {
     eng::Settings::declare({
@@ -44,5 +45,6 @@ void GameSettings::declare_keys() {
     // Numbers, each with the range its reader can work with.
     PublisherSettings::declare_numbers();
     ads::LocalAdSdk::declare_numbers();
+    YAdsManager::declare_numbers();
     NetRequestQueue::declare_numbers();
 }

@@ -144,6 +144,22 @@ bool JsonDataMgr::is_interad_condition(int _play_cnt) const {
     return static_cast<int64_t>(_play_cnt) % every == 0;
 }
 
+std::optional<int> JsonDataMgr::config_ad_interval(double low, double high) const {
+    const auto n = config_int(config_, "ad_interval");
+    if (!n) return std::nullopt;
+    if (*n < low || *n > high) {
+        if (!ad_interval_warned_) {
+            eng::Log::warning(
+                "Remote configuration: ad_interval {0} is not from {1} to {2}; "
+                "the built-in interval stays",
+                *n, low, high);
+        }
+        ad_interval_warned_ = true;
+        return std::nullopt;
+    }
+    return n;
+}
+
 bool JsonDataMgr::is_review_game_count(int _play_cnt) const {
     const auto n = config_int(config_, "Review");
     return n && *n >= 1 && _play_cnt == *n;

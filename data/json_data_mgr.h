@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "data/game_save_info.h"
@@ -51,6 +52,9 @@ public:
     // Remote configuration tests against the session's play count.
     bool is_more_game_view_condition(int _play_cnt) const;
     bool is_interad_condition(int _play_cnt) const;
+    // The configuration's "ad_interval" (seconds between interstitials) when it holds a whole
+    // number from low to high; nothing otherwise (one warning for a value out of range).
+    std::optional<int> config_ad_interval(double low, double high) const;
     bool is_review_game_count(int _play_cnt) const;
 
     // The shipped language tables (table name -> key -> text), absent when unreadable.
@@ -61,6 +65,7 @@ public:
 
     // Null while absent.
     nlohmann::ordered_json config_;             // remote configuration object
+    mutable bool ad_interval_warned_ = false;   // one warning for a bad "ad_interval"
     nlohmann::ordered_json localize_obj_list_;  // language name -> table
     nlohmann::ordered_json localize_list_;      // the active table: key -> text
 

@@ -1,7 +1,9 @@
 #include "services/y_ads_manager.h"
 
+#include <optional>
 #include <utility>
 
+#include "data/json_data_mgr.h"
 #include "engine/audio/audio.h"
 #include "engine/platform/log.h"
 #include "engine/platform/settings.h"
@@ -39,12 +41,32 @@ ads::AdSdk* YAdsManager::sdk() {
     return sdk_slot().get();
 }
 
+void YAdsManager::declare_numbers() {
+    eng::Settings::declare_number(AD_INTERVAL_SETTING, AD_INTERVAL_RULE);
+}
+
+int32_t YAdsManager::interval_seconds() const {
+    if (const JsonDataMgr* data = JsonDataMgr::inst_.get()) {
+        if (const std::optional<int> remote =
+                data->config_ad_interval(AD_INTERVAL_RULE.low, AD_INTERVAL_RULE.high)) {
+            return *remote;
+        }
+    }
+    return ADTimeInterval;
+}
+
 void YAdsManager::read_settings() {
     AppID = eng::Settings::get(APP_ID_SETTING);
     AppKey = eng::Settings::get(APP_KEY_SETTING);
     OpenSplashID = eng::Settings::get(SPLASH_ID_SETTING);
     InterstitialID = eng::Settings::get(INTERSTITIAL_ID_SETTING);
     RewardVideoID = eng::Settings::get(REWARD_ID_SETTING);
+}
+
+void YAdsManager::read_interval_setting() {
+    if (const std::optional<double> n =
+            eng::Settings::number(AD_INTERVAL_SETTING, AD_INTERVAL_RULE))
+        ADTimeInterval = static_cast<int32_t>(*n);
 }
 
 void YAdsManager::Init() {
@@ -54,6 +76,7 @@ void YAdsManager::Init() {
     }
     initialised_ = true;
     read_settings();
+    read_interval_setting();
     if (!sdk())
         set_sdk(std::make_unique<ads::LocalAdSdk>(ads::LocalAdSdk::config_from_settings(false)));
     ads::AdSdk* s = sdk();
@@ -141,7 +164,7 @@ void YAdsManager::ShowInterstitialAd() {
     eng::Log::info("ShowInterstitialAd: attempt");
     AdEvents::notify("interstitial", "attempt");
     // Restarted on every attempt, shown or not.
-    AdTimeCountDown = static_cast<float>(ADTimeInterval);
+    AdTimeCountDown = static_cast<float>(interval_seconds());
     ads::AdSdk* s = sdk();
     if (!s) return;
     if (s->isInterstitialReady(InterstitialID)) {

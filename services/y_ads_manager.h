@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/platform/settings.h"
 #include "services/sdk/ad_sdk.h"
 #include "services/y_singleton.h"
 
@@ -24,6 +25,10 @@ class YAdsManager : public YSingleton<YAdsManager>,
 public:
     static constexpr const char* OBJECT_NAME = "YAdsManager";
     static constexpr int32_t DEFAULT_AD_TIME_INTERVAL = 40;  // game s between interstitials
+    // The interval as a setting and as a key of the remote configuration, which wins: a studio
+    // sets its pace without a new build. Whole game seconds; 0 lets every request through.
+    static constexpr const char* AD_INTERVAL_SETTING = "ad_interval";
+    static constexpr eng::Settings::NumberRule AD_INTERVAL_RULE{0, 3600, true};
     static constexpr int SPLASH_FETCH_TIME_OUT_MS = 5000;
 
     // Settings naming the account and the placements.
@@ -50,6 +55,10 @@ public:
     // the local SDK from the settings.
     static void set_sdk(std::unique_ptr<ads::AdSdk> sdk);
     static ads::AdSdk* sdk();
+
+    static void declare_numbers();
+    // The interval the next attempt starts: the remote configuration's, else ADTimeInterval.
+    int32_t interval_seconds() const;
 
     void Init();
     void ShowInterstitialAd();
@@ -115,6 +124,7 @@ private:
     };
 
     static void read_settings();
+    void read_interval_setting();
     void on_ad_started(eShowing kind, const char* event_kind);
     void on_ad_ended(eShowing kind, const char* event_kind);
     void hold_audio(bool hold);

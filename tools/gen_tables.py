@@ -107,38 +107,52 @@ def level_object():
 
 
 def ladder(value_columns, describe, base_cost, growth):
+    # Each row tells what the next level gives, before and after ("Boost lasts 1 s \u2192 1.05 s");
+    # the top row only what it has.
     rows = []
     for lv in range(LADDER_ROWS):
         row = {"index": lv, "lv": lv, "gold_cost": cost(base_cost, growth, lv)}
         for name, fn in value_columns:
             row[name] = r2(fn(lv))
-        row["description"] = describe(row)
         rows.append(row)
+    for lv, row in enumerate(rows):
+        after = rows[lv + 1] if lv + 1 < len(rows) else None
+        row["description"] = describe(row, after) if after else describe(row, row) + " (top level)"
     return rows
+
+
+def step(fmt, before, after, column):
+    # One value as it is and as the next level makes it.
+    if before is after:
+        return fmt % before[column]
+    return (fmt % before[column]) + " \u2192 " + (fmt % after[column])
 
 
 def lv_speed():
     return ladder([("add_accel", lambda lv: 4.0 + 0.25 * lv),
                    ("rotate_speed_range", lambda lv: 30.0 + 0.5 * lv)],
-                  lambda r: "Acceleration %g m/s\u00b2" % r["add_accel"], SPEED_PRICE, PRICE_GROWTH)
+                  lambda r, n: "Acceleration %s m/s\u00b2" % step("%g", r, n, "add_accel"),
+                  SPEED_PRICE, PRICE_GROWTH)
 
 
 def lv_boost():
     return ladder([("boost_time", lambda lv: 1.0 + 0.05 * lv)],
-                  lambda r: "Boost lasts %g s" % r["boost_time"], BOOST_PRICE, PRICE_GROWTH)
+                  lambda r, n: "Boost lasts %s" % step("%g s", r, n, "boost_time"),
+                  BOOST_PRICE, PRICE_GROWTH)
 
 
 def lv_bounce():
     return ladder([("bounce_value", lambda lv: 50.0 + 5.0 * lv),
                    ("landing_speed", lambda lv: 5.0 + 0.5 * lv)],
-                  lambda r: "Jump lift %g, landing push %g" % (r["bounce_value"], r["landing_speed"]),
+                  lambda r, n: "Jump lift %s, landing push %s" % (step("%g", r, n, "bounce_value"),
+                                                                  step("%g", r, n, "landing_speed")),
                   BOUNCE_PRICE, PRICE_GROWTH)
 
 
 def lv_offline():
     return ladder([("offline_gold", lambda lv: 100.0 + 50.0 * lv)],
-                  lambda r: "Up to %g gold per hour away" % r["offline_gold"], OFFLINE_PRICE,
-                  PRICE_GROWTH)
+                  lambda r, n: "Up to %s gold per hour away" % step("%g", r, n, "offline_gold"),
+                  OFFLINE_PRICE, PRICE_GROWTH)
 
 
 TABLES = {

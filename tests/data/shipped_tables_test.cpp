@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <set>
+#include <sstream>
+#include <string>
 
 #include "data/json_data_mgr.h"
 #include "data_test_support.h"
@@ -65,6 +67,40 @@ TEST_F(ShippedTablesTest, EveryCellOfEveryTableReads) {
         EXPECT_FALSE(m.lv_speed_.Getdescription(i).empty());
     }
     EXPECT_TRUE(log_.errors().empty()) << log_.all();
+}
+
+// The shop and the boost offer show a level's description: it says what the next level gives,
+// as before and after ("Boost lasts 1 s \u2192 1.05 s"); the top row says what it has.
+TEST_F(ShippedTablesTest, DescriptionsShowEachUpgradeAsBeforeAndAfter) {
+    const JsonDataMgr& m = *mgr_;
+    const auto number = [](float v) {
+        std::ostringstream out;
+        out << v;
+        return out.str();
+    };
+    const int rows = m.lv_boost_.row_count();
+    for (int i = 0; i < rows; ++i) {
+        SCOPED_TRACE(testing::Message() << "row " << i);
+        const std::string boost = m.lv_boost_.Getdescription(i);
+        const std::string speed = m.lv_speed_.Getdescription(i);
+        EXPECT_NE(boost.find(number(m.lv_boost_.Getboost_time(i)) + " s"), std::string::npos)
+            << boost;
+        if (i + 1 < rows) {
+            EXPECT_NE(boost.find("\u2192 " + number(m.lv_boost_.Getboost_time(i + 1)) + " s"),
+                      std::string::npos)
+                << boost;
+            EXPECT_NE(speed.find("\u2192 " + number(m.lv_speed_.Getadd_accel(i + 1))),
+                      std::string::npos)
+                << speed;
+            for (const std::string& d :
+                 {m.lv_bounce_.Getdescription(i), m.lv_offline_.Getdescription(i)}) {
+                EXPECT_NE(d.find("\u2192"), std::string::npos) << d;
+            }
+        } else {
+            EXPECT_EQ(boost.find("\u2192"), std::string::npos)
+                << "nothing after the top: " << boost;
+        }
+    }
 }
 
 TEST_F(ShippedTablesTest, SizesAndTheStarterSkin) {

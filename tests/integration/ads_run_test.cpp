@@ -16,6 +16,7 @@
 #include "json_lines.h"
 #include "platform/temp_folder.h"
 #include "sim/level_produce.h"
+#include "support/local_http_peer.h"
 
 namespace {
 
@@ -104,12 +105,12 @@ TEST_F(AdsRun, RefusedVideoThenCollectPaysTheSingleAmount) {
 class InterstitialRun : public AdsRun {
 protected:
     // Each payout asks for an interstitial when its screen closes.
-    GameRun payouts(int second_start) {
+    GameRun payouts(int second_start, const std::vector<std::string>& settings = {}) {
         const int first = 30;
         return play({click_at(first, START_BUTTON), click_at(first + RUN_TO_PAYOUT_FRAMES, COLLECT),
                      click_at(second_start, START_BUTTON),
                      click_at(second_start + RUN_TO_PAYOUT_FRAMES, COLLECT)},
-                    second_start + RUN_TO_PAYOUT_FRAMES + 300);
+                    second_start + RUN_TO_PAYOUT_FRAMES + 300, settings);
     }
 };
 
@@ -159,6 +160,46 @@ TEST_F(AdsRun, TheLevelUpShowWaitsForTheInterstitialAndPlaysWhole) {
         << "part of the show played under the ad";
     ASSERT_TRUE(ready);
     EXPECT_GE(*ready, *selected);
+}
+
+// The interval between interstitials is a setting and a key of the remote configuration, which
+// wins over the setting. Payouts about 17 s apart: one attempt at the default 40 s (above), two
+// at an interval of 10 s from either source.
+TEST_F(InterstitialRun, TheIntervalComesFromTheSettingOrTheRemoteConfiguration) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> settings;
+        const char* config;  // served as the remote configuration; nullptr: no host
+        size_t attempts;
+    };
+    const std::vector<Case> cases = {
+        {"setting", {"ad_interval=10"}, nullptr, 2},
+        {"remote configuration", {}, R"([{"ad_interval":10}])", 2},
+        {"remote configuration as text", {}, R"([{"ad_interval":"10"}])", 2},
+        {"remote configuration over the setting",
+         {"ad_interval=3600"},
+         R"([{"ad_interval":10}])",
+         2},
+        {"remote value out of range: the setting stays",
+         {"ad_interval=10"},
+         R"([{"ad_interval":-5}])",
+         2},
+        {"remote value out of range: the default stays", {}, R"([{"ad_interval":99999}])", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(data_);
+        LocalHttpPeer peer;
+        std::vector<std::string> settings = c.settings;
+        if (c.config) {
+            for (const char* path : {"/Skiffrun/DEV/config.json", "/Skiffrun/LIVE/config.json"})
+                peer.answer(path, LocalHttpPeer::Answer::with(200, c.config));
+            settings.push_back("config_host=" + peer.url(""));
+        }
+        const GameRun p = payouts(30 + 15 * FPS, settings);
+        EXPECT_EQ(ad_frames(p, "interstitial", "attempt").size(), c.attempts) << p.run.err;
+        EXPECT_EQ(peer.requests().empty(), c.config == nullptr) << "the configuration asked for";
+    }
 }
 
 TEST_F(AdsRun, TheBackKeyBelongsToTheAdWhileItIsUp) {

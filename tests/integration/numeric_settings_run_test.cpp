@@ -23,6 +23,8 @@ const NumericKey NUMERIC_KEYS[] = {
     {"ad_load_seconds", {"-1", "3600.5", "1e999", "5s"}, {"0", "3600", "0.2"}},
     // An ad of no length never ends: the splash would never close, a video never pay.
     {"ad_seconds", {"0", "0.001", "-5", "3601", "nan", " 5"}, {"0.01", "3600", "5"}},
+    // Whole seconds between interstitials; 0 lets every request through.
+    {"ad_interval", {"-1", "3601", "1.5", "forty"}, {"0", "3600", "40"}},
     {"publisher_app_id", {"-1", "1.5", "2147483648", "0x10"}, {"0", "681", "2147483647"}},
     {"publisher_target_server", {"-1", "5", "2.5", "four"}, {"0", "3", "4"}},
     {"publisher_log_level", {"-1", "2", "0.5"}, {"0", "1"}},

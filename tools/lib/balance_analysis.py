@@ -152,6 +152,11 @@ def milestone(tls, kind, k):
             len(hits), len(tls))
 
 
+def progress_between(tl, t0, t1):
+    """Whether the player rose a level, won a skin or bought an upgrade in [t0, t1) hours."""
+    return any(tl.value_at(name, t1) > tl.value_at(name, t0) for name in ("level", "skins", "upgrades"))
+
+
 def runs_per_skin(tl, hours):
     """Runs played per skin won within the first `hours` of play (None without a skin)."""
     skins = tl.value_at("skins", hours) - 1

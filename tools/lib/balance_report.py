@@ -22,7 +22,8 @@ import matplotlib.pyplot as plt  # noqa: E402
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 MARKER = "<!-- Everything below is written by tools/balance_report.sh. -->"
 COLOURS = {("perfect", 0): "tab:blue", ("perfect", 1): "tab:cyan",
-           ("ok", 0): "tab:red", ("ok", 1): "tab:orange"}
+           ("ok", 0): "tab:red", ("ok", 1): "tab:orange",
+           ("casual", 0): "tab:green", ("casual", 1): "tab:olive"}
 
 # The intent, in numbers; the report checks each one.
 INTENT = {
@@ -32,7 +33,13 @@ INTENT = {
     "all_skins_hours": (3.0, None),  # perfect: the last skin not before 3 h
     "top_level_hours": (5.0, None),  # perfect: the top level not before 5 h, but reached
     "all_upgrades_hours": (5.0, None),  # perfect: every ladder maxed not before 5 h, but done
-    "ok_pace": (1.5, 3.0),           # ok takes 1.5x to 3x the perfect player's time to a skin
+    # ok (taps at once, never steers) is a floor, not a target: the level rule reads one run's
+    # distance, so its pace cannot be set apart from the perfect player's.
+    "ok_first_skin_runs": 1,         # ok: its first new skin in its first run
+    # casual (plays as a person: timing errors, reaction delay, noisy drags) is the target.
+    "casual_early_minutes": 20,
+    "casual_early_runs_per_skin": (1.0, 3.0),  # a new skin every 1 to 3 runs early on
+    "casual_steady_hours": 6,        # no hour of the first six without a new level, skin or upgrade
     "still_improving_hours": 4.0,    # perfect: a new best still comes in the 4th hour and later
     # Rewarded videos double a run's pay for a video of ad_seconds (5 s against a run of about
     # a minute): at least 1.6 times the gold per hour of play (more than 2 comes from gold
@@ -62,7 +69,7 @@ def parse_args(argv):
 
 def configs(args):
     out = []
-    for bot in ("perfect", "ok"):
+    for bot in ("perfect", "ok", "casual"):
         for ads in [int(a) for a in args.ads.split(",")]:
             for seed in range(1, args.seeds + 1):
                 work = os.path.join(args.work, "%s_ads%d_seed%d" % (bot, ads, seed))
@@ -283,17 +290,25 @@ def checks(groups, tables, hours, ads=0):
     improving = sum(1 for tl in perfect if any(t >= late for t, _ in tl.series["best"]))
     out.append((pl + ": new bests still come after %g h" % late,
                 "%d/%d players" % (improving, len(perfect)), improving == len(perfect)))
-    lo, hi = INTENT["ok_pace"]
-    ratios = []
-    for k in (5, 10, 15, 20):
-        p = ba.milestone(perfect, "skin", k)[0]
-        o = ba.milestone(ok, "skin", k)[0]
-        if p and o:
-            ratios.append("%d skins %.1fx" % (k, o / p))
-    pace = [float(r.split()[-1][:-1]) for r in ratios]
-    out.append((ol + ": %g to %g times the %s player's time to a skin" % (lo, hi, pl),
-                ", ".join(ratios) or "ok players won too few skins",
-                bool(pace) and all(lo <= x <= hi for x in pace)))
+    first_ok = ba.milestone(ok, "skin", 2)
+    out.append((ol + ": first new skin within %d run (a floor)" % INTENT["ok_first_skin_runs"],
+                "run %s" % fmt_n(first_ok[1]),
+                first_ok[1] is not None and first_ok[1] <= INTENT["ok_first_skin_runs"]))
+    casual = groups.get(("casual", ads), [])
+    if casual:
+        cl = ba.label(("casual", ads))
+        early = INTENT["casual_early_minutes"] / 60.0
+        lo, hi = INTENT["casual_early_runs_per_skin"]
+        crps = statistics.median(ba.runs_per_skin(tl, early) for tl in casual)
+        out.append((cl + ": a new skin every %g to %g runs in the first %d minutes"
+                    % (lo, hi, INTENT["casual_early_minutes"]), "every %s runs" % fmt_n(crps),
+                    lo <= crps <= hi))
+        steady = INTENT["casual_steady_hours"]
+        idle = [sum(1 for h in range(steady) if not ba.progress_between(tl, h, h + 1))
+                for tl in casual]
+        out.append((cl + ": no hour of the first %d without a new level, skin or upgrade" % steady,
+                    "idle hours per player: %s" % ", ".join(str(n) for n in idle),
+                    all(n == 0 for n in idle)))
     return out
 
 
