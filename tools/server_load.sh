@@ -166,13 +166,13 @@ for store in ${SKIFFRUN_LOAD_STORES-sqlite redis}; do
   for members in 10000 1000000; do
     if [ "$store" = sqlite ]; then
       rm -f "$WORK"/rank.sqlite3*
-      spec="sqlite:$WORK/rank.sqlite3"
+      store_url="sqlite:$WORK/rank.sqlite3"
     else
       redis-cli -p "$REDIS_PORT" flushall >/dev/null
-      spec="redis://127.0.0.1:$REDIS_PORT"
+      store_url="redis://127.0.0.1:$REDIS_PORT"
     fi
-    "$BENCH" seed "$spec" "$members"
-    start_server "$spec"
+    "$BENCH" seed "$store_url" "$members"
+    start_server "$store_url"
     for load_kind in "reports 100" "lists 0" "mix 10"; do
       read -r name percent <<<"$load_kind"
       for connections in 16 256 1000; do
@@ -209,9 +209,9 @@ sleep 1
 for target in "one node|redis://127.0.0.1:$REDIS_PORT" \
               "cluster of 3|redis://127.0.0.1:${CLUSTER_PORTS[0]}?shards=12"; do
   label=${target%%|*}
-  spec=${target#*|}
-  "$BENCH" seed "$spec" 10000
-  start_server "$spec"
+  store_url=${target#*|}
+  "$BENCH" seed "$store_url" 10000
+  start_server "$store_url"
   row "redis $label, 10000, reports, 256" \
       "$(load "http://127.0.0.1:$SERVER_PORT/" 256 10000 100)"
 done

@@ -189,9 +189,9 @@ bool run_store(const std::string& name, const std::string& store, int clients) {
 }  // namespace
 
 // Many writers at once, as a busy server's threads: the stores batch them.
-int seed(const std::string& spec, int members) {
+int seed(const std::string& store_url, int members) {
     std::string error;
-    const std::unique_ptr<RankStore> store = RankStoreFactory::open(spec, error);
+    const std::unique_ptr<RankStore> store = RankStoreFactory::open(store_url, error);
     if (!store) {
         std::fprintf(stderr, "seed: %s\n", error.c_str());
         return 1;
